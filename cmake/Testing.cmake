@@ -1,0 +1,11 @@
+# trivelle_add_test(name SOURCES a.cpp b.cpp LIBS lib1 lib2)
+# One GoogleTest executable; its cases are discovered when ctest runs, on Qt's offscreen platform.
+function(trivelle_add_test name)
+  cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${T_SOURCES})
+  target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main)
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests)
+  gtest_discover_tests(${name}
+    DISCOVERY_MODE PRE_TEST
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TRIVELLE_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+endfunction()
