@@ -1,0 +1,19 @@
+// One main for every benchmark: the window and the view need a QApplication (offscreen).
+#include <benchmark/benchmark.h>
+
+#ifdef TRIVELLE_BENCH_QT
+#include <QApplication>
+#endif
+#include <cstdlib>
+
+int main(int argc, char** argv) {
+#ifdef TRIVELLE_BENCH_QT
+    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QApplication app(argc, argv);
+#endif
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
