@@ -5,6 +5,7 @@
 
 #include <QWidget>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,7 +16,7 @@ namespace figure::view {
 
 class FigureWidget : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit FigureWidget(QWidget* parent = nullptr);
     ~FigureWidget() override;
 
@@ -28,6 +29,12 @@ public:
 
     Figure* figure();
     const Figure* figure() const;
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    std::unique_ptr<Figure> figure_;
 };
 
 }  // namespace figure::view
