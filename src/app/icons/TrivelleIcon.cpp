@@ -1,0 +1,117 @@
+#include "app/icons/TrivelleIcon.h"
+
+#include <QList>
+#include <QString>
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace trivelle_icon {
+namespace {
+
+struct Point {
+    double x;
+    double y;
+};
+
+// The logo's outline and its open path, in sixths of the logo box's width.
+constexpr std::array<Point, 7> kOutline{{{3, 1}, {5, 1}, {1, 5}, {3, 5}, {4, 4}, {3, 3}, {3, 1}}};
+constexpr std::array<Point, 4> kPath{{{3, 3}, {5, 5}, {5, 3}, {4, 2}}};
+
+// The logo's square runs from 1 to 5 sixths; on the icon it fills all but a margin, chosen at 32
+// pixels so that every corner falls on a pixel edge and the 2-pixel strokes stay sharp.
+double margin(int size) {
+    return size >= 32 ? 2.0 : 1.5;
+}
+double strokeWidth(int size) {
+    return size >= 32 ? 2.0 : 1.25;
+}
+
+Point toPixels(Point p, int size) {
+    const double m = margin(size);
+    const double step = (size - 2 * m) / 4.0;
+    return {m + (p.x - 1) * step, m + (p.y - 1) * step};
+}
+
+double distanceToSegment(Point p, Point a, Point b) {
+    const double dx = b.x - a.x, dy = b.y - a.y;
+    const double t =
+        std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / (dx * dx + dy * dy), 0.0, 1.0);
+    return std::hypot(p.x - (a.x + t * dx), p.y - (a.y + t * dy));
+}
+
+template <std::size_t N>
+bool onPolyline(Point p, const std::array<Point, N>& line, int size, double halfWidth) {
+    for (std::size_t i = 1; i < N; ++i) {
+        if (distanceToSegment(p, toPixels(line[i - 1], size), toPixels(line[i], size)) <= halfWidth)
+            return true;
+    }
+    return false;
+}
+
+QRgb blend(int level) {
+    const auto mix = [level](int from, int to) {
+        return from + (to - from) * level / (kColours - 1);
+    };
+    return qRgb(mix(qRed(kBackground), qRed(kStroke)), mix(qGreen(kBackground), qGreen(kStroke)),
+                mix(qBlue(kBackground), qBlue(kStroke)));
+}
+
+QString polylineSvg(const auto& line) {
+    QString points;
+    for (const Point& p : line) {
+        const Point q = toPixels(p, 32);
+        points += QStringLiteral("%1,%2 ").arg(q.x).arg(q.y);
+    }
+    return QStringLiteral("  <polyline points=\"%1\"/>\n").arg(points.trimmed());
+}
+
+}  // namespace
+
+QImage draw(int size) {
+    QImage image(size, size, QImage::Format_Indexed8);
+    QList<QRgb> palette;
+    for (int level = 0; level < kColours; ++level) palette.append(blend(level));
+    image.setColorTable(palette);
+
+    // Coverage of each pixel by the strokes, from a grid of samples, rounded to a palette level.
+    constexpr int kSamples = 16;
+    const double halfWidth = strokeWidth(size) / 2;
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            int covered = 0;
+            for (int sy = 0; sy < kSamples; ++sy) {
+                for (int sx = 0; sx < kSamples; ++sx) {
+                    const Point p{x + (sx + 0.5) / kSamples, y + (sy + 0.5) / kSamples};
+                    if (onPolyline(p, kOutline, size, halfWidth) ||
+                        onPolyline(p, kPath, size, halfWidth))
+                        ++covered;
+                }
+            }
+            const int level =
+                (covered * (kColours - 1) + kSamples * kSamples / 2) / (kSamples * kSamples);
+            image.setPixel(x, y, static_cast<uint>(level));
+        }
+    }
+    return image;
+}
+
+QByteArray svg() {
+    const auto hex = [](QRgb c) {
+        return QStringLiteral("#%1").arg(c & 0xFFFFFF, 6, 16, QChar('0'));
+    };
+    QString doc = QStringLiteral(
+                      "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"32\" height=\"32\" "
+                      "viewBox=\"0 0 32 32\">\n"
+                      "  <rect width=\"32\" height=\"32\" fill=\"%1\"/>\n"
+                      "  <g fill=\"none\" stroke=\"%2\" stroke-width=\"%3\" "
+                      "stroke-linecap=\"round\" stroke-linejoin=\"round\">\n")
+                      .arg(hex(kBackground), hex(kStroke))
+                      .arg(strokeWidth(32));
+    doc += polylineSvg(kOutline).replace(QLatin1String("  <"), QLatin1String("    <"));
+    doc += polylineSvg(kPath).replace(QLatin1String("  <"), QLatin1String("    <"));
+    doc += QStringLiteral("  </g>\n</svg>\n");
+    return doc.toUtf8();
+}
+
+}  // namespace trivelle_icon
