@@ -10,6 +10,8 @@ TRIVELLE_PACKAGES=(
   fonts-comic-neue fonts-dejavu-core
   xvfb xauth
 )
+# test.sh also builds with sanitizers, fuzzes with clang's libFuzzer and runs in a French locale.
+TRIVELLE_CI_PACKAGES=(clang libclang-rt-14-dev locales)
 
 trivelle_install_deps() {
   local missing=()
@@ -25,4 +27,20 @@ trivelle_install_deps() {
   export DEBIAN_FRONTEND=noninteractive
   "${sudo[@]}" apt-get update -qq
   "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+}
+
+# The suite runs a second time in a French locale, where the decimal separator is a comma.
+trivelle_install_locale() {
+  local name=${1:-fr_FR.UTF-8}
+  local short=${name%%.*}
+  if locale -a 2>/dev/null | grep -qix "$short.utf-\?8"; then
+    return 0
+  fi
+  local sudo=()
+  [ "$(id -u)" -ne 0 ] && sudo=(sudo)
+  echo "Generating locale $name"
+  if ! grep -qx "$name UTF-8" /etc/locale.gen 2>/dev/null; then
+    echo "$name UTF-8" | "${sudo[@]}" tee -a /etc/locale.gen >/dev/null
+  fi
+  "${sudo[@]}" locale-gen >/dev/null
 }
