@@ -165,7 +165,8 @@ std::optional<Vec> intersection(const LineValue& d, const CircleValue& c, int wh
     if (!finite(foot) || !std::isfinite(off)) return std::nullopt;
     // A line that misses the circle by no more than the tolerance is taken as tangent.
     if (off - c.radius > tolerance(c.centre, foot)) return std::nullopt;
-    const double half = std::sqrt(std::max(0.0, (c.radius - off) * (c.radius + off)));
+    // Two roots rather than one of the product, which would overflow for huge radii.
+    const double half = std::sqrt(std::max(0.0, c.radius - off)) * std::sqrt(c.radius + off);
     return checked(add(foot, scale(*u, which == 1 ? -half : half)));
 }
 
