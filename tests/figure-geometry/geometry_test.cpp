@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 #include <limits>
 #include <numbers>
 #include <optional>
@@ -39,7 +38,7 @@ void expectSame(const std::optional<Vec>& got, const std::optional<Vec>& want) {
 
 struct PointCase {
     const char* name;
-    std::function<std::optional<Vec>()> compute;
+    std::optional<Vec> got;
     std::optional<Vec> want;
 };
 
@@ -50,387 +49,114 @@ const CircleValue circle5{{0, 0}, 5};
 
 TEST(GeometryConstructions, PointsMatchHandComputedAnswers) {
     const std::vector<PointCase> cases = {
-        {"midpoint",
-         [] {
-             return midpoint({0, 0}, {4, 2});
-         },
-         Vec{2, 1}},
-        {"midpoint of one point",
-         [] {
-             return midpoint({-1, 3}, {-1, 3});
-         },
-         Vec{-1, 3}},
-        {"midpoint of huge points",
-         [] {
-             return midpoint({1e308, -1e308}, {1e308, -1e308});
-         },
-         Vec{1e308, -1e308}},
-        {"midpoint NaN",
-         [] {
-             return midpoint({kNaN, 0}, {1, 1});
-         },
-         std::nullopt},
-        {"midpoint infinite",
-         [] {
-             return midpoint({0, 0}, {kInf, 1});
-         },
-         std::nullopt},
+        {"midpoint", midpoint({0, 0}, {4, 2}), Vec{2, 1}},
+        {"midpoint of one point", midpoint({-1, 3}, {-1, 3}), Vec{-1, 3}},
+        {"midpoint of huge points", midpoint({1e308, -1e308}, {1e308, -1e308}), Vec{1e308, -1e308}},
+        {"midpoint NaN", midpoint({kNaN, 0}, {1, 1}), std::nullopt},
+        {"midpoint infinite", midpoint({0, 0}, {kInf, 1}), std::nullopt},
 
-        {"projection",
-         [] {
-             return orthogonalProjection({3, 4}, xAxis);
-         },
-         Vec{3, 0}},
-        {"projection on slant",
-         [] {
-             return orthogonalProjection({0, 2}, diagonal);
-         },
-         Vec{1, 1}},
-        {"projection of a point on the line",
-         [] {
-             return orthogonalProjection({2, 2}, diagonal);
-         },
-         Vec{2, 2}},
-        {"projection on flat line",
-         [] {
-             return orthogonalProjection({0, 2}, flatLine);
-         },
-         std::nullopt},
-        {"projection along",
-         [] {
-             return projectionAlong({1, 5}, xAxis, diagonal);
-         },
-         Vec{-4, 0}},
-        {"projection along d itself",
-         [] {
-             return projectionAlong({1, 5}, xAxis, xAxis);
-         },
-         std::nullopt},
-        {"projection along flat line",
-         [] {
-             return projectionAlong({1, 5}, xAxis, flatLine);
-         },
-         std::nullopt},
+        {"projection", orthogonalProjection({3, 4}, xAxis), Vec{3, 0}},
+        {"projection on slant", orthogonalProjection({0, 2}, diagonal), Vec{1, 1}},
+        {"projection of a point on the line", orthogonalProjection({2, 2}, diagonal), Vec{2, 2}},
+        {"projection on flat line", orthogonalProjection({0, 2}, flatLine), std::nullopt},
+        {"projection along", projectionAlong({1, 5}, xAxis, diagonal), Vec{-4, 0}},
+        {"projection along d itself", projectionAlong({1, 5}, xAxis, xAxis), std::nullopt},
+        {"projection along flat line", projectionAlong({1, 5}, xAxis, flatLine), std::nullopt},
 
-        {"crossing lines",
-         [] {
-             return intersection(LineValue{{0, 0}, {2, 2}}, LineValue{{0, 2}, {2, 0}});
-         },
+        {"crossing lines", intersection(LineValue{{0, 0}, {2, 2}}, LineValue{{0, 2}, {2, 0}}),
          Vec{1, 1}},
-        {"parallel lines",
-         [] {
-             return intersection(xAxis, LineValue{{0, 1}, {5, 1}});
-         },
-         std::nullopt},
-        {"same line",
-         [] {
-             return intersection(xAxis, LineValue{{3, 0}, {-2, 0}});
-         },
-         std::nullopt},
-        {"lines 1e-13 rad apart",
-         [] {
-             return intersection(xAxis, LineValue{{0, 1}, {1, 1 + 1e-13}});
-         },
+        {"parallel lines", intersection(xAxis, LineValue{{0, 1}, {5, 1}}), std::nullopt},
+        {"same line", intersection(xAxis, LineValue{{3, 0}, {-2, 0}}), std::nullopt},
+        {"lines 1e-13 rad apart", intersection(xAxis, LineValue{{0, 1}, {1, 1 + 1e-13}}),
          std::nullopt},
         // The parallel test is on the angle, not on the size of the determinant.
         {"lines 1e-6 rad apart, far crossing",
-         [] {
-             return intersection(xAxis, LineValue{{0, 1}, {1, 1 + 0x1p-20}});
-         },
-         Vec{-0x1p20, 0}},
+         intersection(xAxis, LineValue{{0, 1}, {1, 1 + 0x1p-20}}), Vec{-0x1p20, 0}},
         {"short direction vectors",
-         [] {
-             return intersection(LineValue{{0, 0}, {1e-9, 0}}, LineValue{{3, 1}, {3, 1 + 1e-9}});
-         },
-         Vec{3, 0}},
-        {"line with a flat one", [] { return intersection(xAxis, flatLine); }, std::nullopt},
+         intersection(LineValue{{0, 0}, {1e-9, 0}}, LineValue{{3, 1}, {3, 1 + 1e-9}}), Vec{3, 0}},
+        {"line with a flat one", intersection(xAxis, flatLine), std::nullopt},
         {"lines overflowing",
-         [] {
-             return intersection(LineValue{{-1e308, 0}, {1e308, 0}}, LineValue{{0, -1}, {0, 1}});
-         },
+         intersection(LineValue{{-1e308, 0}, {1e308, 0}}, LineValue{{0, -1}, {0, 1}}),
          std::nullopt},
-        {"crossing of huge lines",
-         [] {
-             return intersection(LineValue{{1e200, 0}, {1e200, 1e200}}, xAxis);
-         },
+        {"crossing of huge lines", intersection(LineValue{{1e200, 0}, {1e200, 1e200}}, xAxis),
          Vec{1e200, 0}},
 
-        {"circle hit 1",
-         [] {
-             return intersection(LineValue{{3, -10}, {3, 10}}, circle5, 1);
-         },
-         Vec{3, -4}},
-        {"circle hit 2",
-         [] {
-             return intersection(LineValue{{3, -10}, {3, 10}}, circle5, 2);
-         },
-         Vec{3, 4}},
-        {"reversed line hit 1",
-         [] {
-             return intersection(LineValue{{3, 10}, {3, -10}}, circle5, 1);
-         },
-         Vec{3, 4}},
-        {"slant line hit 1",
-         [] {
-             return intersection(LineValue{{-7, -7}, {-6, -6}}, circle5, 1);
-         },
+        {"circle hit 1", intersection(LineValue{{3, -10}, {3, 10}}, circle5, 1), Vec{3, -4}},
+        {"circle hit 2", intersection(LineValue{{3, -10}, {3, 10}}, circle5, 2), Vec{3, 4}},
+        {"reversed line hit 1", intersection(LineValue{{3, 10}, {3, -10}}, circle5, 1), Vec{3, 4}},
+        {"slant line hit 1", intersection(LineValue{{-7, -7}, {-6, -6}}, circle5, 1),
          Vec{-5 / std::sqrt(2), -5 / std::sqrt(2)}},
-        {"off-centre circle",
-         [] {
-             return intersection(xAxis, CircleValue{{10, 3}, 5}, 2);
-         },
-         Vec{14, 0}},
-        {"tangent 1",
-         [] {
-             return intersection(LineValue{{-9, 5}, {9, 5}}, circle5, 1);
-         },
-         Vec{0, 5}},
-        {"tangent 2",
-         [] {
-             return intersection(LineValue{{-9, 5}, {9, 5}}, circle5, 2);
-         },
-         Vec{0, 5}},
+        {"off-centre circle", intersection(xAxis, CircleValue{{10, 3}, 5}, 2), Vec{14, 0}},
+        {"tangent 1", intersection(LineValue{{-9, 5}, {9, 5}}, circle5, 1), Vec{0, 5}},
+        {"tangent 2", intersection(LineValue{{-9, 5}, {9, 5}}, circle5, 2), Vec{0, 5}},
         {"tangent within tolerance",
-         [] {
-             return intersection(LineValue{{-9, 5 + 1e-13}, {9, 5 + 1e-13}}, circle5, 1);
-         },
-         Vec{0, 5}},
-        {"line missing circle",
-         [] {
-             return intersection(LineValue{{-9, 5.1}, {9, 5.1}}, circle5, 1);
-         },
+         intersection(LineValue{{-9, 5 + 1e-13}, {9, 5 + 1e-13}}, circle5, 1), Vec{0, 5}},
+        {"line missing circle", intersection(LineValue{{-9, 5.1}, {9, 5.1}}, circle5, 1),
          std::nullopt},
-        {"intersection 0", [] { return intersection(xAxis, circle5, 0); }, std::nullopt},
-        {"intersection 3", [] { return intersection(xAxis, circle5, 3); }, std::nullopt},
-        {"radius 0",
-         [] {
-             return intersection(xAxis, CircleValue{{0, 0}, 0}, 1);
-         },
-         std::nullopt},
-        {"negative radius",
-         [] {
-             return intersection(xAxis, CircleValue{{0, 0}, -5}, 1);
-         },
-         std::nullopt},
-        {"flat line and circle", [] { return intersection(flatLine, circle5, 1); }, std::nullopt},
+        {"intersection 0", intersection(xAxis, circle5, 0), std::nullopt},
+        {"intersection 3", intersection(xAxis, circle5, 3), std::nullopt},
+        {"radius 0", intersection(xAxis, CircleValue{{0, 0}, 0}, 1), std::nullopt},
+        {"negative radius", intersection(xAxis, CircleValue{{0, 0}, -5}, 1), std::nullopt},
+        {"flat line and circle", intersection(flatLine, circle5, 1), std::nullopt},
 
-        {"orthocentre",
-         [] {
-             return orthocentre({0, 0}, {4, 0}, {1, 3});
-         },
-         Vec{1, 1}},
-        {"orthocentre of right angle",
-         [] {
-             return orthocentre({0, 0}, {4, 0}, {0, 3});
-         },
-         Vec{0, 0}},
-        {"orthocentre obtuse",
-         [] {
-             return orthocentre({0, 0}, {4, 0}, {5, 1});
-         },
-         Vec{5, -5}},
-        {"orthocentre collinear",
-         [] {
-             return orthocentre({0, 0}, {1, 1}, {2, 2});
-         },
-         std::nullopt},
-        {"orthocentre nearly collinear",
-         [] {
-             return orthocentre({0, 0}, {1, 0}, {2, 1e-14});
-         },
-         std::nullopt},
-        {"orthocentre coincident",
-         [] {
-             return orthocentre({1, 1}, {1, 1}, {3, 0});
-         },
-         std::nullopt},
-        {"circumcentre",
-         [] {
-             return circumcentre({0, 0}, {4, 0}, {1, 3});
-         },
-         Vec{2, 1}},
-        {"circumcentre of right angle",
-         [] {
-             return circumcentre({0, 0}, {4, 0}, {0, 3});
-         },
-         Vec{2, 1.5}},
-        {"circumcentre collinear",
-         [] {
-             return circumcentre({0, 0}, {1, 1}, {3, 3});
-         },
-         std::nullopt},
-        {"circumcentre nearly collinear",
-         [] {
-             return circumcentre({0, 0}, {1, 0}, {2, 1e-14});
-         },
-         std::nullopt},
-        {"circumcentre coincident",
-         [] {
-             return circumcentre({2, 0}, {0, 1}, {0, 1});
-         },
-         std::nullopt},
-        {"circumcentre shifted far",
-         [] {
-             return circumcentre({1e6, 1e6}, {1e6 + 4, 1e6}, {1e6 + 1, 1e6 + 3});
-         },
+        {"orthocentre", orthocentre({0, 0}, {4, 0}, {1, 3}), Vec{1, 1}},
+        {"orthocentre of right angle", orthocentre({0, 0}, {4, 0}, {0, 3}), Vec{0, 0}},
+        {"orthocentre obtuse", orthocentre({0, 0}, {4, 0}, {5, 1}), Vec{5, -5}},
+        {"orthocentre collinear", orthocentre({0, 0}, {1, 1}, {2, 2}), std::nullopt},
+        {"orthocentre nearly collinear", orthocentre({0, 0}, {1, 0}, {2, 1e-14}), std::nullopt},
+        {"orthocentre coincident", orthocentre({1, 1}, {1, 1}, {3, 0}), std::nullopt},
+        {"circumcentre", circumcentre({0, 0}, {4, 0}, {1, 3}), Vec{2, 1}},
+        {"circumcentre of right angle", circumcentre({0, 0}, {4, 0}, {0, 3}), Vec{2, 1.5}},
+        {"circumcentre collinear", circumcentre({0, 0}, {1, 1}, {3, 3}), std::nullopt},
+        {"circumcentre nearly collinear", circumcentre({0, 0}, {1, 0}, {2, 1e-14}), std::nullopt},
+        {"circumcentre coincident", circumcentre({2, 0}, {0, 1}, {0, 1}), std::nullopt},
+        {"circumcentre shifted far", circumcentre({1e6, 1e6}, {1e6 + 4, 1e6}, {1e6 + 1, 1e6 + 3}),
          Vec{1e6 + 2, 1e6 + 1}},
-        {"circle hit on a huge circle",
-         [] {
-             return intersection(xAxis, CircleValue{{0, 0}, 1e200}, 2);
-         },
+        {"circle hit on a huge circle", intersection(xAxis, CircleValue{{0, 0}, 1e200}, 2),
          Vec{1e200, 0}},
 
-        {"rotate quarter",
-         [] {
-             return rotate({2, 1}, {1, 1}, kPi / 2);
-         },
-         Vec{1, 2}},
-        {"rotate half",
-         [] {
-             return rotate({2, 1}, {1, 1}, kPi);
-         },
-         Vec{0, 1}},
-        {"rotate -30 deg",
-         [] {
-             return rotate({2, 0}, {0, 0}, deg(-30));
-         },
-         Vec{std::sqrt(3), -1}},
-        {"rotate NaN angle",
-         [] {
-             return rotate({2, 1}, {1, 1}, kNaN);
-         },
-         std::nullopt},
-        {"rotate infinite angle",
-         [] {
-             return rotate({2, 1}, {1, 1}, kInf);
-         },
-         std::nullopt},
-        {"point symmetry",
-         [] {
-             return pointSymmetry({3, 1}, {1, 0});
-         },
-         Vec{-1, -1}},
-        {"point symmetry overflowing",
-         [] {
-             return pointSymmetry({1e308, 0}, {-1e308, 0});
-         },
-         std::nullopt},
-        {"reflect in diagonal",
-         [] {
-             return reflect({1, 0}, diagonal);
-         },
-         Vec{0, 1}},
-        {"reflect in vertical",
-         [] {
-             return reflect({2, 3}, LineValue{{0, 0}, {0, 5}});
-         },
-         Vec{-2, 3}},
-        {"reflect a point of the axis",
-         [] {
-             return reflect({4, 0}, xAxis);
-         },
-         Vec{4, 0}},
-        {"reflect in flat line",
-         [] {
-             return reflect({1, 0}, flatLine);
-         },
-         std::nullopt},
-        {"similarity",
-         [] {
-             return similarity({2, 0}, {1, 0}, kPi / 2, 2);
-         },
-         Vec{1, 2}},
-        {"similarity 35 deg x1.2",
-         [] {
-             return similarity({1, 0}, {0, 0}, deg(35), 1.2);
-         },
-         polar(1.2, deg(35))},
-        {"similarity negative ratio",
-         [] {
-             return similarity({2, 0}, {1, 0}, 0, -1);
-         },
-         Vec{0, 0}},
-        {"similarity ratio 0",
-         [] {
-             return similarity({2, 5}, {1, 0}, 1, 0);
-         },
-         Vec{1, 0}},
-        {"similarity infinite ratio",
-         [] {
-             return similarity({2, 5}, {1, 0}, 1, kInf);
-         },
-         std::nullopt},
+        {"rotate quarter", rotate({2, 1}, {1, 1}, kPi / 2), Vec{1, 2}},
+        {"rotate half", rotate({2, 1}, {1, 1}, kPi), Vec{0, 1}},
+        {"rotate -30 deg", rotate({2, 0}, {0, 0}, deg(-30)), Vec{std::sqrt(3), -1}},
+        {"rotate NaN angle", rotate({2, 1}, {1, 1}, kNaN), std::nullopt},
+        {"rotate infinite angle", rotate({2, 1}, {1, 1}, kInf), std::nullopt},
+        {"point symmetry", pointSymmetry({3, 1}, {1, 0}), Vec{-1, -1}},
+        {"point symmetry overflowing", pointSymmetry({1e308, 0}, {-1e308, 0}), std::nullopt},
+        {"reflect in diagonal", reflect({1, 0}, diagonal), Vec{0, 1}},
+        {"reflect in vertical", reflect({2, 3}, LineValue{{0, 0}, {0, 5}}), Vec{-2, 3}},
+        {"reflect a point of the axis", reflect({4, 0}, xAxis), Vec{4, 0}},
+        {"reflect in flat line", reflect({1, 0}, flatLine), std::nullopt},
+        {"similarity", similarity({2, 0}, {1, 0}, kPi / 2, 2), Vec{1, 2}},
+        {"similarity 35 deg x1.2", similarity({1, 0}, {0, 0}, deg(35), 1.2), polar(1.2, deg(35))},
+        {"similarity negative ratio", similarity({2, 0}, {1, 0}, 0, -1), Vec{0, 0}},
+        {"similarity ratio 0", similarity({2, 5}, {1, 0}, 1, 0), Vec{1, 0}},
+        {"similarity infinite ratio", similarity({2, 5}, {1, 0}, 1, kInf), std::nullopt},
 
-        {"ray point",
-         [] {
-             return pointOnRay(RayValue{{1, 1}, {4, 5}}, 10);
-         },
-         Vec{7, 9}},
-        {"ray origin",
-         [] {
-             return pointOnRay(RayValue{{1, 1}, {4, 5}}, 0);
-         },
-         Vec{1, 1}},
-        {"ray negative length",
-         [] {
-             return pointOnRay(RayValue{{1, 1}, {4, 5}}, -1);
-         },
+        {"ray point", pointOnRay(RayValue{{1, 1}, {4, 5}}, 10), Vec{7, 9}},
+        {"ray origin", pointOnRay(RayValue{{1, 1}, {4, 5}}, 0), Vec{1, 1}},
+        {"ray negative length", pointOnRay(RayValue{{1, 1}, {4, 5}}, -1), std::nullopt},
+        {"ray NaN length", pointOnRay(RayValue{{1, 1}, {4, 5}}, kNaN), std::nullopt},
+        {"ray without direction", pointOnRay(RayValue{{1, 1}, {1, 1}}, 2), std::nullopt},
+        {"ray infinite length", pointOnRay(RayValue{{0, 0}, {1, 0}}, kInf), std::nullopt},
+        {"ray beyond doubles", pointOnRay(RayValue{{1.5e308, 0}, {1.6e308, 0}}, 1e308),
          std::nullopt},
-        {"ray NaN length",
-         [] {
-             return pointOnRay(RayValue{{1, 1}, {4, 5}}, kNaN);
-         },
-         std::nullopt},
-        {"ray without direction",
-         [] {
-             return pointOnRay(RayValue{{1, 1}, {1, 1}}, 2);
-         },
-         std::nullopt},
-        {"ray infinite length",
-         [] {
-             return pointOnRay(RayValue{{0, 0}, {1, 0}}, kInf);
-         },
-         std::nullopt},
-        {"ray beyond doubles",
-         [] {
-             return pointOnRay(RayValue{{1.5e308, 0}, {1.6e308, 0}}, 1e308);
-         },
-         std::nullopt},
-        {"circle point",
-         [] {
-             return pointOnCircle(CircleValue{{1, 2}, 2}, kPi / 2);
-         },
-         Vec{1, 4}},
-        {"circle point 30 deg",
-         [] {
-             return pointOnCircle(CircleValue{{1, 2}, 2}, deg(30));
-         },
+        {"circle point", pointOnCircle(CircleValue{{1, 2}, 2}, kPi / 2), Vec{1, 4}},
+        {"circle point 30 deg", pointOnCircle(CircleValue{{1, 2}, 2}, deg(30)),
          Vec{1 + std::sqrt(3), 3}},
-        {"circle point -170 deg",
-         [] {
-             return pointOnCircle(CircleValue{{0, 0}, 1}, deg(-170));
-         },
+        {"circle point -170 deg", pointOnCircle(CircleValue{{0, 0}, 1}, deg(-170)),
          polar(1, deg(190))},
-        {"circle point radius 0",
-         [] {
-             return pointOnCircle(CircleValue{{1, 2}, 0}, 1);
-         },
-         std::nullopt},
-        {"circle point NaN angle",
-         [] {
-             return pointOnCircle(CircleValue{{1, 2}, 1}, kNaN);
-         },
-         std::nullopt},
+        {"circle point radius 0", pointOnCircle(CircleValue{{1, 2}, 0}, 1), std::nullopt},
+        {"circle point NaN angle", pointOnCircle(CircleValue{{1, 2}, 1}, kNaN), std::nullopt},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        expectSame(c.compute(), c.want);
+        expectSame(c.got, c.want);
     }
 }
 
 struct LineCase {
     const char* name;
-    std::function<std::optional<LineValue>()> compute;
+    std::optional<LineValue> got;
     bool defined;
     Vec start;      // the line's first point
     Vec direction;  // unit direction a->b
@@ -439,106 +165,24 @@ struct LineCase {
 TEST(GeometryConstructions, LinesStartAndPointAsDocumented) {
     const LineValue slant{{0, 0}, {3, 4}};
     const std::vector<LineCase> cases = {
-        {"line through",
-         [] {
-             return lineThrough({1, 2}, {1, 7});
-         },
-         true,
-         {1, 2},
-         {0, 1}},
-        {"line through one point",
-         [] {
-             return lineThrough({1, 2}, {1, 2});
-         },
-         false,
-         {},
-         {}},
-        {"line through points 1e-13 apart",
-         [] {
-             return lineThrough({1, 2}, {1, 2 + 1e-13});
-         },
-         false,
-         {},
-         {}},
-        {"line through NaN",
-         [] {
-             return lineThrough({1, kNaN}, {1, 2});
-         },
-         false,
-         {},
-         {}},
-        {"bisector",
-         [] {
-             return perpendicularBisector({0, 0}, {4, 0});
-         },
-         true,
-         {2, 0},
-         {0, 1}},
-        {"bisector reversed",
-         [] {
-             return perpendicularBisector({4, 0}, {0, 0});
-         },
-         true,
-         {2, 0},
-         {0, -1}},
-        {"bisector of slant",
-         [slant] { return perpendicularBisector(slant.a, slant.b); },
-         true,
-         {1.5, 2},
-         {-0.8, 0.6}},
-        {"bisector of one point",
-         [] {
-             return perpendicularBisector({1, 1}, {1, 1});
-         },
-         false,
-         {},
-         {}},
-        {"perpendicular",
-         [slant] {
-             return perpendicular(slant, {5, 3});
-         },
-         true,
-         {5, 3},
-         {-0.8, 0.6}},
-        {"perpendicular to flat line",
-         [] {
-             return perpendicular(flatLine, {5, 3});
-         },
-         false,
-         {},
-         {}},
-        {"perpendicular through infinity",
-         [] {
-             return perpendicular(xAxis, {kInf, 3});
-         },
-         false,
-         {},
-         {}},
-        {"parallel",
-         [slant] {
-             return parallel(slant, {5, 3});
-         },
-         true,
-         {5, 3},
-         {0.6, 0.8}},
-        {"parallel through a far point",
-         [slant] {
-             return parallel(slant, {1e17, 0});
-         },
-         true,
-         {1e17, 0},
-         {0.6, 0.8}},
-        {"parallel to flat line",
-         [] {
-             return parallel(flatLine, {5, 3});
-         },
-         false,
-         {},
-         {}},
+        {"line through", lineThrough({1, 2}, {1, 7}), true, {1, 2}, {0, 1}},
+        {"line through one point", lineThrough({1, 2}, {1, 2}), false, {}, {}},
+        {"line through points 1e-13 apart", lineThrough({1, 2}, {1, 2 + 1e-13}), false, {}, {}},
+        {"line through NaN", lineThrough({1, kNaN}, {1, 2}), false, {}, {}},
+        {"bisector", perpendicularBisector({0, 0}, {4, 0}), true, {2, 0}, {0, 1}},
+        {"bisector reversed", perpendicularBisector({4, 0}, {0, 0}), true, {2, 0}, {0, -1}},
+        {"bisector of slant", perpendicularBisector(slant.a, slant.b), true, {1.5, 2}, {-0.8, 0.6}},
+        {"bisector of one point", perpendicularBisector({1, 1}, {1, 1}), false, {}, {}},
+        {"perpendicular", perpendicular(slant, {5, 3}), true, {5, 3}, {-0.8, 0.6}},
+        {"perpendicular to flat line", perpendicular(flatLine, {5, 3}), false, {}, {}},
+        {"perpendicular through infinity", perpendicular(xAxis, {kInf, 3}), false, {}, {}},
+        {"parallel", parallel(slant, {5, 3}), true, {5, 3}, {0.6, 0.8}},
+        {"parallel through a far point", parallel(slant, {1e17, 0}), true, {1e17, 0}, {0.6, 0.8}},
+        {"parallel to flat line", parallel(flatLine, {5, 3}), false, {}, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const auto line = c.compute();
+        const auto& line = c.got;
         ASSERT_EQ(line.has_value(), c.defined);
         if (!line) continue;
         EXPECT_EQ(line->a.x, c.start.x);
@@ -634,59 +278,36 @@ TEST(GeometryPaths, PositionsOfParameters) {
     const ArcValue leftHalf{{0, 0}, 1, kPi / 2, kPi};
     const FrameValue frame{{-2, 0}, {0, -1}};  // corners given the other way round
     const std::vector<PointCase> cases = {
-        {"segment start", [&] { return onSegment(seg, 0); }, Vec{0, 0}},
-        {"segment middle", [&] { return onSegment(seg, 0.5); }, Vec{2, 1}},
-        {"segment end", [&] { return onSegment(seg, 1); }, Vec{4, 2}},
-        {"segment before", [&] { return onSegment(seg, -1); }, Vec{0, 0}},
-        {"segment after", [&] { return onSegment(seg, kInf); }, Vec{4, 2}},
-        {"segment NaN", [&] { return onSegment(seg, kNaN); }, Vec{0, 0}},
-        {"segment of one point",
-         [] {
-             return onSegment(SegmentValue{{3, 3}, {3, 3}}, 0.4);
-         },
-         Vec{3, 3}},
-        {"line forward", [&] { return onLine(line, 5); }, Vec{4, 5}},
-        {"line backward", [&] { return onLine(line, -5); }, Vec{-2, -3}},
-        {"line NaN", [&] { return onLine(line, kNaN); }, Vec{1, 1}},
-        {"flat line", [] { return onLine(flatLine, 3); }, Vec{1, 1}},
-        {"circle 0", [&] { return onCircle(c, 0); }, Vec{3, 2}},
-        {"circle quarter", [&] { return onCircle(c, kPi / 2); }, Vec{1, 4}},
-        {"circle beyond a turn", [&] { return onCircle(c, 2 * kPi + kPi); }, Vec{-1, 2}},
-        {"circle NaN", [&] { return onCircle(c, kNaN); }, Vec{3, 2}},
-        {"circle of radius 0",
-         [] {
-             return onCircle(CircleValue{{1, 2}, 0}, 1);
-         },
-         Vec{1, 2}},
-        {"arc start", [&] { return onArc(leftHalf, 0); }, Vec{0, 1}},
-        {"arc middle", [&] { return onArc(leftHalf, 0.5); }, Vec{-1, 0}},
-        {"arc end", [&] { return onArc(leftHalf, 1); }, Vec{0, -1}},
-        {"arc past the end", [&] { return onArc(leftHalf, 2); }, Vec{0, -1}},
-        {"arc before the start", [&] { return onArc(leftHalf, -1); }, Vec{0, 1}},
-        {"arc -170 to 10 deg, end",
-         [] {
-             return onArc(ArcValue{{0, 0}, 2, deg(-170), kPi}, 1);
-         },
+        {"segment start", onSegment(seg, 0), Vec{0, 0}},
+        {"segment middle", onSegment(seg, 0.5), Vec{2, 1}},
+        {"segment end", onSegment(seg, 1), Vec{4, 2}},
+        {"segment before", onSegment(seg, -1), Vec{0, 0}},
+        {"segment after", onSegment(seg, kInf), Vec{4, 2}},
+        {"segment NaN", onSegment(seg, kNaN), Vec{0, 0}},
+        {"segment of one point", onSegment(SegmentValue{{3, 3}, {3, 3}}, 0.4), Vec{3, 3}},
+        {"line forward", onLine(line, 5), Vec{4, 5}},
+        {"line backward", onLine(line, -5), Vec{-2, -3}},
+        {"line NaN", onLine(line, kNaN), Vec{1, 1}},
+        {"flat line", onLine(flatLine, 3), Vec{1, 1}},
+        {"circle 0", onCircle(c, 0), Vec{3, 2}},
+        {"circle quarter", onCircle(c, kPi / 2), Vec{1, 4}},
+        {"circle beyond a turn", onCircle(c, 2 * kPi + kPi), Vec{-1, 2}},
+        {"circle NaN", onCircle(c, kNaN), Vec{3, 2}},
+        {"circle of radius 0", onCircle(CircleValue{{1, 2}, 0}, 1), Vec{1, 2}},
+        {"arc start", onArc(leftHalf, 0), Vec{0, 1}},
+        {"arc middle", onArc(leftHalf, 0.5), Vec{-1, 0}},
+        {"arc end", onArc(leftHalf, 1), Vec{0, -1}},
+        {"arc past the end", onArc(leftHalf, 2), Vec{0, -1}},
+        {"arc before the start", onArc(leftHalf, -1), Vec{0, 1}},
+        {"arc -170 to 10 deg, end", onArc(ArcValue{{0, 0}, 2, deg(-170), kPi}, 1),
          polar(2, deg(10))},
-        {"frame",
-         [&] {
-             return inFrame(frame, {0.25, 0.5});
-         },
-         Vec{-1.5, -0.5}},
-        {"frame clamped",
-         [&] {
-             return inFrame(frame, {2, -1});
-         },
-         Vec{0, -1}},
-        {"frame NaN",
-         [&] {
-             return inFrame(frame, {kNaN, 1});
-         },
-         Vec{-2, 0}},
+        {"frame", inFrame(frame, {0.25, 0.5}), Vec{-1.5, -0.5}},
+        {"frame clamped", inFrame(frame, {2, -1}), Vec{0, -1}},
+        {"frame NaN", inFrame(frame, {kNaN, 1}), Vec{-2, 0}},
     };
     for (const auto& p : cases) {
         SCOPED_TRACE(p.name);
-        expectSame(p.compute(), p.want);
+        expectSame(p.got, p.want);
     }
 }
 
@@ -697,124 +318,36 @@ TEST(GeometryPaths, ParametersOfWantedPoints) {
     const ArcValue leftHalf{{0, 0}, 1, kPi / 2, kPi};
     struct ParameterCase {
         const char* name;
-        std::function<double()> compute;
+        double got;
         double want;
     };
     const std::vector<ParameterCase> cases = {
-        {"segment, beside",
-         [&] {
-             return segmentParameter(seg, {2, 5});
-         },
-         0.9},
-        {"segment, before",
-         [&] {
-             return segmentParameter(seg, {-3, 0});
-         },
-         0},
-        {"segment, after",
-         [&] {
-             return segmentParameter(seg, {10, 10});
-         },
-         1},
-        {"segment of one point",
-         [] {
-             return segmentParameter(SegmentValue{{1, 1}, {1, 1}}, {5, 5});
-         },
-         0},
-        {"segment, NaN wanted",
-         [&] {
-             return segmentParameter(seg, {kNaN, 0});
-         },
-         0},
-        {"line, on it",
-         [&] {
-             return lineParameter(line, {4, 5});
-         },
-         5},
-        {"line, behind",
-         [&] {
-             return lineParameter(line, {-2, -3});
-         },
-         -5},
-        {"line, beside",
-         [&] {
-             return lineParameter(line, {1 - 2.4 + 1.2, 1 + 1.8 + 1.6});
-         },
-         2},
-        {"line, beyond doubles",
-         [&] {
-             return lineParameter(line, {1e308, 1e308});
-         },
-         1e15},
-        {"flat line",
-         [] {
-             return lineParameter(flatLine, {3, 3});
-         },
-         0},
-        {"circle, above",
-         [&] {
-             return circleParameter(c, {1, 5});
-         },
-         kPi / 2},
-        {"circle, left",
-         [&] {
-             return circleParameter(c, {-5, 2});
-         },
-         kPi},
-        {"circle, below",
-         [&] {
-             return circleParameter(c, {1, -10});
-         },
-         -kPi / 2},
-        {"circle, centre",
-         [&] {
-             return circleParameter(c, {1, 2});
-         },
-         0},
-        {"arc, on it",
-         [&] {
-             return arcParameter(leftHalf, {-3, 0});
-         },
-         0.5},
-        {"arc, its start",
-         [&] {
-             return arcParameter(leftHalf, {0, 5});
-         },
-         0},
-        {"arc, its end",
-         [&] {
-             return arcParameter(leftHalf, {0, -5});
-         },
-         1},
-        {"arc, outside nearer the start",
-         [&] {
-             return arcParameter(leftHalf, {1, 0.1});
-         },
-         0},
-        {"arc, outside nearer the end",
-         [&] {
-             return arcParameter(leftHalf, {1, -0.1});
-         },
-         1},
-        {"arc, centre",
-         [&] {
-             return arcParameter(leftHalf, {0, 0});
-         },
-         0},
-        {"arc, across the cut",
-         [] {
-             return arcParameter(ArcValue{{0, 0}, 1, 3, 1}, polar(1, 3.5));
-         },
-         0.5},
-        {"arc of sweep 0",
-         [] {
-             return arcParameter(ArcValue{{0, 0}, 1, 0, 0}, {0, 1});
-         },
-         0},
+        {"segment, beside", segmentParameter(seg, {2, 5}), 0.9},
+        {"segment, before", segmentParameter(seg, {-3, 0}), 0},
+        {"segment, after", segmentParameter(seg, {10, 10}), 1},
+        {"segment of one point", segmentParameter(SegmentValue{{1, 1}, {1, 1}}, {5, 5}), 0},
+        {"segment, NaN wanted", segmentParameter(seg, {kNaN, 0}), 0},
+        {"line, on it", lineParameter(line, {4, 5}), 5},
+        {"line, behind", lineParameter(line, {-2, -3}), -5},
+        {"line, beside", lineParameter(line, {1 - 2.4 + 1.2, 1 + 1.8 + 1.6}), 2},
+        {"line, beyond doubles", lineParameter(line, {1e308, 1e308}), 1e15},
+        {"flat line", lineParameter(flatLine, {3, 3}), 0},
+        {"circle, above", circleParameter(c, {1, 5}), kPi / 2},
+        {"circle, left", circleParameter(c, {-5, 2}), kPi},
+        {"circle, below", circleParameter(c, {1, -10}), -kPi / 2},
+        {"circle, centre", circleParameter(c, {1, 2}), 0},
+        {"arc, on it", arcParameter(leftHalf, {-3, 0}), 0.5},
+        {"arc, its start", arcParameter(leftHalf, {0, 5}), 0},
+        {"arc, its end", arcParameter(leftHalf, {0, -5}), 1},
+        {"arc, outside nearer the start", arcParameter(leftHalf, {1, 0.1}), 0},
+        {"arc, outside nearer the end", arcParameter(leftHalf, {1, -0.1}), 1},
+        {"arc, centre", arcParameter(leftHalf, {0, 0}), 0},
+        {"arc, across the cut", arcParameter(ArcValue{{0, 0}, 1, 3, 1}, polar(1, 3.5)), 0.5},
+        {"arc of sweep 0", arcParameter(ArcValue{{0, 0}, 1, 0, 0}, {0, 1}), 0},
     };
     for (const auto& p : cases) {
         SCOPED_TRACE(p.name);
-        EXPECT_NEAR(p.compute(), p.want, kNear);
+        EXPECT_NEAR(p.got, p.want, kNear);
     }
 
     struct FrameCase {
