@@ -11,6 +11,9 @@
 #include <string_view>
 
 #include "figure/model/figure.h"
+#include "figure/view/Hand.h"
+#include "figure/view/Scene.h"
+#include "figure/view/ViewMapping.h"
 
 namespace figure::view {
 
@@ -30,11 +33,30 @@ class FigureWidget : public QWidget {
     Figure* figure();
     const Figure* figure() const;
 
+    // The mapping in force: the figure's window, or the pupil's own framing where allowed.
+    ViewMapping mapping() const;
+    const Hand& hand() const { return hand_; }
+
   protected:
     void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
 
   private:
+    bool framingFree() const;
+    void updateCursor(QPointF at, double tolerancePx);
+
     std::unique_ptr<Figure> figure_;
+    std::unique_ptr<FigureScene> scene_;
+    Hand hand_;
+    std::optional<ViewWindow> ownWindow_;  // set only by panning or zooming
+    std::optional<QPointF> panFrom_;
 };
 
 }  // namespace figure::view

@@ -1,0 +1,158 @@
+#include "figure/view/Hand.h"
+
+#include <algorithm>
+#include <cmath>
+#include <unordered_map>
+
+namespace figure::view {
+
+namespace {
+
+struct Candidate {
+    std::string name;
+    Vec position;
+    bool locked;
+};
+
+struct FreeObjects {
+    std::vector<Candidate> drawnPoints;  // construction order
+    std::unordered_map<std::string, bool> locked;
+};
+
+FreeObjects collectFree(const Scene& scene) {
+    FreeObjects out;
+    scene.forEachObject([&](const ObjectView& o) {
+        if (!o.isFree) return;
+        out.locked.emplace(std::string(o.name), o.isLocked);
+        if (o.style.hidden) return;
+        const auto* point = std::get_if<PointValue>(&o.value);
+        if (!point || !std::isfinite(point->p.x) || !std::isfinite(point->p.y)) return;
+        out.drawnPoints.push_back({std::string(o.name), point->p, o.isLocked});
+    });
+    return out;
+}
+
+std::optional<std::string> movedBy(const Scene& scene, const FreeObjects& free,
+                                   const Candidate& candidate) {
+    if (candidate.locked) return std::nullopt;
+    if (scene.moveChangesDrawing(candidate.name)) return candidate.name;
+    for (const std::string& driver : scene.driversOf(candidate.name)) {
+        if (driver == candidate.name) continue;
+        auto it = free.locked.find(driver);
+        if (it == free.locked.end() || it->second) continue;
+        if (scene.moveChangesDrawing(driver)) return driver;
+    }
+    return std::nullopt;
+}
+
+bool usable(Vec v) {
+    return std::isfinite(v.x) && std::isfinite(v.y);
+}
+
+}  // namespace
+
+std::optional<Grab> Hand::pick(const Scene& scene, const ViewMapping& mapping, QPointF at,
+                               double tolerancePx) {
+    const FreeObjects free = collectFree(scene);
+    struct Hit {
+        const Candidate* candidate;
+        double distance;
+        std::size_t order;
+    };
+    std::vector<Hit> hits;
+    for (std::size_t i = 0; i < free.drawnPoints.size(); ++i) {
+        const QPointF p = mapping.toView(free.drawnPoints[i].position);
+        const double d = std::hypot(p.x() - at.x(), p.y() - at.y());
+        if (std::isfinite(d) && d <= tolerancePx) hits.push_back({&free.drawnPoints[i], d, i});
+    }
+    // Nearest first; points within a pixel of each other count as level, and the one painted
+    // last (on top) wins.
+    std::sort(hits.begin(), hits.end(), [](const Hit& a, const Hit& b) {
+        if (std::abs(a.distance - b.distance) > 1.0) return a.distance < b.distance;
+        return a.order > b.order;
+    });
+    for (const Hit& hit : hits) {
+        if (auto moved = movedBy(scene, free, *hit.candidate)) {
+            return Grab{*moved, hit.candidate->name};
+        }
+    }
+    return std::nullopt;
+}
+
+std::vector<Grab> Hand::movablePoints(const Scene& scene) {
+    const FreeObjects free = collectFree(scene);
+    std::vector<Grab> out;
+    for (const Candidate& candidate : free.drawnPoints) {
+        auto moved = movedBy(scene, free, candidate);
+        if (!moved) continue;
+        // A driver drawn under its visible point gives way to that point, painted above it.
+        std::erase_if(out, [&](const Grab& g) { return g.moved == *moved; });
+        out.push_back({*moved, candidate.name});
+    }
+    return out;
+}
+
+bool Hand::press(const Scene& scene, const ViewMapping& mapping, QPointF at, double tolerancePx) {
+    grab_ = pick(scene, mapping, at, tolerancePx);
+    if (!grab_) return false;
+    pressAt_ = mapping.toFigure(at);
+    grabStart_ = scene.point(grab_->moved).value_or(pressAt_);
+    return true;
+}
+
+bool Hand::move(Scene& scene, const ViewMapping& mapping, QPointF at) {
+    if (!grab_) return false;
+    const Vec now = mapping.toFigure(at);
+    const Vec target{grabStart_.x + (now.x - pressAt_.x), grabStart_.y + (now.y - pressAt_.y)};
+    if (!usable(target)) return false;
+    scene.drag(grab_->moved, target);
+    return true;
+}
+
+bool Hand::release(Scene& scene, const ViewMapping& mapping, QPointF at) {
+    const bool moved = move(scene, mapping, at);
+    grab_.reset();
+    return moved;
+}
+
+bool Hand::focusNext(const Scene& scene, bool forward) {
+    const std::vector<Grab> points = movablePoints(scene);
+    auto current = std::find_if(points.begin(), points.end(),
+                                [&](const Grab& g) { return g.shown == focus_.shown; });
+    if (points.empty()) {
+        focus_ = {};
+        return false;
+    }
+    if (focus_.shown.empty() || current == points.end()) {
+        focus_ = forward ? points.front() : points.back();
+        return true;
+    }
+    if (forward ? current + 1 == points.end() : current == points.begin()) {
+        focus_ = {};
+        return false;
+    }
+    focus_ = forward ? *(current + 1) : *(current - 1);
+    return true;
+}
+
+bool Hand::nudge(Scene& scene, const ViewMapping& mapping, QPointF deltaPx) {
+    if (focus_.shown.empty()) return false;
+    // The figure may have changed since the focus was given (a lock, a redefinition).
+    const std::vector<Grab> points = movablePoints(scene);
+    auto current = std::find_if(points.begin(), points.end(),
+                                [&](const Grab& g) { return g.shown == focus_.shown; });
+    if (current == points.end()) {
+        focus_ = {};
+        return false;
+    }
+    focus_ = *current;
+    const std::optional<Vec> start = scene.point(focus_.moved);
+    if (!start) return false;
+    const Vec target{start->x + deltaPx.x() / mapping.scale(),
+                     start->y - deltaPx.y() / mapping.scale()};
+    if (!usable(target)) return false;
+    scene.drag(focus_.moved, target);
+    return true;
+}
+
+}  // namespace figure::view

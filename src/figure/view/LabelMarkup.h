@@ -1,0 +1,30 @@
+#pragma once
+// The markup of a displayed text: "\hat(ABN)\" puts a hat over the middle letter (an angle's
+// name), "\val(name,decimals)\" shows the live value of a number, with a decimal comma and at
+// most that many decimals. Anything else is shown as written.
+
+#include <QString>
+#include <functional>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+namespace figure::view {
+
+struct LabelRun {
+    enum class Kind { Text, Hat };
+    Kind kind = Kind::Text;
+    QString text;
+    bool operator==(const LabelRun&) const = default;
+};
+
+using NumberLookup = std::function<std::optional<double>(std::string_view)>;
+
+// Adjacent text runs are merged; an undefined value is shown as "?".
+std::vector<LabelRun> parseLabel(std::string_view markup, const NumberLookup& number);
+
+// A number as a French pupil reads it: decimal comma, rounded to at most `decimals` decimals,
+// trailing zeros dropped ("60,5", "120", "-0,25").
+QString decimalComma(double value, int decimals);
+
+}  // namespace figure::view

@@ -1,0 +1,39 @@
+#include "figure/view/ViewMapping.h"
+
+#include <cmath>
+
+namespace figure::view {
+
+namespace {
+
+bool usable(const ViewWindow& w) {
+    return std::isfinite(w.xmin) && std::isfinite(w.xmax) && std::isfinite(w.ymax) &&
+           w.xmax - w.xmin > 1e-9 && w.xmax - w.xmin < 1e9;
+}
+
+}  // namespace
+
+ViewMapping::ViewMapping(const ViewWindow& window, QSizeF size)
+    : window_(usable(window) ? window : ViewWindow{}),
+      size_(size.width() >= 1 && size.height() >= 1 ? size : QSizeF(1, 1)) {
+    scale_ = size_.width() / (window_.xmax - window_.xmin);
+}
+
+ViewWindow zoomedWindow(const ViewMapping& mapping, QPointF anchor, double factor) {
+    const ViewWindow& w = mapping.window();
+    if (!(factor > 0) || !std::isfinite(factor)) return w;
+    const Vec fixed = mapping.toFigure(anchor);
+    ViewWindow out{fixed.x - (fixed.x - w.xmin) / factor, fixed.x + (w.xmax - fixed.x) / factor,
+                   fixed.y + (w.ymax - fixed.y) / factor};
+    return usable(out) ? out : w;
+}
+
+ViewWindow pannedWindow(const ViewMapping& mapping, QPointF deltaPx) {
+    const ViewWindow& w = mapping.window();
+    const double dx = deltaPx.x() / mapping.scale();
+    const double dy = deltaPx.y() / mapping.scale();
+    ViewWindow out{w.xmin - dx, w.xmax - dx, w.ymax + dy};
+    return usable(out) ? out : w;
+}
+
+}  // namespace figure::view

@@ -1,0 +1,42 @@
+#pragma once
+// The frame's visible window mapped onto a view of the given size in logical pixels: one scale
+// for both axes, Xmin..Xmax across the width, Ymax at the top edge, y growing downwards.
+
+#include <QPointF>
+#include <QSizeF>
+
+#include "figure/model/figure.h"
+
+namespace figure::view {
+
+class ViewMapping {
+  public:
+    ViewMapping() = default;
+    // A window that cannot be mapped (empty or not finite) falls back to the default one.
+    ViewMapping(const ViewWindow& window, QSizeF size);
+
+    QPointF toView(Vec p) const {
+        return {(p.x - window_.xmin) * scale_, (window_.ymax - p.y) * scale_};
+    }
+    Vec toFigure(QPointF q) const {
+        return {window_.xmin + q.x() / scale_, window_.ymax - q.y() / scale_};
+    }
+    // Pixels per unit of the frame.
+    double scale() const { return scale_; }
+    QSizeF size() const { return size_; }
+    const ViewWindow& window() const { return window_; }
+    // The figure's y at the bottom edge of the view.
+    double ymin() const { return window_.ymax - size_.height() / scale_; }
+
+  private:
+    ViewWindow window_;
+    QSizeF size_{1, 1};
+    double scale_ = 0.1;
+};
+
+// The window seen after zooming by `factor` (> 1 enlarges) about the view point `anchor`, or
+// panning by `deltaPx`; used only when the figure lets the pupil change its framing.
+ViewWindow zoomedWindow(const ViewMapping& mapping, QPointF anchor, double factor);
+ViewWindow pannedWindow(const ViewMapping& mapping, QPointF deltaPx);
+
+}  // namespace figure::view
