@@ -1,0 +1,43 @@
+#pragma once
+// A push button in the graphical style: its background colour is drawn. A button whose font is
+// the symbol font draws the window symbols of its caption ("0" minimise, "1" maximise, "2" restore,
+// "r" close) itself, aligned on device pixels, so they are sharp at any pixel ratio and need no
+// symbol font on the machine.
+
+#include <QWidget>
+
+#include "platform/Control.h"
+#include "platform/DrawingSurface.h"
+
+namespace platform {
+
+class CommandButton : public QWidget, public Control {
+    Q_OBJECT
+  public:
+    CommandButton(QWidget* parent, QString fontFamily);
+
+    QString caption() const { return caption_; }
+    void setCaption(const QString& caption);
+    OleColor backColor() const { return backColor_; }
+    void setBackColor(OleColor color);
+    bool drawsSymbols() const;
+
+  signals:
+    void clicked();
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+  private:
+    void paintSymbol(QPainter& painter);
+
+    QString caption_;
+    OleColor backColor_ = 0xE0E0E0;
+    bool pressed_ = false;
+};
+
+}  // namespace platform

@@ -1,0 +1,53 @@
+#include "platform/Control.h"
+
+#include "platform/Fonts.h"
+#include "platform/Twips.h"
+
+namespace platform {
+
+Control::Control(QWidget& widget, QString fontFamily)
+    : widget_(widget), fontFamily_(std::move(fontFamily)) {
+    widget_.setFont(designFont(fontFamily_, fontSize_));
+}
+
+void Control::setLeft(float left) {
+    left_ = left;
+    applyGeometry();
+}
+void Control::setTop(float top) {
+    top_ = top;
+    applyGeometry();
+}
+void Control::setWidth(float width) {
+    width_ = width;
+    applyGeometry();
+}
+void Control::setHeight(float height) {
+    height_ = height;
+    applyGeometry();
+}
+
+void Control::Move(float left, float top, float width, float height) {
+    left_ = left;
+    top_ = top;
+    width_ = width;
+    height_ = height;
+    applyGeometry();
+}
+
+void Control::setFontSize(float points) {
+    fontSize_ = points;
+    widget_.setFont(designFont(fontFamily_, points));
+}
+
+bool Control::holdsFocus() const {
+    return widget_.window()->focusWidget() == &widget_;
+}
+
+void Control::applyGeometry() {
+    const QRect rect = toPixelRect(left_, top_, width_, height_);
+    if (widget_.geometry() != rect) widget_.setGeometry(rect);
+    geometryApplied();
+}
+
+}  // namespace platform

@@ -1,0 +1,57 @@
+#include "platform/FigureControl.h"
+
+#include <QResizeEvent>
+
+#include "figure/view/FigureWidget.h"
+#include "platform/Fonts.h"
+
+namespace platform {
+namespace {
+
+QString describe(const figure::Error& error) {
+    const QString message = QString::fromStdString(error.message);
+    return error.line > 0 ? QStringLiteral("ligne %1 : %2").arg(error.line).arg(message) : message;
+}
+
+}  // namespace
+
+FigureControl::FigureControl(QWidget* parent)
+    : QWidget(parent), Control(*this, kComicSans), widget_(new figure::view::FigureWidget(this)) {
+    widget_->setGeometry(rect());
+}
+
+FigureControl::~FigureControl() = default;
+
+void FigureControl::setTextedelafigure(const QString& text) {
+    texte_ = text;
+    const QByteArray utf8 = text.toUtf8();
+    const figure::Status status =
+        widget_->setFigureText(std::string_view(utf8.data(), utf8.size()));
+    erreur_ = status ? describe(*status) : QString();
+}
+
+void FigureControl::appliquer_ligne(const QString& ligne) {
+    const QByteArray utf8 = ligne.toUtf8();
+    const figure::Status status = widget_->applyLine(std::string_view(utf8.data(), utf8.size()));
+    erreur_ = status ? describe(*status) : QString();
+    emit ligneAppliquee(ligne);
+}
+
+double FigureControl::valeur_variable(const QString& nom) const {
+    const QByteArray utf8 = nom.toUtf8();
+    // An unknown or undefined variable reads 0: the window compares the value with 1 and writes
+    // it into a figure line, and 0 keeps both meaningful.
+    return widget_->variable(std::string_view(utf8.data(), utf8.size())).value_or(0.0);
+}
+
+std::int16_t FigureControl::executer_commande(const QString& commande) {
+    const QByteArray utf8 = commande.toUtf8();
+    return widget_->executeCommand(std::string_view(utf8.data(), utf8.size()));
+}
+
+void FigureControl::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    widget_->setGeometry(rect());
+}
+
+}  // namespace platform

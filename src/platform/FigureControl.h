@@ -1,0 +1,52 @@
+#pragma once
+// The figure host: one live figure filling the control's rectangle, with the operations and
+// properties the window uses. Texts cross into the engine as UTF-8.
+
+#include <QString>
+#include <QWidget>
+#include <cstdint>
+
+#include "platform/Control.h"
+
+namespace figure::view {
+class FigureWidget;
+}
+
+namespace platform {
+
+class FigureControl : public QWidget, public Control {
+    Q_OBJECT
+  public:
+    explicit FigureControl(QWidget* parent);
+    ~FigureControl() override;
+
+    // Reads the figure text; a text that cannot be read leaves the control without a figure.
+    void setTextedelafigure(const QString& text);
+    QString textedelafigure() const { return texte_; }
+    // The error of the last figure text or line that could not be read; empty after a success.
+    QString derniereErreur() const { return erreur_; }
+
+    bool affecter_textedelafigure = false;
+    QString numero_provisoire_pour_imprimer;
+    QString version;
+
+    // Acts on the figure at once; a line that cannot be read changes nothing.
+    void appliquer_ligne(const QString& ligne);
+    double valeur_variable(const QString& nom) const;
+    std::int16_t executer_commande(const QString& commande);
+
+    figure::view::FigureWidget& widget() { return *widget_; }
+
+  signals:
+    void ligneAppliquee(const QString& ligne);
+
+  protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+  private:
+    figure::view::FigureWidget* widget_;
+    QString texte_;
+    QString erreur_;
+};
+
+}  // namespace platform

@@ -1,0 +1,37 @@
+#pragma once
+// A frame: a captioned border that groups controls; its children are placed in its own twips.
+
+#include <QWidget>
+
+#include "platform/Control.h"
+#include "platform/DrawingSurface.h"
+
+namespace platform {
+
+class Frame : public QWidget, public Control {
+    Q_OBJECT
+  public:
+    Frame(QWidget* parent, QString fontFamily);
+
+    QString caption() const { return caption_; }
+    void setCaption(const QString& caption);
+    OleColor backColor() const { return backColor_; }
+    void setBackColor(OleColor color);
+    OleColor foreColor() const { return foreColor_; }
+    void setForeColor(OleColor color);
+
+  signals:
+    // The pointer moved over the frame itself, not over one of its controls.
+    void mouseMoved();
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+
+  private:
+    QString caption_;
+    OleColor backColor_ = 0xFFFFFF;
+    OleColor foreColor_ = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,72 @@
+#include "platform/Label.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "platform/Twips.h"
+
+namespace platform {
+
+Label::Label(QWidget* parent, QString fontFamily)
+    : QWidget(parent), Control(*this, std::move(fontFamily)) {
+    setMouseTracking(true);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void Label::setCaption(const QString& caption) {
+    caption_ = caption;
+    update();
+}
+void Label::setBackColor(OleColor color) {
+    if (backColor_ == color) return;
+    backColor_ = color;
+    update();
+}
+void Label::setForeColor(OleColor color) {
+    if (foreColor_ == color) return;
+    foreColor_ = color;
+    update();
+}
+void Label::setBorderStyle(int style) {
+    borderStyle_ = style;
+    update();
+}
+void Label::setAlignment(int alignment) {
+    alignment_ = alignment;
+    update();
+}
+
+void Label::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), toQColor(backColor_));
+    if (borderStyle_ != 0) {
+        painter.setPen(QColor(0, 0, 0));
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+    painter.setPen(toQColor(foreColor_));
+    painter.setFont(font());
+    const Qt::Alignment horizontal = alignment_ == 2   ? Qt::AlignHCenter
+                                     : alignment_ == 1 ? Qt::AlignRight
+                                                       : Qt::AlignLeft;
+    painter.drawText(rect(), static_cast<int>(horizontal | Qt::AlignTop | Qt::TextWordWrap),
+                     caption_);
+}
+
+void Label::mousePressEvent(QMouseEvent* event) {
+    pressed_ = event->button() == Qt::LeftButton;
+    event->accept();
+}
+
+void Label::mouseReleaseEvent(QMouseEvent* event) {
+    const bool inside = rect().contains(event->position().toPoint());
+    if (pressed_ && event->button() == Qt::LeftButton && inside) emit clicked();
+    pressed_ = false;
+    event->accept();
+}
+
+void Label::mouseMoveEvent(QMouseEvent* event) {
+    event->accept();
+    emit mouseMoved();
+}
+
+}  // namespace platform

@@ -1,0 +1,46 @@
+#pragma once
+// A label: a caption on its own background, with an optional single-line border.
+
+#include <QWidget>
+
+#include "platform/Control.h"
+#include "platform/DrawingSurface.h"
+
+namespace platform {
+
+class Label : public QWidget, public Control {
+    Q_OBJECT
+  public:
+    Label(QWidget* parent, QString fontFamily);
+
+    QString caption() const { return caption_; }
+    void setCaption(const QString& caption);
+    OleColor backColor() const { return backColor_; }
+    void setBackColor(OleColor color);
+    OleColor foreColor() const { return foreColor_; }
+    void setForeColor(OleColor color);
+    int borderStyle() const { return borderStyle_; }
+    void setBorderStyle(int style);
+    // 0 left, 1 right, 2 centred.
+    void setAlignment(int alignment);
+
+  signals:
+    void clicked();
+    void mouseMoved();
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+
+  private:
+    QString caption_;
+    OleColor backColor_ = 0xFFFFFF;
+    OleColor foreColor_ = 0;
+    int borderStyle_ = 0;
+    int alignment_ = 0;
+    bool pressed_ = false;
+};
+
+}  // namespace platform

@@ -1,0 +1,101 @@
+#pragma once
+// A picture box: a drawing surface with a persistent image (AutoRedraw) that the widget repaints
+// by itself, kept at the device pixel ratio so text and strokes stay sharp on high-DPI screens.
+
+#include <QFontMetricsF>
+#include <QImage>
+#include <QPointF>
+#include <QWidget>
+#include <optional>
+#include <variant>
+#include <vector>
+
+#include "platform/Control.h"
+#include "platform/DrawingSurface.h"
+
+namespace platform {
+
+// What a picture box drew, in its own twips; kept only while a journal is attached, so that a
+// drawing can be checked stroke by stroke without reading pixels back.
+struct JournalStroke {
+    float x1, y1, x2, y2;
+    OleColor color;
+    int width;
+};
+struct JournalPrint {
+    float x, y;
+    QString text;
+    float fontSize;
+};
+struct JournalCls {};
+using JournalEntry = std::variant<JournalStroke, JournalPrint, JournalCls>;
+using PictureBoxJournal = std::vector<JournalEntry>;
+
+class PictureBox : public QWidget, public Control, public DrawingSurface {
+    Q_OBJECT
+  public:
+    explicit PictureBox(QWidget* parent, QString fontFamily);
+
+    OleColor backColor() const { return backColor_; }
+    void setBackColor(OleColor color);
+    void setForeColor(OleColor color) { foreColor_ = color; }
+    int borderStyle() const { return borderStyle_; }
+    void setBorderStyle(int style);
+    int drawWidth() const { return drawWidth_; }
+    const QImage& image() const { return image_; }
+
+    void attachJournal(PictureBoxJournal* journal) { journal_ = journal; }
+
+    // DrawingSurface
+    void setFontSize(float points) override;
+    float fontSize() const override { return Control::fontSize(); }
+    float textWidth(const QString& text) const override;
+    float textHeight(const QString& text) const override;
+    float scaleWidth() const override;
+    float scaleHeight() const override;
+    float currentX() const override { return currentX_; }
+    float currentY() const override { return currentY_; }
+    void setCurrentX(float x) override { currentX_ = x; }
+    void setCurrentY(float y) override { currentY_ = y; }
+    void print(const QString& text) override;
+    void endLine() override;
+    void lineRelative(float x1, float y1, float dx, float dy,
+                      std::optional<OleColor> color = std::nullopt) override;
+    void lineTo(float x2, float y2, std::optional<OleColor> color = std::nullopt) override;
+    void lineToRelative(float dx, float dy, std::optional<OleColor> color = std::nullopt) override;
+    void line(float x1, float y1, float x2, float y2,
+              std::optional<OleColor> color = std::nullopt) override;
+    void cls() override;
+    void setAutoRedraw(bool on) override { autoRedraw_ = on; }
+    bool autoRedraw() const override { return autoRedraw_; }
+    void setDrawWidth(int pixels) override { drawWidth_ = pixels < 1 ? 1 : pixels; }
+    OleColor foreColor() const override { return foreColor_; }
+    QString tag() const override { return Control::tag(); }
+    void setTag(const QString& tag) override { Control::setTag(tag); }
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void geometryApplied() override { update(); }
+
+  private:
+    const QFontMetricsF& metrics() const;
+    int borderPixels() const { return borderStyle_ == 0 ? 0 : 1; }
+    QSize innerPixels() const;
+    // The persistent image at the box's current size; what it held stays at its top-left.
+    QImage& surface();
+    void stroke(float x1, float y1, float x2, float y2, std::optional<OleColor> color);
+    void printSegment(const QString& text);
+
+    OleColor backColor_ = 0xFFFFFF;
+    OleColor foreColor_ = 0;
+    int borderStyle_ = 0;
+    int drawWidth_ = 1;
+    bool autoRedraw_ = false;
+    float currentX_ = 0;
+    float currentY_ = 0;
+    QImage image_;
+    mutable std::optional<QFontMetricsF> metrics_;
+    PictureBoxJournal* journal_ = nullptr;
+};
+
+}  // namespace platform

@@ -1,0 +1,31 @@
+#include "platform/Screen.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+#include "platform/Twips.h"
+
+namespace platform {
+namespace {
+
+class SystemScreen : public Screen {
+  public:
+    float Width() const override { return static_cast<float>(size().width()) * twipsPerPixel(); }
+    float Height() const override { return static_cast<float>(size().height()) * twipsPerPixel(); }
+    bool isSystem() const override { return true; }
+
+  private:
+    static QSize size() {
+        const QScreen* screen = QGuiApplication::primaryScreen();
+        return screen ? screen->geometry().size() : QSize(640, 480);
+    }
+};
+
+}  // namespace
+
+std::shared_ptr<const Screen> Screen::system() {
+    static const auto screen = std::make_shared<const SystemScreen>();
+    return screen;
+}
+
+}  // namespace platform

@@ -1,0 +1,102 @@
+#pragma once
+// The top-level window, in twips: outer place and size, inner scale size, window state, caption,
+// mouse pointer. Setting a size runs the resize handler at once, inside the setter, so a handler
+// that sets a size runs nested; a size or state change made by the system or the user reaches the
+// same handler, once per change.
+
+#include <QWidget>
+#include <memory>
+
+#include "platform/DrawingSurface.h"
+#include "platform/Screen.h"
+
+namespace platform {
+
+class Window : public QWidget {
+    Q_OBJECT
+  public:
+    // 0 normal, 1 minimised, 2 maximised.
+    enum State : int { Normal = 0, Minimised = 1, Maximised = 2 };
+    // Mouse pointers the program uses.
+    enum Pointer : int { DefaultPointer = 0, Hourglass = 11 };
+    // A handler that sets a size from inside itself runs nested; a chain of handlers that keeps
+    // asking for sizes the limits cannot reconcile (a screen smaller than the smallest window)
+    // stops growing at this depth: the size is still set, the handler is not run again.
+    static constexpr int kMaxResizeNesting = 4;
+
+    explicit Window(std::shared_ptr<const Screen> screen);
+    ~Window() override;
+
+    const Screen& screenTwips() const { return *screen_; }
+
+    float Left() const { return left_; }
+    float Top() const { return top_; }
+    float Width() const { return width_; }
+    float Height() const { return height_; }
+    void setLeft(float left);
+    void setTop(float top);
+    void setWidth(float width);
+    void setHeight(float height);
+    float ScaleWidth() const;
+    float ScaleHeight() const;
+
+    int WindowState() const { return state_; }
+    void changeWindowState(int state);
+
+    QString caption() const { return windowTitle(); }
+    void setCaption(const QString& caption) { setWindowTitle(caption); }
+    int mousePointer() const { return pointer_; }
+    void setMousePointer(int pointer);
+    OleColor backColor() const { return backColor_; }
+    void setBackColor(OleColor color);
+    OleColor foreColor() const { return foreColor_; }
+    void setForeColor(OleColor color) { foreColor_ = color; }
+
+    // Repaints the window and its controls before returning.
+    void Refresh();
+    // Modeless.
+    void Show();
+
+    // How many times the resize handler has been entered; for following the nesting.
+    int resizeDepth() const { return resizeDepth_; }
+
+  protected:
+    // The window's size or state changed.
+    virtual void onResize() {}
+    // The pointer moved over the window's own surface, outside every control.
+    virtual void onMouseMove() {}
+
+    void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    struct Rect {
+        float left, top, width, height;
+    };
+    void applyGeometry();
+    void raiseResize();
+    void systemChanged();
+    QSize expectedClientSize() const;
+    QMargins frameMarginsPixels() const;
+    void adoptSystemGeometry();
+
+    std::shared_ptr<const Screen> screen_;
+    float left_ = 0;
+    float top_ = 0;
+    float width_ = 0;
+    float height_ = 0;
+    Rect normal_{0, 0, 0, 0};
+    int state_ = Normal;
+    int pointer_ = DefaultPointer;
+    OleColor backColor_ = 0xFFFFFF;
+    OleColor foreColor_ = 0;
+    int applying_ = 0;
+    int resizeDepth_ = 0;
+    bool systemChangePending_ = false;
+    QMargins lastMargins_;
+};
+
+}  // namespace platform
