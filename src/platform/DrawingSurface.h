@@ -13,7 +13,7 @@ namespace platform {
 using OleColor = std::uint32_t;
 
 class DrawingSurface {
-  public:
+public:
     virtual ~DrawingSurface() = default;
 
     virtual void setFontSize(float points) = 0;
