@@ -1,0 +1,187 @@
+#include "printing/MarkupLoop.h"
+
+#include <QString>
+#include <cmath>
+#include <optional>
+
+namespace printing::detail {
+namespace {
+
+using platform::OleColor;
+
+constexpr char16_t kSpace = u' ';
+constexpr char16_t kParagraph = u'¶';
+constexpr QStringView kParagraphTag = u"¶";
+
+bool isAsciiDigit(QStringView next) {
+    return next.size() == 1 && next[0] >= u'0' && next[0] <= u'9';
+}
+
+class MarkupRun {
+  public:
+    MarkupRun(platform::DrawingSurface& box, QStringView text, float taillePolice, float h,
+              const MarkupStyle& style)
+        : box_(box), text_(text), taillePolice_(taillePolice), h_(h), style_(style) {}
+
+    void run() {
+        const qsizetype n = text_.size();
+        for (qsizetype i = 0; i < n; ++i) {
+            wrapIfNeeded(i);
+            const float y0 = box_.currentY();
+            const QStringView next = i + 1 < n ? text_.sliced(i + 1, 1) : QStringView();
+            if (handle(text_[i], next, y0)) ++i;
+        }
+    }
+
+  private:
+    // The test runs at every character, not only at word starts, so a word too wide for the box
+    // goes down one character per line until its rest fits.
+    void wrapIfNeeded(qsizetype i) {
+        if (text_[i] == kSpace) return;
+        const qsizetype space = text_.indexOf(kSpace, i);
+        const QStringView piece = space < 0 ? text_.sliced(i) : text_.sliced(i, space - i);
+        const float width = box_.textWidth(piece.toString());
+        if (single(double(box_.currentX()) + width) <= box_.scaleWidth()) return;
+        box_.endLine();
+        if (style_.gapAfterWrapWhenTagged && box_.tag() == kParagraphTag) moveY(kThreeTenths * h_);
+    }
+
+    // Returns true when the mark consumed the next character.
+    bool handle(QChar c, QStringView next, float y0) {
+        if (style_.summaryMarks) {
+            switch (c.unicode()) {
+                case u'$':  // breaks a look-ahead and prints nothing
+                    return false;
+                case u'>': {
+                    const bool orEqual = next == u"=";
+                    greaterThan(y0, orEqual);
+                    return orEqual;
+                }
+                case kParagraph:
+                    moveY(kThreeTenths * h_);
+                    return false;
+                default:
+                    break;
+            }
+        }
+        switch (c.unicode()) {
+            case u'_':
+                subscript(next, y0);
+                return true;
+            case u'.':
+                print(isAsciiDigit(next) ? u"," : u".");
+                return false;
+            case u'°':
+                moveX(0.45 * spaceWidth());
+                print(u"°");
+                return false;
+            case u'/':
+                if (next == u"/") {
+                    parallelSign();
+                    return true;
+                }
+                print(u"/");
+                return false;
+            case u'^':
+                angleHat(next, y0);
+                return false;
+            case u'=':
+                lengthenedEquals();
+                return false;
+            default:
+                print(QStringView(&c, 1));
+                return false;
+        }
+    }
+
+    // The next character is printed literally, marks included.
+    void subscript(QStringView next, float y0) {
+        box_.setFontSize(single(std::floor(double(taillePolice_) * 1.2) * 0.75));
+        box_.setCurrentY(single(y0 + kThreeTenths * h_));
+        if (!next.isEmpty()) print(next);
+        box_.setCurrentY(y0);
+        box_.setFontSize(taillePolice_);
+    }
+
+    void parallelSign() {
+        const double e = spaceWidth();
+        moveX(e);
+        print(u"/");
+        moveX(-0.45 * e);
+        print(u"/");
+        moveX(e);
+    }
+
+    // Two overlapping signs read as one longer one.
+    void lengthenedEquals() {
+        const float x0 = box_.currentX();
+        const float d = single(0.72 * spaceWidth());
+        box_.setCurrentX(single(double(x0) + d));
+        print(u"=");
+        box_.setCurrentX(single(x0 + 2.0 * d));
+        print(u"=");
+        moveX(d);
+    }
+
+    // The hat takes no room: the character under it is printed at the mark's position next pass.
+    void angleHat(QStringView next, float y0) {
+        const float x0 = box_.currentX();
+        const float w = next.isEmpty() ? 0.0f : box_.textWidth(next.toString());
+        const float xc = single(x0 + w / 2.0);
+        const float ya = single(y0 - style_.hatRise * h_);
+        const float dy = single(h_ / 3.0);
+        const float left = single(-1.25 * w);
+        const float right = single(1.25 * w);
+        const std::optional<OleColor> pale = style_.hatSideColor;
+        struct Leg {
+            double offset;
+            float dx;
+            std::optional<OleColor> color;
+        };
+        // One pixel (15 twips) either side of the dark hat.
+        const Leg legs[] = {{15, left, pale},   {15, right, pale},       {-15, left, pale},
+                            {-15, right, pale}, {0, left, std::nullopt}, {0, right, std::nullopt}};
+        for (const Leg& leg : legs)
+            box_.lineRelative(single(xc + leg.offset), ya, leg.dx, dy, leg.color);
+        box_.setCurrentY(y0);
+        box_.setCurrentX(x0);
+    }
+
+    // Drawn rather than printed; the lower strokes start where the surface left the last one.
+    void greaterThan(float y0, bool orEqual) {
+        const float a = box_.textWidth(QStringLiteral("a"));
+        const float u = box_.textWidth(QStringLiteral("_"));
+        moveX(a / 2.0);
+        const float x = box_.currentX();
+        const float quarter = single(h_ / 4.0);
+        box_.lineRelative(x, single(y0 + h_ / 4.0), u, quarter);
+        box_.lineToRelative(-u, quarter);
+        if (orEqual) {
+            box_.setCurrentX(x);
+            moveY(h_ / 6.0);
+            box_.lineToRelative(u, -quarter);
+        }
+        box_.setCurrentX(single(double(x) + u + a));
+        box_.setCurrentY(y0);
+    }
+
+    float spaceWidth() const { return box_.textWidth(QStringLiteral(" ")); }
+    void moveX(double dx) { box_.setCurrentX(single(box_.currentX() + dx)); }
+    void moveY(double dy) { box_.setCurrentY(single(box_.currentY() + dy)); }
+    void print(QStringView text) { box_.print(text.toString()); }
+
+    platform::DrawingSurface& box_;
+    QStringView text_;
+    float taillePolice_;
+    float h_;
+    const MarkupStyle& style_;
+};
+
+}  // namespace
+
+void printMarkup(platform::DrawingSurface& box, QStringView text, float taillePolice, float h,
+                 const MarkupStyle& style) {
+    MarkupRun(box, text, taillePolice, h, style).run();
+}
+
+}  // namespace printing::detail
