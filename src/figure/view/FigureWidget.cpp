@@ -160,7 +160,6 @@ void FigureWidget::keyPressEvent(QKeyEvent* event) {
         default:
             return QWidget::keyPressEvent(event);
     }
-    if (hand_.focused().empty()) hand_.focusNext(*scene_, true);
     hand_.nudge(*scene_, mapping(), delta);
     update();
     event->accept();

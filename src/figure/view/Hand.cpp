@@ -136,7 +136,8 @@ bool Hand::focusNext(const Scene& scene, bool forward) {
 }
 
 bool Hand::nudge(Scene& scene, const ViewMapping& mapping, QPointF deltaPx) {
-    if (focus_.shown.empty()) return false;
+    // An arrow key with nothing chosen takes the first movable point.
+    if (focus_.shown.empty() && !focusNext(scene, true)) return false;
     // The figure may have changed since the focus was given (a lock, a redefinition).
     const std::vector<Grab> points = movablePoints(scene);
     auto current = std::find_if(points.begin(), points.end(),

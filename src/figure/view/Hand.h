@@ -51,7 +51,8 @@ class Hand {
     // The drawn point that has the keyboard focus, or "".
     const std::string& focused() const { return focus_.shown; }
     void clearFocus() { focus_ = {}; }
-    // Moves the focused point by a displacement in pixels; true when the figure was asked to.
+    // Moves the focused point (the first movable one when none is) by a displacement in
+    // pixels; true when the figure was asked to.
     bool nudge(Scene& scene, const ViewMapping& mapping, QPointF deltaPx);
 
   private:

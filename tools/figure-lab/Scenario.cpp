@@ -1,0 +1,142 @@
+#include "figure-lab/Scenario.h"
+
+#include <cmath>
+#include <fstream>
+#include <sstream>
+#include <vector>
+
+#include "figure-lab/Lab.h"
+
+namespace figurelab {
+
+namespace {
+
+std::vector<std::string_view> splitBlanks(std::string_view s) {
+    std::vector<std::string_view> out;
+    std::size_t i = 0;
+    while (i < s.size()) {
+        while (i < s.size() && (s[i] == ' ' || s[i] == '\t')) ++i;
+        if (i >= s.size()) break;
+        std::size_t j = s.find_first_of(" \t", i);
+        if (j == std::string_view::npos) j = s.size();
+        out.push_back(s.substr(i, j - i));
+        i = j;
+    }
+    return out;
+}
+
+std::string_view trimmed(std::string_view s) {
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) {
+        s.remove_suffix(1);
+    }
+    return s;
+}
+
+std::variant<std::string, std::string> figureText(std::string_view spec,
+                                                  const std::filesystem::path& base) {
+    using Result = std::variant<std::string, std::string>;
+    if (spec.starts_with("activity ")) {
+        auto n = parseNumber(trimmed(spec.substr(9)));
+        if (!n || *n != std::floor(*n)) {
+            return Result(std::in_place_index<1>, "bad activity number");
+        }
+        return Lab::activityText(static_cast<int>(*n));
+    }
+    const std::filesystem::path path = base / std::filesystem::path(std::string(spec));
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return Result(std::in_place_index<1>, "cannot open " + path.string());
+    std::ostringstream content;
+    content << in.rdbuf();
+    return Result(std::in_place_index<0>, content.str());
+}
+
+}  // namespace
+
+bool answerMatches(std::string_view expected, std::string_view answer) {
+    if (!expected.starts_with("~ ")) return expected == answer;
+    std::vector<std::string_view> want = splitBlanks(expected.substr(2));
+    if (want.empty()) return false;
+    const std::optional<double> tolerance = parseNumber(want.front());
+    if (!tolerance || *tolerance < 0) return false;
+    want.erase(want.begin());
+    const std::vector<std::string_view> got = splitBlanks(answer);
+    if (want.size() != got.size()) return false;
+    for (std::size_t i = 0; i < want.size(); ++i) {
+        const auto a = parseNumber(want[i]);
+        const auto b = parseNumber(got[i]);
+        if (a && b) {
+            if (!(std::abs(*a - *b) <= *tolerance)) return false;
+        } else if (want[i] != got[i]) {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::optional<ScenarioFailure> runScenario(std::string_view text,
+                                           const std::filesystem::path& baseDirectory) {
+    std::optional<Lab> lab;
+    std::optional<std::pair<int, std::string>> pending;  // command line number, command
+    std::optional<std::string> pendingAnswer;
+    int number = 0;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string_view::npos) end = text.size();
+        std::string_view line = text.substr(start, end - start);
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        start = end + 1;
+        ++number;
+        if (trimmed(line).empty() || trimmed(line).front() == '#') {
+            if (end == text.size()) break;
+            continue;
+        }
+        if (!lab) {
+            if (!line.starts_with("figure:")) {
+                return ScenarioFailure{number,
+                                       "the first line must be \"figure: FILE\" or "
+                                       "\"figure: activity N\""};
+            }
+            auto source = figureText(trimmed(line.substr(7)), baseDirectory);
+            if (source.index() == 1) return ScenarioFailure{number, std::get<1>(source)};
+            auto made = Lab::fromText(std::get<0>(source));
+            if (auto* e = std::get_if<figure::Error>(&made)) {
+                return ScenarioFailure{
+                    number, "figure line " + std::to_string(e->line) + ": " + e->message};
+            }
+            lab.emplace(std::move(std::get<Lab>(made)));
+        } else if (line.starts_with("> ")) {
+            if (pending) {
+                return ScenarioFailure{number, "no expected answer for \"" + pending->second +
+                                                   "\" (line " + std::to_string(pending->first) +
+                                                   ")"};
+            }
+            std::string command(line.substr(2));
+            pendingAnswer = lab->run(command);
+            if (!pendingAnswer) {
+                return ScenarioFailure{number, "\"" + command + "\" is not a command"};
+            }
+            pending.emplace(number, std::move(command));
+        } else {
+            if (!pending) {
+                return ScenarioFailure{number, "an expected answer with no command before it"};
+            }
+            if (!answerMatches(line, *pendingAnswer)) {
+                return ScenarioFailure{number, "\"" + pending->second + "\": expected \"" +
+                                                   std::string(line) + "\", got \"" +
+                                                   *pendingAnswer + "\""};
+            }
+            pending.reset();
+        }
+        if (end == text.size()) break;
+    }
+    if (!lab) return ScenarioFailure{number, "no \"figure:\" line"};
+    if (pending) {
+        return ScenarioFailure{pending->first,
+                               "no expected answer for \"" + pending->second + "\""};
+    }
+    return std::nullopt;
+}
+
+}  // namespace figurelab

@@ -1,0 +1,92 @@
+// figure-lab: drives one figure from standard input, one answer line per command.
+#include <QGuiApplication>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+
+#include "figure-lab/Lab.h"
+
+namespace {
+
+constexpr const char* kHelp = R"(usage: figure-lab FILE
+       figure-lab --activity N
+
+Loads a figure text (a file, or activity N's own) and reads one command per line on standard
+input; each command prints exactly one answer line. Empty lines and lines starting with # are
+ignored and get no answer. Numbers are printed with %.12g and a decimal point.
+
+  apply LINE           apply a figure line (everything after the first blank)  -> ok | error: ...
+  value NAME           a number                        -> the number | undefined | error: ...
+  pos NAME             a point's position              -> X Y | undefined | error: ...
+  drawn NAME           whether it is drawn now         -> yes | no
+  drag NAME X Y        move a free object as a drag released at X Y would -> ok | locked | error
+  mouse X1 Y1 X2 Y2    the pupil's hand: press at X1 Y1, move and release at X2 Y2
+                                                       -> the object moved | none
+  pick X Y             what a press there would move   -> the object | none
+  command SENTENCE     run a command sentence          -> its result
+  key R                restore the memo                -> ok
+  key Tab|Shift+Tab    move the keyboard focus         -> the focused point | none
+  key [Shift+]Left|Right|Up|Down  move the focused point by 4 pixels (1 with Shift) -> ok | none
+  view W H             view size in pixels for pick, mouse and render (1500 1000) -> ok
+  render FILE.png      paint the figure as the view does -> ok | error: ...
+
+Coordinates are in the figure's frame; the view maps the figure's window onto W x H pixels.
+A figure text that cannot be read prints "error: LINE: MESSAGE" on standard error (exit 1).
+)";
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc == 2 && (std::string(argv[1]) == "--help" || std::string(argv[1]) == "-h")) {
+        std::fputs(kHelp, stdout);
+        return 0;
+    }
+    std::string text;
+    if (argc == 3 && std::string(argv[1]) == "--activity") {
+        auto n = figurelab::parseNumber(argv[2]);
+        if (!n || *n != static_cast<int>(*n)) {
+            std::fprintf(stderr, "error: not an activity number: %s\n", argv[2]);
+            return 1;
+        }
+        auto found = figurelab::Lab::activityText(static_cast<int>(*n));
+        if (found.index() == 1) {
+            std::fprintf(stderr, "error: %s\n", std::get<1>(found).c_str());
+            return 1;
+        }
+        text = std::get<0>(found);
+    } else if (argc == 2) {
+        std::ifstream in(argv[1], std::ios::binary);
+        if (!in) {
+            std::fprintf(stderr, "error: cannot open %s\n", argv[1]);
+            return 1;
+        }
+        std::ostringstream content;
+        content << in.rdbuf();
+        text = content.str();
+    } else {
+        std::fputs(kHelp, stderr);
+        return 1;
+    }
+
+    // Rendering needs no display.
+    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    int qtArgc = 1;
+    QGuiApplication app(qtArgc, argv);
+
+    auto made = figurelab::Lab::fromText(text);
+    if (auto* e = std::get_if<figure::Error>(&made)) {
+        std::fprintf(stderr, "error: %d: %s\n", e->line, e->message.c_str());
+        return 1;
+    }
+    auto& lab = std::get<figurelab::Lab>(made);
+    std::string line;
+    while (std::getline(std::cin, line)) {
+        if (auto answer = lab.run(line)) {
+            std::cout << *answer << '\n' << std::flush;
+        }
+    }
+    return 0;
+}
