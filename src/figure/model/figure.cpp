@@ -1,9 +1,26 @@
 #include "figure/model/figure.h"
 
+#include <deque>
+
+#include "figure/model/kinds.h"
+#include "figure/model/lines.h"
+#include "figure/model/state.h"
+
 namespace figure {
 
 struct Figure::Impl {
-    std::string text;
+    model::State s;
+
+    const model::Node* find(std::string_view name) const {
+        const auto it = s.names.find(std::string(name));
+        if (it == s.names.end()) return nullptr;
+        const model::Node& n = s.nodes[static_cast<size_t>(it->second)];
+        return n.dead ? nullptr : &n;
+    }
+    int indexOf(std::string_view name) const {
+        const auto it = s.names.find(std::string(name));
+        return it == s.names.end() ? -1 : it->second;
+    }
 };
 
 Figure::Figure(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
@@ -12,26 +29,154 @@ Figure& Figure::operator=(Figure&&) noexcept = default;
 Figure::~Figure() = default;
 
 std::variant<Figure, Error> Figure::read(std::string_view text) {
+    auto r = model::readText(text);
+    if (auto* e = std::get_if<Error>(&r)) return *e;
     auto impl = std::make_unique<Impl>();
-    impl->text = std::string(text);
+    impl->s = std::move(std::get<model::State>(r));
     return Figure(std::move(impl));
 }
 
-Status Figure::apply(std::string_view) { return Error{0, "not yet supported"}; }
-std::optional<double> Figure::number(std::string_view) const { return std::nullopt; }
-std::optional<Vec> Figure::point(std::string_view) const { return std::nullopt; }
-bool Figure::has(std::string_view) const { return false; }
-std::int16_t Figure::command(std::string_view) { return -1; }
-ViewWindow Figure::window() const { return {}; }
-bool Figure::framingLocked() const { return false; }
-bool Figure::anglesInDegrees() const { return false; }
-void Figure::forEachObject(const std::function<void(const ObjectView&)>&) const {}
-bool Figure::isDrawn(std::string_view) const { return false; }
-DragResult Figure::drag(std::string_view, Vec) { return DragResult::Unknown; }
-bool Figure::moveChangesDrawing(std::string_view) const { return false; }
-std::vector<std::string> Figure::driversOf(std::string_view) const { return {}; }
-std::vector<std::string> Figure::freeObjects() const { return {}; }
-void Figure::restoreMemo() {}
-const std::string& Figure::text() const { return impl_->text; }
+Status Figure::apply(std::string_view line) {
+    // Worked on a copy and swapped in whole, so that a refused line changes nothing.
+    model::State next = impl_->s;
+    bool structural = false;
+    if (auto e = model::applyLine(next, line, structural)) {
+        e->line = 0;
+        return e;
+    }
+    if (structural) {
+        if (auto e = model::rebuildOrder(next)) return e;
+    }
+    model::evaluateAll(next);
+    impl_->s = std::move(next);
+    return std::nullopt;
+}
+
+std::optional<double> Figure::number(std::string_view name) const {
+    const int i = impl_->indexOf(name);
+    if (i < 0 || impl_->s.nodes[static_cast<size_t>(i)].dead) return std::nullopt;
+    if (const auto* v = std::get_if<NumberValue>(&impl_->s.values[static_cast<size_t>(i)]))
+        return v->v;
+    return std::nullopt;
+}
+
+std::optional<Vec> Figure::point(std::string_view name) const {
+    const int i = impl_->indexOf(name);
+    if (i < 0 || impl_->s.nodes[static_cast<size_t>(i)].dead) return std::nullopt;
+    if (const auto* v = std::get_if<PointValue>(&impl_->s.values[static_cast<size_t>(i)]))
+        return v->p;
+    return std::nullopt;
+}
+
+bool Figure::has(std::string_view name) const {
+    return impl_->find(name) != nullptr;
+}
+
+std::int16_t Figure::command(std::string_view sentence) {
+    return model::runCommand(impl_->s, sentence);
+}
+
+ViewWindow Figure::window() const {
+    return impl_->s.window;
+}
+bool Figure::framingLocked() const {
+    return impl_->s.framingLocked;
+}
+bool Figure::anglesInDegrees() const {
+    return impl_->s.degrees;
+}
+
+void Figure::forEachObject(const std::function<void(const ObjectView&)>& visit) const {
+    const model::State& s = impl_->s;
+    for (size_t i = 0; i < s.nodes.size(); ++i) {
+        const model::Node& n = s.nodes[i];
+        if (n.dead || n.special == model::Special::Builtin ||
+            n.special == model::Special::MacroInstance)
+            continue;
+        const FrameValue* clip = nullptr;
+        if (n.clip >= 0) clip = std::get_if<FrameValue>(&s.values[static_cast<size_t>(n.clip)]);
+        visit(ObjectView{n.name, s.values[i], n.style, n.free != model::FreeKind::None, n.locked,
+                         n.hasSubstitution ? &n.substitution : nullptr, clip});
+    }
+}
+
+bool Figure::isDrawn(std::string_view name) const {
+    const model::State& s = impl_->s;
+    const int i = impl_->indexOf(name);
+    if (i < 0) return false;
+    const model::Node& n = s.nodes[static_cast<size_t>(i)];
+    if (n.dead || n.style.hidden || n.special == model::Special::Builtin) return false;
+    if (!isDefined(s.values[static_cast<size_t>(i)])) return false;
+    for (int d : n.deps)
+        if (s.nodes[static_cast<size_t>(d)].special != model::Special::Builtin &&
+            !isDefined(s.values[static_cast<size_t>(d)]))
+            return false;
+    return true;
+}
+
+DragResult Figure::drag(std::string_view name, Vec target) {
+    const int i = impl_->indexOf(name);
+    if (i < 0 || impl_->s.nodes[static_cast<size_t>(i)].dead) return DragResult::Unknown;
+    return model::drag(impl_->s, i, target);
+}
+
+bool Figure::moveChangesDrawing(std::string_view name) const {
+    const model::State& s = impl_->s;
+    const int i = impl_->indexOf(name);
+    if (i < 0 || s.nodes[static_cast<size_t>(i)].free == model::FreeKind::None) return false;
+    for (const model::Magnet& m : s.magnets)
+        if (m.point == i) return model::dependsOn(s, m.target, i);
+    return true;
+}
+
+std::vector<std::string> Figure::driversOf(std::string_view name) const {
+    const model::State& s = impl_->s;
+    const int i = impl_->indexOf(name);
+    if (i < 0) return {};
+    int start = i;
+    for (const model::Magnet& m : s.magnets)
+        if (m.point == i) start = m.target;
+    // Breadth first, so that the nearest driver comes first.
+    std::vector<char> seen(s.nodes.size(), 0);
+    std::deque<int> todo{start};
+    seen[static_cast<size_t>(start)] = 1;
+    seen[static_cast<size_t>(i)] = 1;
+    std::vector<std::string> out;
+    while (!todo.empty()) {
+        const int k = todo.front();
+        todo.pop_front();
+        const model::Node& n = s.nodes[static_cast<size_t>(k)];
+        if (k != i && n.free != model::FreeKind::None) out.push_back(n.name);
+        for (const model::Operand& op : n.ops) {
+            std::vector<int> refs;
+            model::operandReferences(op, refs);
+            for (int d : refs)
+                if (!seen[static_cast<size_t>(d)]) {
+                    seen[static_cast<size_t>(d)] = 1;
+                    todo.push_back(d);
+                }
+        }
+        if (n.parent >= 0 && !seen[static_cast<size_t>(n.parent)]) {
+            seen[static_cast<size_t>(n.parent)] = 1;
+            todo.push_back(n.parent);
+        }
+    }
+    return out;
+}
+
+std::vector<std::string> Figure::freeObjects() const {
+    std::vector<std::string> out;
+    for (const model::Node& n : impl_->s.nodes)
+        if (!n.dead && n.free != model::FreeKind::None) out.push_back(n.name);
+    return out;
+}
+
+void Figure::restoreMemo() {
+    model::restoreMemo(impl_->s);
+}
+
+const std::string& Figure::text() const {
+    return impl_->s.text;
+}
 
 }  // namespace figure

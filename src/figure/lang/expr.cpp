@@ -1,0 +1,635 @@
+#include "figure/lang/expr.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "figure/lang/text.h"
+#include "figure/model/geometry.h"
+
+namespace figure::lang {
+
+Result Result::number(double v) {
+    if (!std::isfinite(v)) return {};
+    return {Number, v, 0};
+}
+
+Result Result::vector(Vec v) {
+    if (!std::isfinite(v.x) || !std::isfinite(v.y)) return {};
+    return {Vector, v.x, v.y};
+}
+
+namespace {
+
+struct Token {
+    enum Kind : unsigned char {
+        Number,
+        Ident,
+        Mu,
+        Open,
+        Close,
+        Comma,
+        Plus,
+        Minus,
+        Star,
+        Slash,
+        Less,
+        LessEqual,
+        Greater,
+        GreaterEqual,
+        Equal,
+        NotEqual,
+        End,
+        Bad
+    } kind = End;
+    std::string_view text;
+    double value = 0;
+};
+
+std::vector<Token> lex(std::string_view s, std::string& error) {
+    std::vector<Token> out;
+    size_t i = 0;
+    while (i < s.size()) {
+        const char c = s[i];
+        if (c == ' ' || c == '\t') {
+            ++i;
+            continue;
+        }
+        Token t;
+        const size_t start = i;
+        if ((c >= '0' && c <= '9') ||
+            (c == '.' && i + 1 < s.size() && s[i + 1] >= '0' && s[i + 1] <= '9')) {
+            while (i < s.size() && ((s[i] >= '0' && s[i] <= '9') || s[i] == '.')) ++i;
+            t.kind = Token::Number;
+            t.text = s.substr(start, i - start);
+            const auto v = parseNumber(t.text);
+            if (!v) {
+                error = "bad number " + quote(t.text);
+                return {};
+            }
+            t.value = *v;
+        } else if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) {
+            while (i < s.size() && isNameChar(s[i])) ++i;
+            t.kind = Token::Ident;
+            t.text = s.substr(start, i - start);
+        } else if (s.substr(i).starts_with("\xC2\xB5") || s.substr(i).starts_with("\xCE\xBC")) {
+            i += 2;
+            t.kind = Token::Mu;
+        } else {
+            ++i;
+            switch (c) {
+                case '(':
+                    t.kind = Token::Open;
+                    break;
+                case ')':
+                    t.kind = Token::Close;
+                    break;
+                case ',':
+                    t.kind = Token::Comma;
+                    break;
+                case '+':
+                    t.kind = Token::Plus;
+                    break;
+                case '-':
+                    t.kind = Token::Minus;
+                    break;
+                case '*':
+                    t.kind = Token::Star;
+                    break;
+                case '/':
+                    t.kind = Token::Slash;
+                    break;
+                case '=':
+                    t.kind = Token::Equal;
+                    break;
+                case '<':
+                    t.kind = Token::Less;
+                    if (i < s.size() && s[i] == '=') {
+                        t.kind = Token::LessEqual;
+                        ++i;
+                    } else if (i < s.size() && s[i] == '>') {
+                        t.kind = Token::NotEqual;
+                        ++i;
+                    }
+                    break;
+                case '>':
+                    t.kind = Token::Greater;
+                    if (i < s.size() && s[i] == '=') {
+                        t.kind = Token::GreaterEqual;
+                        ++i;
+                    }
+                    break;
+                default:
+                    error = "unexpected character " + quote(s.substr(start, 1)) + " in " + quote(s);
+                    return {};
+            }
+            t.text = s.substr(start, i - start);
+        }
+        out.push_back(t);
+    }
+    out.push_back(Token{Token::End, {}, 0});
+    return out;
+}
+
+bool isWord(const Token& t, std::string_view w) {
+    return t.kind == Token::Ident && t.text == w;
+}
+
+}  // namespace
+
+class ExprParser {
+  public:
+    ExprParser(std::vector<Token> tokens, const Scope& scope, std::string_view whole)
+        : toks_(std::move(tokens)), scope_(scope), whole_(whole) {}
+
+    std::variant<ExprPtr, std::string> run(bool wantVector) {
+        const int root = parseOr();
+        if (!error_.empty()) return error_;
+        if (peek().kind != Token::End)
+            return "unexpected " + describe(peek()) + " in " + quote(whole_);
+        auto e = std::make_shared<Expr>();
+        e->nodes_ = std::move(nodes_);
+        e->root_ = root;
+        if (wantVector && !e->isVector())
+            return "a vector is expected, not the number " + quote(whole_);
+        if (!wantVector && e->isVector())
+            return "a number is expected, not the vector " + quote(whole_);
+        return ExprPtr(std::move(e));
+    }
+
+  private:
+    static constexpr int kDeepest = 100;
+
+    const Token& peek() const { return toks_[pos_]; }
+    const Token& next() {
+        const Token& t = toks_[pos_];
+        if (t.kind != Token::End) ++pos_;
+        return t;
+    }
+    static std::string describe(const Token& t) {
+        if (t.kind == Token::End) return "end of the expression";
+        if (t.kind == Token::Mu) return "\"µ\"";
+        return quote(t.text);
+    }
+    int fail(std::string message) {
+        if (error_.empty()) error_ = std::move(message);
+        return 0;
+    }
+    bool failed() const { return !error_.empty(); }
+    int add(Expr::Node n) {
+        nodes_.push_back(std::move(n));
+        return static_cast<int>(nodes_.size()) - 1;
+    }
+    bool vec(int n) const { return nodes_[static_cast<size_t>(n)].vector; }
+    int binary(Expr::Op op, int a, int b, bool isVector) {
+        Expr::Node n{op};
+        n.a = a;
+        n.b = b;
+        n.vector = isVector;
+        return add(std::move(n));
+    }
+    bool expect(Token::Kind k, const char* what) {
+        if (peek().kind != k) {
+            fail(std::string("expected ") + what + " but found " + describe(peek()) + " in " +
+                 quote(whole_));
+            return false;
+        }
+        next();
+        return true;
+    }
+    int needNumber(int n, const char* where) {
+        if (!failed() && vec(n))
+            fail(std::string("a vector cannot be used ") + where + " in " + quote(whole_));
+        return n;
+    }
+
+    int parseOr() {
+        if (++depth_ > kDeepest) return fail("expression nested too deeply");
+        int a = parseAnd();
+        while (!failed() && isWord(peek(), "ou")) {
+            next();
+            const int b = parseAnd();
+            needNumber(a, "in a condition");
+            needNumber(b, "in a condition");
+            a = binary(Expr::Op::Or, a, b, false);
+        }
+        --depth_;
+        return a;
+    }
+    int parseAnd() {
+        int a = parseComparison();
+        while (!failed() && isWord(peek(), "et")) {
+            next();
+            const int b = parseComparison();
+            needNumber(a, "in a condition");
+            needNumber(b, "in a condition");
+            a = binary(Expr::Op::And, a, b, false);
+        }
+        return a;
+    }
+    int parseComparison() {
+        const int a = parseSum();
+        if (failed()) return a;
+        Expr::Op op;
+        switch (peek().kind) {
+            case Token::Less:
+                op = Expr::Op::Less;
+                break;
+            case Token::LessEqual:
+                op = Expr::Op::LessEqual;
+                break;
+            case Token::Greater:
+                op = Expr::Op::Greater;
+                break;
+            case Token::GreaterEqual:
+                op = Expr::Op::GreaterEqual;
+                break;
+            case Token::Equal:
+                op = Expr::Op::Equal;
+                break;
+            case Token::NotEqual:
+                op = Expr::Op::NotEqual;
+                break;
+            default:
+                return a;
+        }
+        next();
+        const int b = parseSum();
+        needNumber(a, "in a comparison");
+        needNumber(b, "in a comparison");
+        return binary(op, a, b, false);
+    }
+    int parseSum() {
+        int a = parseProduct();
+        while (!failed() && (peek().kind == Token::Plus || peek().kind == Token::Minus)) {
+            const bool plus = next().kind == Token::Plus;
+            const int b = parseProduct();
+            if (failed()) break;
+            if (vec(a) != vec(b))
+                return fail("a number and a vector cannot be added in " + quote(whole_));
+            a = binary(plus ? Expr::Op::Add : Expr::Op::Subtract, a, b, vec(a));
+        }
+        return a;
+    }
+    static bool startsFactor(const Token& t) {
+        return t.kind == Token::Number || t.kind == Token::Mu || t.kind == Token::Open ||
+               (t.kind == Token::Ident && t.text != "et" && t.text != "ou");
+    }
+    int multiply(int a, int b) {
+        if (vec(a) && vec(b)) return fail("two vectors cannot be multiplied in " + quote(whole_));
+        return binary(Expr::Op::Multiply, a, b, vec(a) || vec(b));
+    }
+    int parseProduct() {
+        int a = parseUnary();
+        while (!failed()) {
+            if (peek().kind == Token::Star || peek().kind == Token::Slash) {
+                const bool times = next().kind == Token::Star;
+                const int b = parseUnary();
+                if (failed()) break;
+                if (times) {
+                    a = multiply(a, b);
+                } else {
+                    if (vec(b)) return fail("cannot divide by a vector in " + quote(whole_));
+                    a = binary(Expr::Op::Divide, a, b, vec(a));
+                }
+            } else if (startsFactor(peek())) {
+                // Juxtaposition: "2AT", "0.2vec(A,B)", "µ(a)µ(b)".
+                const int b = parsePrimary();
+                if (failed()) break;
+                a = multiply(a, b);
+            } else {
+                break;
+            }
+        }
+        return a;
+    }
+    int parseUnary() {
+        if (peek().kind == Token::Minus || peek().kind == Token::Plus) {
+            if (++depth_ > kDeepest) return fail("expression nested too deeply");
+            const bool minus = next().kind == Token::Minus;
+            const int a = parseUnary();
+            --depth_;
+            if (failed() || !minus) return a;
+            Expr::Node n{Expr::Op::Negate};
+            n.a = a;
+            n.vector = vec(a);
+            return add(std::move(n));
+        }
+        return parsePrimary();
+    }
+
+    int pointArg() {
+        const Token& t = peek();
+        if (t.kind != Token::Ident) {
+            return fail("a point name is expected but found " + describe(t) + " in " +
+                        quote(whole_));
+        }
+        next();
+        const auto s = splitExactly(t.text, scope_, {Type::Point});
+        if (!s.error.empty()) return fail(s.error);
+        return s.indices[0];
+    }
+
+    int parseFunction(std::string_view name) {
+        next();  // the name
+        next();  // "("
+        if (name == "vec") {
+            const Token first = peek();
+            if (first.kind == Token::Ident && toks_[pos_ + 1].kind == Token::Close) {
+                next();
+                next();
+                const std::string full = "vec(" + std::string(first.text) + ")";
+                if (const auto f = scope_.find(full); f && f->type == Type::Vector) {
+                    Expr::Node n{Expr::Op::VectorRef};
+                    n.a = f->index;
+                    n.vector = true;
+                    return add(std::move(n));
+                }
+                if (first.text == "i" || first.text == "j") {
+                    Expr::Node n{first.text == "i" ? Expr::Op::UnitI : Expr::Op::UnitJ};
+                    n.vector = true;
+                    return add(std::move(n));
+                }
+                return fail("unknown vector " + quote(full));
+            }
+            const int a = pointArg();
+            if (failed() || !expect(Token::Comma, "\",\"")) return 0;
+            const int b = pointArg();
+            if (failed() || !expect(Token::Close, "\")\"")) return 0;
+            Expr::Node n{Expr::Op::VectorAB};
+            n.a = a;
+            n.b = b;
+            n.vector = true;
+            return add(std::move(n));
+        }
+        if (name == "dist") {
+            const int a = pointArg();
+            if (failed() || !expect(Token::Comma, "\",\"")) return 0;
+            const int b = pointArg();
+            if (failed() || !expect(Token::Close, "\")\"")) return 0;
+            Expr::Node n{Expr::Op::Distance};
+            n.a = a;
+            n.b = b;
+            return add(std::move(n));
+        }
+        std::vector<int> args;
+        while (!failed()) {
+            args.push_back(needNumber(parseOr(), "as the argument of a function"));
+            if (failed()) return 0;
+            if (peek().kind == Token::Comma) {
+                next();
+                continue;
+            }
+            if (!expect(Token::Close, "\")\"")) return 0;
+            break;
+        }
+        if (failed()) return 0;
+        const bool oneArg = name == "int" || name == "abs" || name == "sqrt";
+        if (oneArg && args.size() != 1)
+            return fail(quote(name) + " takes one argument in " + quote(whole_));
+        Expr::Node n{name == "int"    ? Expr::Op::Int
+                     : name == "abs"  ? Expr::Op::Abs
+                     : name == "sqrt" ? Expr::Op::Sqrt
+                     : name == "min"  ? Expr::Op::Min
+                                      : Expr::Op::Max};
+        n.a = args[0];
+        n.more.assign(args.begin() + 1, args.end());
+        return add(std::move(n));
+    }
+
+    int parsePrimary() {
+        if (++depth_ > kDeepest) return fail("expression nested too deeply");
+        const int r = primary();
+        --depth_;
+        return r;
+    }
+
+    int primary() {
+        const Token& t = peek();
+        switch (t.kind) {
+            case Token::Number: {
+                next();
+                Expr::Node n{Expr::Op::Constant};
+                n.value = t.value;
+                return add(std::move(n));
+            }
+            case Token::Open: {
+                next();
+                const int a = parseOr();
+                if (failed() || !expect(Token::Close, "\")\"")) return 0;
+                return a;
+            }
+            case Token::Mu: {
+                next();
+                if (!expect(Token::Open, "\"(\" after µ")) return 0;
+                const int a = needNumber(parseOr(), "as a condition");
+                if (failed() || !expect(Token::Close, "\")\"")) return 0;
+                Expr::Node n{Expr::Op::Mu};
+                n.a = a;
+                return add(std::move(n));
+            }
+            case Token::Ident: {
+                const bool call = toks_[pos_ + 1].kind == Token::Open;
+                static constexpr std::string_view kFunctions[] = {"vec", "dist", "int", "min",
+                                                                  "max", "abs",  "sqrt"};
+                if (call && std::find(std::begin(kFunctions), std::end(kFunctions), t.text) !=
+                                std::end(kFunctions))
+                    return parseFunction(t.text);
+                next();
+                return name(t.text);
+            }
+            default:
+                return fail("unexpected " + describe(t) + " in " + quote(whole_));
+        }
+    }
+
+    // A number object by its whole name; otherwise two run-together points for their distance.
+    int name(std::string_view text) {
+        if (const auto f = scope_.find(text)) {
+            if (f->type == Type::Number) {
+                Expr::Node n{Expr::Op::NumberRef};
+                n.a = f->index;
+                return add(std::move(n));
+            }
+            if (f->type != Type::Point)
+                return fail(quote(text) + " is " + typeName(f->type) + " and has no value here");
+        }
+        const auto pairs = splitNames(text, scope_, {Type::Point, Type::Point});
+        if (pairs.size() == 1) {
+            Expr::Node n{Expr::Op::Distance};
+            n.a = pairs[0][0];
+            n.b = pairs[0][1];
+            return add(std::move(n));
+        }
+        if (pairs.size() > 1)
+            return fail(quote(text) + " can be read as two points in more than one way");
+        if (scope_.find(text)) return fail("the point " + quote(text) + " alone is not a number");
+        return fail("unknown name " + quote(text) + " (neither a number nor two points)");
+    }
+
+    std::vector<Token> toks_;
+    const Scope& scope_;
+    std::string_view whole_;
+    size_t pos_ = 0;
+    int depth_ = 0;
+    std::string error_;
+    std::vector<Expr::Node> nodes_;
+};
+
+std::variant<ExprPtr, std::string> parseExpression(std::string_view text, const Scope& scope,
+                                                   bool wantVector) {
+    text = stripUnit(text);
+    if (text.empty()) return std::string("an expression is missing");
+    std::string error;
+    auto tokens = lex(text, error);
+    if (!error.empty()) return error;
+    return ExprParser(std::move(tokens), scope, text).run(wantVector);
+}
+
+std::vector<int> Expr::references() const {
+    std::vector<int> out;
+    for (const Node& n : nodes_) {
+        switch (n.op) {
+            case Op::NumberRef:
+            case Op::VectorRef:
+                out.push_back(n.a);
+                break;
+            case Op::Distance:
+            case Op::VectorAB:
+                out.push_back(n.a);
+                out.push_back(n.b);
+                break;
+            default:
+                break;
+        }
+    }
+    std::sort(out.begin(), out.end());
+    out.erase(std::unique(out.begin(), out.end()), out.end());
+    return out;
+}
+
+Result Expr::evaluate(const std::vector<Value>& values) const {
+    return eval(root_, values);
+}
+
+namespace {
+
+const Vec* pointOf(const std::vector<Value>& values, int i) {
+    const auto* p = std::get_if<PointValue>(&values[static_cast<size_t>(i)]);
+    return p ? &p->p : nullptr;
+}
+
+bool equalNumbers(double a, double b) {
+    return std::abs(a - b) <= 1e-9 * std::max({1.0, std::abs(a), std::abs(b)});
+}
+
+Result truth(bool b) {
+    return Result::number(b ? 1 : 0);
+}
+
+}  // namespace
+
+Result Expr::eval(int index, const std::vector<Value>& values) const {
+    const Node& n = nodes_[static_cast<size_t>(index)];
+    switch (n.op) {
+        case Op::Constant:
+            return Result::number(n.value);
+        case Op::NumberRef: {
+            const auto* v = std::get_if<NumberValue>(&values[static_cast<size_t>(n.a)]);
+            return v ? Result::number(v->v) : Result{};
+        }
+        case Op::VectorRef: {
+            const auto* v = std::get_if<VectorValue>(&values[static_cast<size_t>(n.a)]);
+            return v ? Result::vector(v->v) : Result{};
+        }
+        case Op::Distance: {
+            const Vec* a = pointOf(values, n.a);
+            const Vec* b = pointOf(values, n.b);
+            return a && b ? Result::number(geom::dist(*a, *b)) : Result{};
+        }
+        case Op::VectorAB: {
+            const Vec* a = pointOf(values, n.a);
+            const Vec* b = pointOf(values, n.b);
+            return a && b ? Result::vector(geom::sub(*b, *a)) : Result{};
+        }
+        case Op::UnitI:
+            return Result::vector({1, 0});
+        case Op::UnitJ:
+            return Result::vector({0, 1});
+        case Op::Mu: {
+            const Result a = eval(n.a, values);
+            return a.kind == Result::Undefined ? a : truth(a.x != 0);
+        }
+        case Op::And:
+        case Op::Or: {
+            // Kleene's logic: a side that settles the answer wins over an undefined one.
+            const Result a = eval(n.a, values);
+            const Result b = eval(n.b, values);
+            const bool decisive = n.op == Op::Or;
+            if ((a.kind != Result::Undefined && (a.x != 0) == decisive) ||
+                (b.kind != Result::Undefined && (b.x != 0) == decisive))
+                return truth(decisive);
+            if (a.kind == Result::Undefined || b.kind == Result::Undefined) return {};
+            return truth(!decisive);
+        }
+        default:
+            break;
+    }
+    const Result a = eval(n.a, values);
+    if (a.kind == Result::Undefined) return a;
+    switch (n.op) {
+        case Op::Negate:
+            return a.kind == Result::Vector ? Result::vector({-a.x, -a.y}) : Result::number(-a.x);
+        case Op::Int:
+            return Result::number(std::floor(a.x));
+        case Op::Abs:
+            return Result::number(std::abs(a.x));
+        case Op::Sqrt:
+            return a.x < 0 ? Result{} : Result::number(std::sqrt(a.x));
+        case Op::Min:
+        case Op::Max: {
+            double m = a.x;
+            for (int c : n.more) {
+                const Result r = eval(c, values);
+                if (r.kind == Result::Undefined) return r;
+                m = n.op == Op::Min ? std::min(m, r.x) : std::max(m, r.x);
+            }
+            return Result::number(m);
+        }
+        default:
+            break;
+    }
+    const Result b = eval(n.b, values);
+    if (b.kind == Result::Undefined) return b;
+    switch (n.op) {
+        case Op::Add:
+            return a.kind == Result::Vector ? Result::vector({a.x + b.x, a.y + b.y})
+                                            : Result::number(a.x + b.x);
+        case Op::Subtract:
+            return a.kind == Result::Vector ? Result::vector({a.x - b.x, a.y - b.y})
+                                            : Result::number(a.x - b.x);
+        case Op::Multiply:
+            if (a.kind == Result::Vector) return Result::vector({a.x * b.x, a.y * b.x});
+            if (b.kind == Result::Vector) return Result::vector({a.x * b.x, a.x * b.y});
+            return Result::number(a.x * b.x);
+        case Op::Divide:
+            if (std::abs(b.x) < geom::kEpsilon) return {};
+            return a.kind == Result::Vector ? Result::vector({a.x / b.x, a.y / b.x})
+                                            : Result::number(a.x / b.x);
+        case Op::Less:
+            return truth(a.x < b.x);
+        case Op::LessEqual:
+            return truth(a.x <= b.x || equalNumbers(a.x, b.x));
+        case Op::Greater:
+            return truth(a.x > b.x);
+        case Op::GreaterEqual:
+            return truth(a.x >= b.x || equalNumbers(a.x, b.x));
+        case Op::Equal:
+            return truth(equalNumbers(a.x, b.x));
+        case Op::NotEqual:
+            return truth(!equalNumbers(a.x, b.x));
+        default:
+            return {};
+    }
+}
+
+}  // namespace figure::lang

@@ -1,0 +1,317 @@
+// Evaluation of the figure graph: the topological order, values from free parameters, the
+// magnetism, and the drag's ready lists (what follows a free object, in order, computed once per
+// structure).
+
+#include <algorithm>
+#include <cmath>
+
+#include "figure/lang/text.h"
+#include "figure/model/geometry.h"
+#include "figure/model/kinds.h"
+
+namespace figure::model {
+
+State makeState() {
+    State s;
+    const auto builtin = [&](std::string name, Type type, Value v) {
+        Node n;
+        n.name = std::move(name);
+        n.special = Special::Builtin;
+        n.type = type;
+        s.names[n.name] = static_cast<int>(s.nodes.size());
+        s.nodes.push_back(std::move(n));
+        s.values.push_back(std::move(v));
+    };
+    s.coords = 0;
+    builtin("Roxy", Type::Coords, {});
+    builtin("o", Type::Point, PointValue{{0, 0}});
+    builtin("ox", Type::Line, LineValue{{0, 0}, {1, 0}});
+    builtin("oy", Type::Line, LineValue{{0, 0}, {0, 1}});
+    return s;
+}
+
+std::optional<lang::Found> FigureScope::find(std::string_view name) const {
+    const auto it = s_.names.find(std::string(name));
+    if (it == s_.names.end()) return std::nullopt;
+    return lang::Found{it->second, s_.nodes[static_cast<size_t>(it->second)].type};
+}
+
+std::optional<lang::Found> LocalScope::find(std::string_view name) const {
+    if (const auto it = local_.find(std::string(name)); it != local_.end())
+        return lang::Found{it->second, s_.nodes[static_cast<size_t>(it->second)].type};
+    // A macro sees the frame's origin and axes besides its own names.
+    if (const auto it = s_.names.find(std::string(name));
+        it != s_.names.end() &&
+        s_.nodes[static_cast<size_t>(it->second)].special == Special::Builtin)
+        return lang::Found{it->second, s_.nodes[static_cast<size_t>(it->second)].type};
+    return std::nullopt;
+}
+
+Status rebuildOrder(State& s) {
+    const size_t n = s.nodes.size();
+    s.order.clear();
+    s.order.reserve(n);
+    // 0 unseen, 1 on the path, 2 done; iterative so that a long chain cannot exhaust the stack.
+    std::vector<char> mark(n, 0);
+    std::vector<std::pair<int, size_t>> stack;
+    for (size_t root = 0; root < n; ++root) {
+        if (mark[root] || s.nodes[root].dead) continue;
+        stack.push_back({static_cast<int>(root), 0});
+        mark[root] = 1;
+        while (!stack.empty()) {
+            auto& [node, next] = stack.back();
+            const auto& deps = s.nodes[static_cast<size_t>(node)].deps;
+            if (next < deps.size()) {
+                const int d = deps[next++];
+                if (mark[static_cast<size_t>(d)] == 1) {
+                    return Error{0, "this would make " +
+                                        lang::quote(s.nodes[static_cast<size_t>(d)].name) +
+                                        " depend on itself"};
+                }
+                if (mark[static_cast<size_t>(d)] == 0) {
+                    mark[static_cast<size_t>(d)] = 1;
+                    stack.push_back({d, 0});
+                }
+                continue;
+            }
+            mark[static_cast<size_t>(node)] = 2;
+            s.order.push_back(node);
+            stack.pop_back();
+        }
+    }
+    std::vector<size_t> rank(n, 0);
+    for (size_t k = 0; k < s.order.size(); ++k) rank[static_cast<size_t>(s.order[k])] = k;
+    std::stable_sort(s.magnets.begin(), s.magnets.end(), [&](const Magnet& a, const Magnet& b) {
+        return rank[static_cast<size_t>(a.point)] < rank[static_cast<size_t>(b.point)];
+    });
+    s.downstream.assign(n, {});
+    s.downstreamReady.assign(n, 0);
+    s.stamp.assign(n, 0);
+    return std::nullopt;
+}
+
+void evaluate(State& s, int index) {
+    const Node& node = s.nodes[static_cast<size_t>(index)];
+    Value& out = s.values[static_cast<size_t>(index)];
+    if (node.dead) {
+        out = Value{};
+        return;
+    }
+    if (node.parent >= 0 && !isDefined(s.values[static_cast<size_t>(node.parent)])) {
+        out = Value{};
+        return;
+    }
+    switch (node.special) {
+        case Special::Builtin:
+            return;
+        case Special::Variable:
+        case Special::NamedVector:
+            out = operandValue(node.ops[0], s.values);
+            return;
+        case Special::MacroInstance: {
+            // Defined, as a plain 1, while every input is.
+            bool defined = true;
+            for (const Operand& op : node.ops)
+                defined = defined && isDefined(operandValue(op, s.values));
+            out = defined ? Value{NumberValue{1}} : Value{};
+            return;
+        }
+        case Special::None:
+            break;
+    }
+    thread_local std::vector<Value> args;
+    args.clear();
+    for (const Operand& op : node.ops) args.push_back(operandValue(op, s.values));
+    const Kind& kind = kinds()[static_cast<size_t>(node.kind)];
+    out = kind.compute(args, node, Context{s.degrees});
+}
+
+const std::vector<int>& downstreamOf(State& s, int node) {
+    const auto i = static_cast<size_t>(node);
+    if (!s.downstreamReady[i]) {
+        std::vector<char> reached(s.nodes.size(), 0);
+        reached[i] = 1;
+        auto& list = s.downstream[i];
+        list.clear();
+        for (int k : s.order) {
+            if (k == node) continue;
+            for (int d : s.nodes[static_cast<size_t>(k)].deps) {
+                if (reached[static_cast<size_t>(d)]) {
+                    reached[static_cast<size_t>(k)] = 1;
+                    list.push_back(k);
+                    break;
+                }
+            }
+        }
+        s.downstreamReady[i] = 1;
+    }
+    return s.downstream[i];
+}
+
+bool dependsOn(const State& s, int node, int on) {
+    if (node == on) return true;
+    std::vector<char> seen(s.nodes.size(), 0);
+    std::vector<int> todo{node};
+    while (!todo.empty()) {
+        const int k = todo.back();
+        todo.pop_back();
+        for (int d : s.nodes[static_cast<size_t>(k)].deps) {
+            if (d == on) return true;
+            if (!seen[static_cast<size_t>(d)]) {
+                seen[static_cast<size_t>(d)] = 1;
+                todo.push_back(d);
+            }
+        }
+    }
+    return false;
+}
+
+bool placeAt(State& s, int index, Vec target) {
+    Node& n = s.nodes[static_cast<size_t>(index)];
+    if (!geom::finite(target)) return false;
+    if (n.free == FreeKind::Plane) {
+        n.param[0] = target.x;
+        n.param[1] = target.y;
+        return true;
+    }
+    if (n.ops.empty()) return false;
+    const Value path = operandValue(n.ops[0], s.values);
+    switch (n.free) {
+        case FreeKind::Frame:
+            if (const auto* f = std::get_if<FrameValue>(&path)) {
+                const Vec p = geom::frameParameters(*f, target);
+                n.param[0] = p.x;
+                n.param[1] = p.y;
+                return true;
+            }
+            return false;
+        case FreeKind::Segment:
+            if (const auto* seg = std::get_if<SegmentValue>(&path)) {
+                n.param[0] = geom::segmentParameter(*seg, target);
+                return true;
+            }
+            return false;
+        case FreeKind::Line: {
+            std::optional<LineValue> d;
+            if (const auto* l = std::get_if<LineValue>(&path)) d = *l;
+            if (const auto* seg = std::get_if<SegmentValue>(&path))
+                d = geom::lineThrough(seg->a, seg->b);
+            if (const auto* r = std::get_if<RayValue>(&path))
+                d = geom::lineThrough(r->origin, r->through);
+            if (!d) return false;
+            n.param[0] = geom::lineParameter(*d, target);
+            return true;
+        }
+        case FreeKind::Circle:
+            if (const auto* c = std::get_if<CircleValue>(&path)) {
+                n.param[0] = geom::circleParameter(*c, target);
+                return true;
+            }
+            return false;
+        case FreeKind::Arc:
+            if (const auto* a = std::get_if<ArcValue>(&path)) {
+                n.param[0] = geom::arcParameter(*a, target);
+                return true;
+            }
+            return false;
+        default:
+            return false;
+    }
+}
+
+namespace {
+
+bool samePosition(const Value& a, const Value& b) {
+    const auto* p = std::get_if<PointValue>(&a);
+    const auto* q = std::get_if<PointValue>(&b);
+    if (!p || !q) return isDefined(a) == isDefined(b);
+    return p->p.x == q->p.x && p->p.y == q->p.y;
+}
+
+// Recomputes the object and what follows it, stamping what was recomputed.
+void propagate(State& s, int node, std::uint32_t gen) {
+    evaluate(s, node);
+    s.stamp[static_cast<size_t>(node)] = gen;
+    for (int k : downstreamOf(s, node)) {
+        evaluate(s, k);
+        s.stamp[static_cast<size_t>(k)] = gen;
+    }
+}
+
+}  // namespace
+
+// Held points in the order of the graph, so that a point held on another held point's
+// dependents sees it settled first.
+void applyMagnets(State& s, int moved) {
+    if (s.magnets.empty()) return;
+    const std::uint32_t gen = ++s.generation;
+    if (moved >= 0) {
+        s.stamp[static_cast<size_t>(moved)] = gen;
+        for (int k : downstreamOf(s, moved)) s.stamp[static_cast<size_t>(k)] = gen;
+    }
+    for (const Magnet& m : s.magnets) {
+        if (moved >= 0 && s.stamp[static_cast<size_t>(m.target)] != gen &&
+            s.stamp[static_cast<size_t>(m.point)] != gen)
+            continue;
+        const auto* q = std::get_if<PointValue>(&s.values[static_cast<size_t>(m.target)]);
+        if (!q) continue;
+        const Value before = s.values[static_cast<size_t>(m.point)];
+        if (!placeAt(s, m.point, q->p)) continue;
+        evaluate(s, m.point);
+        if (samePosition(before, s.values[static_cast<size_t>(m.point)])) continue;
+        propagate(s, m.point, gen);
+    }
+}
+
+void evaluateAll(State& s) {
+    for (int k : s.order) evaluate(s, k);
+    applyMagnets(s, -1);
+}
+
+DragResult drag(State& s, int node, Vec target) {
+    Node& n = s.nodes[static_cast<size_t>(node)];
+    if (n.free == FreeKind::None) return DragResult::NotFree;
+    if (n.locked) return DragResult::Locked;
+    if (!placeAt(s, node, target)) return DragResult::Ok;
+    // The stamps of this step: everything recomputed is marked, so the magnetism only looks at
+    // targets that may have moved.
+    const std::uint32_t gen = ++s.generation;
+    propagate(s, node, gen);
+    applyMagnets(s, node);
+    return DragResult::Ok;
+}
+
+void windowToMemo(const ViewWindow& w, double out[3]) {
+    const double k = 200 / (w.xmax - w.xmin);
+    out[0] = k;
+    out[1] = -k * (w.xmin + w.xmax) / 2;
+    out[2] = k * w.ymax - 100;
+}
+
+std::optional<ViewWindow> memoToWindow(const double in[3]) {
+    const double k = in[0];
+    if (!std::isfinite(k) || !(k > 0) || !std::isfinite(in[1]) || !std::isfinite(in[2]))
+        return std::nullopt;
+    const double centre = -in[1] / k;
+    const double half = 100 / k;
+    ViewWindow w{centre - half, centre + half, (in[2] + 100) / k};
+    if (!std::isfinite(w.xmin) || !std::isfinite(w.xmax) || !std::isfinite(w.ymax) ||
+        !(w.xmax > w.xmin))
+        return std::nullopt;
+    return w;
+}
+
+int memoArity(const State& s, int node) {
+    if (node == s.coords) return 3;
+    switch (s.nodes[static_cast<size_t>(node)].free) {
+        case FreeKind::Plane:
+        case FreeKind::Frame:
+            return 2;
+        case FreeKind::None:
+            return 0;
+        default:
+            return 1;
+    }
+}
+
+}  // namespace figure::model

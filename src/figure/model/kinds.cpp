@@ -1,0 +1,537 @@
+#include "figure/model/kinds.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "figure/lang/text.h"
+#include "figure/model/geometry.h"
+
+namespace figure::model {
+
+using lang::quote;
+
+namespace {
+
+const Vec* pt(const Value& v) {
+    const auto* p = std::get_if<PointValue>(&v);
+    return p ? &p->p : nullptr;
+}
+
+std::optional<double> num(const Value& v) {
+    if (const auto* n = std::get_if<NumberValue>(&v)) return n->v;
+    return std::nullopt;
+}
+
+// The line that carries a line, a segment or a ray.
+std::optional<LineValue> carrier(const Value& v) {
+    if (const auto* l = std::get_if<LineValue>(&v)) return *l;
+    if (const auto* s = std::get_if<SegmentValue>(&v)) return geom::lineThrough(s->a, s->b);
+    if (const auto* r = std::get_if<RayValue>(&v)) return geom::lineThrough(r->origin, r->through);
+    return std::nullopt;
+}
+
+Value point(std::optional<Vec> p) {
+    if (!p || !geom::finite(*p)) return {};
+    return PointValue{*p};
+}
+
+Value number(std::optional<double> v) {
+    if (!v || !std::isfinite(*v)) return {};
+    return NumberValue{*v};
+}
+
+double radians(double angle, bool degrees) {
+    return degrees ? angle * std::numbers::pi / 180 : angle;
+}
+
+Value freePoint(const std::vector<Value>& a, const Node& n, const Context&) {
+    const Vec p{n.param[0], n.param[1]};
+    switch (n.free) {
+        case FreeKind::Plane:
+            return point(p);
+        case FreeKind::Frame:
+            if (const auto* f = std::get_if<FrameValue>(&a[0])) return point(geom::inFrame(*f, p));
+            return {};
+        case FreeKind::Segment:
+            if (const auto* s = std::get_if<SegmentValue>(&a[0]))
+                return point(geom::onSegment(*s, p.x));
+            return {};
+        case FreeKind::Line:
+            if (const auto d = carrier(a[0])) return point(geom::onLine(*d, p.x));
+            return {};
+        case FreeKind::Circle:
+            if (const auto* c = std::get_if<CircleValue>(&a[0]))
+                return point(geom::pointOnCircle(*c, p.x));
+            return {};
+        case FreeKind::Arc:
+            if (const auto* c = std::get_if<ArcValue>(&a[0])) return point(geom::onArc(*c, p.x));
+            return {};
+        case FreeKind::None:
+            break;
+    }
+    return {};
+}
+
+Value coordinates(const std::vector<Value>& a, const Node&, const Context&) {
+    const auto x = num(a[0]);
+    const auto y = num(a[1]);
+    if (!x || !y) return {};
+    return point(Vec{*x, *y});
+}
+
+Value frame(const std::vector<Value>& a, const Node&, const Context&) {
+    const auto* s = std::get_if<SegmentValue>(&a[0]);
+    if (!s) return {};
+    return FrameValue{{std::min(s->a.x, s->b.x), std::min(s->a.y, s->b.y)},
+                      {std::max(s->a.x, s->b.x), std::max(s->a.y, s->b.y)}};
+}
+
+Value middle(const std::vector<Value>& a, const Node&, const Context&) {
+    const auto* s = std::get_if<SegmentValue>(&a[0]);
+    return s ? point(geom::midpoint(s->a, s->b)) : Value{};
+}
+
+Value bisector(const std::vector<Value>& a, const Node&, const Context&) {
+    const auto* s = std::get_if<SegmentValue>(&a[0]);
+    if (!s) return {};
+    if (const auto d = geom::perpendicularBisector(s->a, s->b)) return *d;
+    return {};
+}
+
+template <std::optional<Vec> (*F)(Vec, Vec, Vec)>
+Value ofTriangle(const std::vector<Value>& a, const Node&, const Context&) {
+    const Vec* p = pt(a[0]);
+    const Vec* q = pt(a[1]);
+    const Vec* r = pt(a[2]);
+    return p && q && r ? point(F(*p, *q, *r)) : Value{};
+}
+
+Value projection(const std::vector<Value>& a, const Node&, const Context&) {
+    const Vec* p = pt(a[0]);
+    const auto d = carrier(a[1]);
+    return p && d ? point(geom::orthogonalProjection(*p, *d)) : Value{};
+}
+
+Value projectionAlong(const std::vector<Value>& a, const Node&, const Context&) {
+    const Vec* p = pt(a[0]);
+    const auto d = carrier(a[1]);
+    const auto along = carrier(a[2]);
+    return p && d && along ? point(geom::projectionAlong(*p, *d, *along)) : Value{};
+}
+
+Value translation(const std::vector<Value>& a, const Node&, const Context&) {
+    const Vec* p = pt(a[0]);
+    const auto* v = std::get_if<VectorValue>(&a[1]);
+    return p && v ? point(geom::add(*p, v->v)) : Value{};
+}
+
+Value rotation(const std::vector<Value>& a, const Node&, const Context& ctx) {
+    const Vec* p = pt(a[0]);
+    const Vec* c = pt(a[1]);
+    const auto angle = num(a[2]);
+    return p && c && angle ? point(geom::rotate(*p, *c, radians(*angle, ctx.degrees))) : Value{};
+}
+
+Value centralSymmetry(const std::vector<Value>& a, const Node&, const Context&) {
+    const Vec* p = pt(a[0]);
+    const Vec* c = pt(a[1]);
+    return p && c ? point(geom::pointSymmetry(*p, *c)) : Value{};
+}
+
+Value axialSymmetry(const std::vector<Value>& a, const Node&, const Context&) {
+    const Vec* p = pt(a[0]);
+    const auto d = carrier(a[1]);
+    return p && d ? point(geom::reflect(*p, *d)) : Value{};
+}
+
+Value similarity(const std::vector<Value>& a, bool degrees) {
+    const Vec* p = pt(a[0]);
+    const Vec* c = pt(a[1]);
+    const auto angle = num(a[2]);
+    const auto ratio = num(a[3]);
+    if (!p || !c || !angle || !ratio) return {};
+    return point(geom::similarity(*p, *c, radians(*angle, degrees), *ratio));
+}
+
+Value similarityDegrees(const std::vector<Value>& a, const Node&, const Context&) {
+    return similarity(a, true);
+}
+
+Value similarityDefault(const std::vector<Value>& a, const Node&, const Context& ctx) {
+    return similarity(a, ctx.degrees);
+}
+
+Value linesMeet(const std::vector<Value>& a, const Node&, const Context&) {
+    const auto d1 = carrier(a[0]);
+    const auto d2 = carrier(a[1]);
+    return d1 && d2 ? point(geom::intersection(*d1, *d2)) : Value{};
+}
+
+Value lineMeetsCircle(const std::vector<Value>& a, const Node&, const Context&) {
+    const auto which = num(a[0]);
+    const auto d = carrier(a[1]);
+    const auto* c = std::get_if<CircleValue>(&a[2]);
+    if (!which || !d || !c) return {};
+    return point(geom::intersection(*d, *c, static_cast<int>(*which)));
+}
+
+// Measured from the given point along the ray's direction; from its origin, that is the point
+// of the ray at that distance.
+Value pointOfRay(const std::vector<Value>& a, const Node&, const Context&) {
+    const auto* r = std::get_if<RayValue>(&a[0]);
+    const auto length = num(a[1]);
+    const Vec* from = pt(a[2]);
+    if (!r || !length || !from) return {};
+    const auto origin = geom::pointOnRay(*r, 0);
+    const auto along = geom::pointOnRay(*r, 1);
+    if (!origin || !along) return {};
+    return point(
+        geom::pointOnRay(RayValue{*from, geom::add(*from, geom::sub(*along, *origin))}, *length));
+}
+
+Value pointOfCircle(const std::vector<Value>& a, const Node&, const Context& ctx) {
+    const auto* c = std::get_if<CircleValue>(&a[0]);
+    const auto angle = num(a[1]);
+    return c && angle ? point(geom::pointOnCircle(*c, radians(*angle, ctx.degrees))) : Value{};
+}
+
+Value line(const std::vector<Value>& a, const Node&, const Context&) {
+    if (const auto d = carrier(a[0])) return *d;
+    return {};
+}
+
+Value same(const std::vector<Value>& a, const Node&, const Context&) {
+    return a[0];
+}
+
+template <std::optional<LineValue> (*F)(const LineValue&, Vec)>
+Value throughPoint(const std::vector<Value>& a, const Node&, const Context&) {
+    const auto d = carrier(a[0]);
+    const Vec* p = pt(a[1]);
+    if (!d || !p) return {};
+    if (const auto r = F(*d, *p)) return *r;
+    return {};
+}
+
+Value circleThrough(const std::vector<Value>& a, const Node&, const Context&) {
+    const Vec* c = pt(a[0]);
+    const Vec* p = pt(a[1]);
+    if (!c || !p) return {};
+    if (const auto r = geom::circle(*c, geom::dist(*c, *p))) return *r;
+    return {};
+}
+
+Value circleRadius(const std::vector<Value>& a, const Node&, const Context&) {
+    const Vec* c = pt(a[0]);
+    const auto radius = num(a[1]);
+    if (!c || !radius) return {};
+    if (const auto r = geom::circle(*c, *radius)) return *r;
+    return {};
+}
+
+Value arc(const std::vector<Value>& a, const Node&, const Context&) {
+    const Vec* c = pt(a[0]);
+    const Vec* p = pt(a[1]);
+    const Vec* q = pt(a[2]);
+    if (!c || !p || !q) return {};
+    if (const auto r = geom::arc(*c, *p, *q)) return *r;
+    return {};
+}
+
+Value polygon(const std::vector<Value>& a, const Node&, const Context&) {
+    PolygonValue poly;
+    for (const Value& v : a) {
+        const Vec* p = pt(v);
+        if (!p) return {};
+        poly.vertices.push_back(*p);
+    }
+    return poly;
+}
+
+Value abscissa(const std::vector<Value>& a, const Node&, const Context&) {
+    const Vec* p = pt(a[0]);
+    return p ? number(p->x) : Value{};
+}
+
+Value ordinate(const std::vector<Value>& a, const Node&, const Context&) {
+    const Vec* p = pt(a[0]);
+    return p ? number(p->y) : Value{};
+}
+
+Value angleMeasure(const std::vector<Value>& a, const Node&, const Context&) {
+    const Vec* p = pt(a[0]);
+    const Vec* q = pt(a[1]);
+    const Vec* r = pt(a[2]);
+    return p && q && r ? number(geom::angleDegrees(*p, *q, *r)) : Value{};
+}
+
+std::vector<Kind> makeKinds() {
+    using T = Type;
+    using F = FreeKind;
+    std::vector<Kind> k = {
+        {"point libre", T::Point, F::Plane, freePoint, {}},
+        {"point libre dans le cadre {F}", T::Point, F::Frame, freePoint, {}},
+        {"point libre sur le segment {S}", T::Point, F::Segment, freePoint, {}},
+        {"point libre sur la droite {L}", T::Point, F::Line, freePoint, {}},
+        {"point libre sur le cercle {C}", T::Point, F::Circle, freePoint, {}},
+        {"point libre sur l'arc {A}", T::Point, F::Arc, freePoint, {}},
+        {"point de coordonnées {X}", T::Point, F::None, coordinates, {}},
+        {"cadre de diagonale {S}", T::Frame, F::None, frame, {}},
+        {"milieu du segment {S}", T::Point, F::None, middle, {}},
+        {"médiatrice du segment {S}", T::Line, F::None, bisector, {}},
+        {"orthocentre du triangle {T}", T::Point, F::None, ofTriangle<geom::orthocentre>, {}},
+        {"centre du cercle circonscrit au triangle {T}",
+         T::Point,
+         F::None,
+         ofTriangle<geom::circumcentre>,
+         {}},
+        {"projeté orthogonal de {P} sur {L}", T::Point, F::None, projection, {}},
+        {"projeté de {P} sur {L} parallèlement à {L}", T::Point, F::None, projectionAlong, {}},
+        {"image de {P} par la translation de vecteur {V}", T::Point, F::None, translation, {}},
+        {"image de {P} par la rotation de centre {P} et d'angle {E}",
+         T::Point,
+         F::None,
+         rotation,
+         {}},
+        {"image de {P} par la symétrie de centre {P}", T::Point, F::None, centralSymmetry, {}},
+        {"image de {P} par la symétrie d'axe {L}", T::Point, F::None, axialSymmetry, {}},
+        {"image de {P} dans la similitude (centre {P} angle {E} (degré) rapport {E})",
+         T::Point,
+         F::None,
+         similarityDegrees,
+         {}},
+        {"image de {P} dans la similitude (centre {P} angle {E} rapport {E})",
+         T::Point,
+         F::None,
+         similarityDefault,
+         {}},
+        {"point d'intersection des droites {L} et {L}", T::Point, F::None, linesMeet, {}},
+        {"point d'intersection {I} de la droite {L} et du cercle {C}",
+         T::Point,
+         F::None,
+         lineMeetsCircle,
+         {}},
+        {"point de la demi-droite {R} à la distance {E} de {P}", T::Point, F::None, pointOfRay, {}},
+        {"point du cercle {C} d'angle {E}", T::Point, F::None, pointOfCircle, {}},
+        {"droite {L}", T::Line, F::None, line, {}},
+        {"demi-droite {R}", T::Ray, F::None, same, {}},
+        {"segment {S}", T::Segment, F::None, same, {}},
+        {"perpendiculaire à {L} passant par {P}",
+         T::Line,
+         F::None,
+         throughPoint<geom::perpendicular>,
+         {}},
+        {"parallèle à {L} passant par {P}", T::Line, F::None, throughPoint<geom::parallel>, {}},
+        {"cercle de centre {P} passant par {P}", T::Circle, F::None, circleThrough, {}},
+        {"cercle de centre {P} et de rayon {E}", T::Circle, F::None, circleRadius, {}},
+        {"arc de centre {P} allant de {P} à {P}", T::Arc, F::None, arc, {}},
+        {"polygone {N}", T::Polygon, F::None, polygon, {}},
+        {"abscisse de {P} dans Roxy", T::Number, F::None, abscissa, {}},
+        {"ordonnée de {P} dans Roxy", T::Number, F::None, ordinate, {}},
+        {"mesure de l'angle géométrique {T} en degré", T::Number, F::None, angleMeasure, {}},
+        {"mesure de l'angle géométrique {T} en degrés", T::Number, F::None, angleMeasure, {}},
+    };
+    for (Kind& kind : k) kind.pieces = lang::compilePattern(kind.pattern);
+    return k;
+}
+
+Operand ref(int index) {
+    Operand o;
+    o.kind = Operand::Ref;
+    o.a = index;
+    return o;
+}
+
+// "(PQ)", "[PQ]" or "[PQ)": an object of that very name if there is one, else the two points.
+std::string readThrough(std::string_view text, Type as, const lang::Scope& scope,
+                        std::vector<Operand>& out) {
+    if (const auto f = scope.find(text)) {
+        if (f->type != as && !(as == Type::Line && lang::isLineLike(f->type)))
+            return quote(text) + " is " + lang::typeName(f->type) + ", not " + lang::typeName(as);
+        out.push_back(ref(f->index));
+        return {};
+    }
+    const std::string_view inner = text.substr(1, text.size() - 2);
+    const auto s = lang::splitExactly(inner, scope, {Type::Point, Type::Point});
+    if (!s.error.empty()) return s.error;
+    Operand o;
+    o.kind = Operand::Through;
+    o.a = s.indices[0];
+    o.b = s.indices[1];
+    o.as = as;
+    out.push_back(o);
+    return {};
+}
+
+std::string readNamed(std::string_view text, Type want, const lang::Scope& scope,
+                      std::vector<Operand>& out) {
+    if (!lang::isName(text)) return quote(text) + " is not " + lang::typeName(want);
+    const auto f = scope.find(text);
+    if (!f) return "unknown name " + quote(text);
+    const bool ok = want == Type::Line ? lang::isLineLike(f->type) : f->type == want;
+    if (!ok)
+        return quote(text) + " is " + lang::typeName(f->type) + ", not " + lang::typeName(want);
+    out.push_back(ref(f->index));
+    return {};
+}
+
+std::string readExpression(std::string_view text, bool vector, const lang::Scope& scope,
+                           std::vector<Operand>& out) {
+    auto r = lang::parseExpression(text, scope, vector);
+    if (auto* e = std::get_if<std::string>(&r)) return *e;
+    Operand o;
+    o.kind = Operand::Expression;
+    o.expr = std::get<lang::ExprPtr>(r);
+    out.push_back(o);
+    return {};
+}
+
+bool wrapped(std::string_view t, char open, char close) {
+    return t.size() >= 3 && t.front() == open && t.back() == close;
+}
+
+}  // namespace
+
+const std::vector<Kind>& kinds() {
+    static const std::vector<Kind> k = makeKinds();
+    return k;
+}
+
+std::string readSlot(char letter, std::string_view text, const lang::Scope& scope,
+                     std::vector<Operand>& out) {
+    switch (letter) {
+        case 'P': {
+            const auto s = lang::splitExactly(text, scope, {Type::Point});
+            if (!s.error.empty()) return s.error;
+            out.push_back(ref(s.indices[0]));
+            return {};
+        }
+        case 'L':
+            if (wrapped(text, '(', ')')) return readThrough(text, Type::Line, scope, out);
+            return readNamed(text, Type::Line, scope, out);
+        case 'S':
+            if (wrapped(text, '[', ']')) return readThrough(text, Type::Segment, scope, out);
+            return readNamed(text, Type::Segment, scope, out);
+        case 'R':
+            if (wrapped(text, '[', ')')) return readThrough(text, Type::Ray, scope, out);
+            return readNamed(text, Type::Ray, scope, out);
+        case 'C':
+            return readNamed(text, Type::Circle, scope, out);
+        case 'A':
+            return readNamed(text, Type::Arc, scope, out);
+        case 'F':
+            return readNamed(text, Type::Frame, scope, out);
+        case 'E':
+            return readExpression(text, false, scope, out);
+        case 'V':
+            return readExpression(text, true, scope, out);
+        case 'T': {
+            const auto s = lang::splitExactly(text, scope, {Type::Point, Type::Point, Type::Point});
+            if (!s.error.empty()) return s.error;
+            for (int i : s.indices) out.push_back(ref(i));
+            return {};
+        }
+        case 'N': {
+            const auto r = lang::splitPoints(text, scope, 3);
+            if (r.empty()) return quote(text) + " cannot be read as three or more points";
+            if (r.size() > 1) return quote(text) + " can be read as points in more than one way";
+            for (int i : r[0]) out.push_back(ref(i));
+            return {};
+        }
+        case 'I': {
+            if (text != "1" && text != "2") return "the intersection is 1 or 2, not " + quote(text);
+            Operand o;
+            o.kind = Operand::Integer;
+            o.integer = text == "1" ? 1 : 2;
+            out.push_back(o);
+            return {};
+        }
+        case 'X': {
+            if (!wrapped(text, '(', ')'))
+                return "coordinates are written (x, y), not " + quote(text);
+            const auto parts = lang::splitList(text.substr(1, text.size() - 2), ',');
+            if (parts.size() != 2) return "coordinates are two numbers (x, y), not " + quote(text);
+            for (const auto part : parts)
+                if (auto e = readExpression(part, false, scope, out); !e.empty()) return e;
+            return {};
+        }
+        default:
+            return "unknown slot";
+    }
+}
+
+std::variant<Sentence, SentenceFailure> readSentence(std::string_view text,
+                                                     const lang::Scope& scope) {
+    const auto& all = kinds();
+    SentenceFailure best;
+    for (size_t k = 0; k < all.size(); ++k) {
+        std::vector<std::vector<Operand>> slots;
+        const auto outcome = lang::matchPattern(all[k].pieces, text,
+                                                [&](size_t slot, char letter, std::string_view t) {
+                                                    if (slots.size() <= slot)
+                                                        slots.resize(slot + 1);
+                                                    slots[slot].clear();
+                                                    return readSlot(letter, t, scope, slots[slot]);
+                                                });
+        if (outcome.matched) {
+            Sentence s;
+            s.kind = static_cast<int>(k);
+            for (auto& ops : slots)
+                for (auto& o : ops) s.ops.push_back(std::move(o));
+            return s;
+        }
+        if (outcome.progress > best.progress ||
+            (outcome.progress == best.progress && best.message.empty())) {
+            best.progress = outcome.progress;
+            best.message = outcome.error;
+        }
+    }
+    if (best.message.empty()) best.message = "not a construction of the language: " + quote(text);
+    return best;
+}
+
+Value operandValue(const Operand& op, const std::vector<Value>& values) {
+    switch (op.kind) {
+        case Operand::Ref:
+            return values[static_cast<size_t>(op.a)];
+        case Operand::Integer:
+            return NumberValue{static_cast<double>(op.integer)};
+        case Operand::Expression: {
+            const auto r = op.expr->evaluate(values);
+            if (r.kind == lang::Result::Number) return NumberValue{r.x};
+            if (r.kind == lang::Result::Vector) return VectorValue{{r.x, r.y}};
+            return {};
+        }
+        case Operand::Through: {
+            const Vec* p = pt(values[static_cast<size_t>(op.a)]);
+            const Vec* q = pt(values[static_cast<size_t>(op.b)]);
+            if (!p || !q) return {};
+            const auto d = geom::lineThrough(*p, *q);
+            if (!d) return {};
+            if (op.as == Type::Segment) return SegmentValue{*p, *q};
+            if (op.as == Type::Ray) return RayValue{*p, *q};
+            return *d;
+        }
+    }
+    return {};
+}
+
+void operandReferences(const Operand& op, std::vector<int>& out) {
+    switch (op.kind) {
+        case Operand::Ref:
+            out.push_back(op.a);
+            break;
+        case Operand::Through:
+            out.push_back(op.a);
+            out.push_back(op.b);
+            break;
+        case Operand::Expression:
+            for (int r : op.expr->references()) out.push_back(r);
+            break;
+        case Operand::Integer:
+            break;
+    }
+}
+
+}  // namespace figure::model

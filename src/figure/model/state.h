@@ -1,0 +1,149 @@
+#pragma once
+// The figure as a graph: objects by name, their construction kind and inputs, their values,
+// free parameters and looks, and the one topological order used to recompute them.
+
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "figure/lang/expr.h"
+#include "figure/lang/names.h"
+#include "figure/lang/pattern.h"
+#include "figure/model/figure.h"
+#include "figure/model/values.h"
+
+namespace figure::model {
+
+using lang::Type;
+
+// One input of a construction: an object, two points making a line, segment or ray ("(AB)",
+// "[AB]", "[AB)"), an expression, or a small integer (which intersection).
+struct Operand {
+    enum Kind : std::uint8_t { Ref, Through, Expression, Integer } kind = Ref;
+    int a = -1;
+    int b = -1;
+    Type as = Type::Line;  // what Through makes
+    lang::ExprPtr expr;
+    int integer = 0;
+};
+
+enum class FreeKind : std::uint8_t { None, Plane, Frame, Segment, Line, Circle, Arc };
+
+enum class Special : std::uint8_t { None, Builtin, Variable, NamedVector, MacroInstance };
+
+struct Node {
+    std::string name;
+    int kind = -1;  // row of the kind registry, for Special::None
+    Special special = Special::None;
+    Type type = Type::Point;
+    std::vector<Operand> ops;
+    std::vector<int> deps;  // every object read, each once (with the macro instance, if any)
+    FreeKind free = FreeKind::None;
+    double param[2] = {0, 0};
+    Style style;
+    bool locked = false;
+    bool macroHidden = false;  // hidden by its macro's own attribute line
+    bool hasSubstitution = false;
+    std::string substitution;
+    int clip = -1;              // frame object
+    int parent = -1;            // macro instance owning this object
+    int macro = -1;             // for an instance: which macro
+    std::vector<int> children;  // for an instance: its objects
+    bool dead = false;          // replaced with its instance; kept so indices stay valid
+};
+
+struct MacroPiece {
+    std::string literal;
+    std::vector<int> params;  // a run of parameters written together ("(AB)"); empty: literal
+};
+
+struct Macro {
+    std::string name;
+    std::vector<std::pair<std::string, Type>> params;
+    std::vector<std::string> body;    // construction and attribute lines
+    std::vector<MacroPiece> pattern;  // the sentence after the instance's name
+    std::string patternText;
+};
+
+struct Magnet {
+    int point;
+    int target;
+};
+
+struct Memo {
+    std::string name;
+    std::vector<int> objects;  // free objects, or the frame of coordinates
+    std::vector<double> params;
+};
+
+struct State {
+    std::vector<Node> nodes;
+    std::vector<Value> values;
+    std::unordered_map<std::string, int> names;
+    std::vector<Macro> macros;
+    std::vector<Magnet> magnets;
+    Memo memo;
+    ViewWindow window;
+    bool framingLocked = false;
+    bool degrees = false;
+    std::vector<int> forbiddenOptions;
+    std::string text;
+    int coords = -1;  // the frame of coordinates Roxy
+
+    // Derived from the definitions; rebuilt after every change of structure.
+    std::vector<int> order;
+    std::vector<std::vector<int>> downstream;  // per object, lazily: what follows it, in order
+    std::vector<char> downstreamReady;
+    std::vector<std::uint32_t> stamp;  // scratch for the drag
+    std::uint32_t generation = 0;
+};
+
+// A new figure with the frame of coordinates and its origin and axes.
+State makeState();
+
+// The global scope, or a macro instance's scope (its parameters and its own objects, plus the
+// frame's origin and axes).
+class FigureScope : public lang::Scope {
+  public:
+    explicit FigureScope(const State& s) : s_(s) {}
+    std::optional<lang::Found> find(std::string_view name) const override;
+
+  private:
+    const State& s_;
+};
+
+class LocalScope : public lang::Scope {
+  public:
+    LocalScope(const State& s, const std::unordered_map<std::string, int>& local)
+        : s_(s), local_(local) {}
+    std::optional<lang::Found> find(std::string_view name) const override;
+
+  private:
+    const State& s_;
+    const std::unordered_map<std::string, int>& local_;
+};
+
+// Recomputes the order; an error names a cycle. Clears the drag's ready lists.
+Status rebuildOrder(State& s);
+// Every value from the free parameters, then the magnetism.
+void evaluateAll(State& s);
+void evaluate(State& s, int node);
+// Holds each magnetised point on its target, each followed by what depends on it.
+void applyMagnets(State& s, int moved);
+// What depends on the object, in order (not the object itself).
+const std::vector<int>& downstreamOf(State& s, int node);
+// Moves a free object's parameters to the allowed place nearest to `target`; false when its
+// path is undefined.
+bool placeAt(State& s, int node, Vec target);
+DragResult drag(State& s, int node, Vec target);
+bool dependsOn(const State& s, int node, int on);
+
+// The three memo numbers of the frame of coordinates and back.
+void windowToMemo(const ViewWindow& w, double out[3]);
+std::optional<ViewWindow> memoToWindow(const double in[3]);
+
+// Number of memo parameters an object takes (0 if it cannot be memorised).
+int memoArity(const State& s, int node);
+
+}  // namespace figure::model
