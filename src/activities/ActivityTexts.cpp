@@ -1,0 +1,111 @@
+#include "activities/ActivityTexts.h"
+
+#include <stdexcept>
+
+namespace activities {
+namespace {
+
+// "\r" begins a new line in both boxes; "\u00A0" keeps two words on one line.
+QString t(const char16_t* text) {
+    return QString::fromUtf16(text);
+}
+
+TextesActivité activité(QString consigne, QString titre, std::array<LigneRésumé, 3> résumé,
+                        bool demiLignes = false) {
+    TextesActivité textes;
+    textes.consigne = std::move(consigne);
+    textes.titre = std::move(titre);
+    textes.résumé = std::move(résumé);
+    textes.demiLignes = demiLignes;
+    return textes;
+}
+
+std::array<TextesActivité, 12> construitTextes() {
+    std::array<TextesActivité, 12> a;
+    a[0] = activité(t(u"Déplace le point M pour qu'il soit le milieu du segment [AB]."),
+                    t(u"Milieu d'un segment"),
+                    {{{t(u"Les segments [AM] et [MB] ont la même longueur AM=MB\r")},
+                      {t(u"et M est un point du segment [AB].\r")},
+                      {t(u"Donc M est le milieu du segment [AB].")}}});
+    a[1] = activité(
+        t(u"Déplace les points M et N pour que la droite (MN) soit la perpendiculaire à la "
+          u"droite (d) qui\u00A0passe\u00A0par\u00A0le\u00A0point\u00A0A"),
+        t(u"Perpendiculaire à une droite (d) passant par un point A"), {});
+    a[2] = activité(
+        t(u"Déplace les points M et N pour que la droite (MN) soit la parallèle à la droite "
+          u"(d)\rqui passe par le point A"),
+        t(u"Parallèle à une droite (d) passant par un point A"), {});
+    a[3] =
+        activité(t(u"Déplace les points M et N pour que la droite (MN) soit une des hauteurs\r"
+                   u"du triangle ABC"),
+                 t(u"Hauteur d'un triangle (1)"),
+                 {{{t(u"La droite "), true, t(u" passe par un sommet du triangle ABC\r")},
+                   {t(u"et elle est perpendiculaire au côté opposé.\r")},
+                   {t(u"Donc la droite "), true, t(u" est une des hauteurs du triangle ABC.")}}});
+    a[4] =
+        activité(t(u"Déplace les points M et N pour que la droite (MN) soit la hauteur issue de B\r"
+                   u"du triangle ABC"),
+                 t(u"Hauteur d'un triangle (2)"),
+                 {{{t(u"La droite (BH) passe par le sommet B du triangle ABC\r")},
+                   {t(u"et elle est perpendiculaire au côté opposé.\r")},
+                   {t(u"Donc la droite (BH) est la hauteur issue de B du triangle ABC.")}}});
+    a[5] = activité(
+        t(u"Déplace les points M et N pour que la droite (MN) soit la hauteur relative au côté "
+          u"(AB) du\u00A0triangle\u00A0ABC"),
+        t(u"Hauteur d'un triangle (3)"),
+        {{{t(u"La droite (CH) est perpendiculaire au côté (AB) du triangle ABC\r")},
+          {t(u"et elle passe par le sommet opposé.\r")},
+          {t(u"Donc la droite (CH) est la hauteur relative au côté (AB) du triangle ABC.")}}});
+    a[6] = activité(t(u"Déplace les points M et N pour que la droite (MN) soit la hauteur issue "
+                      u"de\u00A0B du\u00A0triangle\u00A0ABC"),
+                    t(u"Hauteur d'un triangle (4)"),
+                    {{{t(u"La droite (BH) passe par le sommet B du triangle ABC\r")},
+                      {t(u"et elle est perpendiculaire au côté opposé.\r")},
+                      {t(u"Donc la droite (BH) est la hauteur issue de B du triangle ABC.")}}});
+    a[7] = activité(t(u"Déplace les points M et N pour que la droite (MN) "
+                      u"soit\u00A0la\u00A0médiatrice\u00A0du\u00A0segment\u00A0[AB].\u00A0\u00A0"),
+                    t(u"Médiatrice d'un segment"),
+                    {{{t(u"La droite (MN) est la perpendiculaire à la droite (AB)\r")},
+                      {t(u"qui passe par le milieu du segment [AB].\r")},
+                      {t(u"Donc la droite (MN) est la médiatrice du segment [AB].")}}});
+    a[8] =
+        activité(t(u"Déplace les points M et N pour que la droite (MN) soit\u00A0une\u00A0des\u00A0"
+                   u"médiatrices\u00A0du\u00A0triangle\u00A0ABC.\u00A0\u00A0"),
+                 t(u"Médiatrices d'un triangle"),
+                 {{{t(u"La droite (MN) est perpendiculaire à l'un des côtés du triangle ABC\r")},
+                   {t(u"et passe par le milieu de ce côté.\r")},
+                   {t(u"Donc la droite (MN) est une des médiatrices du triangle ABC.")}}});
+    a[9] = activité(
+        t(u"Les triangles ABC et DEF sont symétriques par rapport à une droite.\r"
+          u"Déplace les points M et N  pour que la droite (d) soit cet axe de symétrie."),
+        t(u"Symétrie axiale (1)"),
+        {{{t(u"La droite (d) est la médiatrice des segments [AD], [BE] et [DF].\r")},
+          {t(u"Donc les triangles ABC et DEF sont symétriques par rapport à la droite (d)\r")},
+          {t(u"et la droite (d) est un axe de symétrie de la figure.")}}});
+    a[10] = activité(
+        t(u"Déplace les points D et E pour que les triangles ABC et DEF\r"
+          u"soient symétriques par rapport à la droite (d)."),
+        t(u"Symétrie axiale (2)"),
+        {{{t(u"La droite (MN) est la médiatrice des segments [AD], [BE] et [DF].\r")},
+          {t(u"Donc les triangles ABC et DEF sont symétriques par rapport à la droite (MN)\r")},
+          {t(u"et la droite (MN) est un axe de symétrie de la figure.")}}});
+    a[11] = activité(
+        t(u"Déplace les points M ou N pour que les angles A^BN et N^BM\r"
+          u"soient symétriques par rapport à la droite (d)."),
+        t(u"Symétrie axiale (3)"),
+        {{{t(u"Les angles A^BN et N^BM sont adjacents et ont la même mesure.\r")},
+          {t(u"Donc la droite (d)=(BN) est la bissectrice de l'angle A^BM\r")},
+          {t(u"et les angles A^BN et N^BM sont symétriques par rapport à cette droite.")}}},
+        true);
+    return a;
+}
+
+}  // namespace
+
+const TextesActivité& textesActivité(int n) {
+    static const std::array<TextesActivité, 12> textes = construitTextes();
+    if (n < 1 || n > 12) throw std::out_of_range("activity number out of range");
+    return textes[static_cast<std::size_t>(n - 1)];
+}
+
+}  // namespace activities

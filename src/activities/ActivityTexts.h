@@ -1,0 +1,35 @@
+#pragma once
+// The texts each activity shows: its instruction while unsolved, its title and summary once
+// solved. One row per activity.
+
+#include <QString>
+#include <array>
+#include <utility>
+
+namespace activities {
+
+struct LigneRésumé {
+    LigneRésumé() = default;
+    LigneRésumé(QString début) : texte(std::move(début)) {}  // NOLINT: a plain line reads as text
+    LigneRésumé(QString début, bool nom, QString fin)
+        : texte(std::move(début)), avecNomDroite(nom), suite(std::move(fin)) {}
+
+    QString texte;
+    // Activity 4 names the altitude the pupil drew: NomDroite(4) goes between texte and suite.
+    bool avecNomDroite = false;
+    QString suite;
+};
+
+struct TextesActivité {
+    QString consigne;
+    QString titre;
+    // Empty lines are not printed (activities 2 and 3 have none).
+    std::array<LigneRésumé, 3> résumé;
+    // Half a line of space after summary lines 1 and 2.
+    bool demiLignes = false;
+};
+
+// n from 1 to 12.
+const TextesActivité& textesActivité(int n);
+
+}  // namespace activities

@@ -1,0 +1,20 @@
+#include "activities/NumberFormat.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+
+namespace activities {
+
+QString nombrePourFigure(double value) {
+    if (!std::isfinite(value) || value == 0.0) value = 0.0;  // also turns -0 into 0
+    // Fixed notation of the largest double holds 309 digits before the point.
+    std::array<char, 400> buffer{};
+    const auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                                            std::chars_format::fixed);
+    QString digits = error == std::errc() ? QString::fromLatin1(buffer.data(), end - buffer.data())
+                                          : QStringLiteral("0");
+    return value < 0 ? digits : QLatin1Char(' ') + digits;
+}
+
+}  // namespace activities

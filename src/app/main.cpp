@@ -1,0 +1,16 @@
+// Trivelle: one window, twelve geometry activities.
+
+#include <QApplication>
+
+#include "shell/Form1.h"
+
+int main(int argc, char** argv) {
+    // Qt 6 scales to the screen's pixel ratio by itself; the picture boxes keep their images at
+    // that ratio.
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Trivelle"));
+    QApplication::setDesktopFileName(QStringLiteral("org.trivelle.Trivelle"));
+    shell::Form1 form;
+    form.Form_Load();
+    return QApplication::exec();
+}

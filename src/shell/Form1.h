@@ -1,0 +1,94 @@
+#pragma once
+// The main window: every control, the form-level state and the procedures of the program. The
+// procedures are spread over the files of their subsystem (shell/layout.cpp holds Form_Resize,
+// activities/loading.cpp holds ChargeExo, ...); the state stays here, in one object.
+
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+#include "platform/CommandButton.h"
+#include "platform/FigureControl.h"
+#include "platform/Frame.h"
+#include "platform/Label.h"
+#include "platform/PictureBox.h"
+#include "platform/Window.h"
+
+namespace shell {
+
+using platform::OleColor;
+
+// Colours of the design and of the activity board, &H00BBGGRR.
+inline constexpr OleColor kFondFenêtre = 0xF0FBFF;
+inline constexpr OleColor kTexteFenêtre = 0x400000;
+inline constexpr OleColor kCouleurSurvol = 0xFFCCC8;
+inline constexpr OleColor kCouleurRéussi = 0xC0FFC0;
+inline constexpr OleColor kCouleurEssayé = 0xE0E0E0;
+inline constexpr OleColor kRougeChargement = 0x0000FF;
+
+class Form1 : public platform::Window {
+    Q_OBJECT
+  public:
+    explicit Form1(std::shared_ptr<const platform::Screen> screen = nullptr);
+    ~Form1() override;
+
+    // Controls. Figure(1) to Figure(12) and LblNumAct(0) to LblNumAct(11), as the design numbers
+    // them.
+    platform::FigureControl& Figure(int i) { return *figures_.at(static_cast<std::size_t>(i - 1)); }
+    platform::Label& LblNumAct(int i) { return *labels_.at(static_cast<std::size_t>(i)); }
+    platform::Frame* Frame1;
+    platform::CommandButton* CmdTest;
+    platform::PictureBox* PictHypo;
+    platform::PictureBox* PictDonc;
+    platform::PictureBox* PictTab;
+    platform::PictureBox* PictLogo;
+    platform::CommandButton* CommandRéduire;
+    platform::CommandButton* CommandAgrandir;
+    platform::CommandButton* CommandFin;
+
+    // Form-level state.
+    std::int16_t NumAct = 1;
+    std::int16_t ExoAffiché = 1;
+    float TaillePolice = 0;
+    std::int16_t FormeChargée = 0;
+    // Indexed 1 to 12 by activity number; entry 0 is never used.
+    std::array<QString, 13> NomDroite;
+
+    // Event handlers.
+    void Form_Load();
+    void Form_Resize();
+    void Form_MouseMove();
+    void Frame1_MouseMove();
+    void LblNumAct_Click(int Index);
+    void LblNumAct_MouseMove(int Index);
+    void CmdTest_Click();
+    void CommandRéduire_Click();
+    void CommandAgrandir_Click();
+    void CommandFin_Click();
+
+    // Procedures.
+    void ChangeExo();
+    void ChargeExo();
+    void CompleteExo();
+    // Virtual so that a test can see what loading hands to the printers.
+    virtual void EcritConsigne(const QString& hypo);
+    virtual void EcritRésumé(const QString& conclusion, std::int16_t Reprise);
+    void DessineLogo(float s);
+
+    // Ending the program: at once, by default. A test puts its own in place to see it happen.
+    std::function<void()> finDuProgramme;
+
+  protected:
+    void onResize() override { Form_Resize(); }
+    void onMouseMove() override { Form_MouseMove(); }
+
+  private:
+    void RéinitialiseSurvol();
+
+    std::array<platform::FigureControl*, 12> figures_{};
+    std::array<platform::Label*, 12> labels_{};
+};
+
+}  // namespace shell

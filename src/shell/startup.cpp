@@ -1,0 +1,30 @@
+// Start-up and quit.
+
+#include "shell/Form1.h"
+
+namespace shell {
+
+void Form1::Form_Load() {
+    setTop(0);
+    setLeft(0);
+    FormeChargée = 0;
+    NumAct = 1;
+    ExoAffiché = 1;
+    // Lays nothing out: the layout is still disabled.
+    setHeight(screenTwips().Height() - 15.0f);
+    FormeChargée = 1;
+    // Lays the window out and loads activity 1.
+    setWidth(screenTwips().Width());
+    Show();
+    PictTab->setVisible(true);
+    PictTab->setFocus();
+    Refresh();
+    for (int i = 2; i <= 12; ++i) Figure(i).setVisible(true);
+}
+
+void Form1::CommandFin_Click() {
+    for (int i = 1; i <= 12; ++i) Figure(i).setVisible(false);
+    finDuProgramme();
+}
+
+}  // namespace shell

@@ -1,0 +1,41 @@
+// The window's own buttons and the screen clamp.
+
+#include "shell/Form1.h"
+
+namespace shell {
+
+void Form1::CommandRéduire_Click() {
+    changeWindowState(Minimised);
+    PictTab->setFocus();
+}
+
+void Form1::CommandAgrandir_Click() {
+    if (WindowState() == Normal) {
+        CommandAgrandir->setCaption(QStringLiteral("2"));
+        changeWindowState(Maximised);
+    } else {
+        CommandAgrandir->setCaption(QStringLiteral("1"));
+        changeWindowState(Normal);
+    }
+    PictTab->setFocus();
+}
+
+void Form1::Form_MouseMove() {
+    RéinitialiseSurvol();
+    if (WindowState() != Normal) {
+        CommandAgrandir->setToolTipText(QStringLiteral(" Restaurer "));
+        CommandAgrandir->setCaption(QStringLiteral("2"));
+        return;
+    }
+    // Pulls a window moved partly off the screen back onto it; the left and top edges win.
+    const float W = screenTwips().Width();
+    const float H = screenTwips().Height();
+    if (Left() + Width() > W) setLeft(W - Width());
+    if (Top() + Height() > H - 15.0f) setTop(H - Height() - 15.0f);
+    if (Left() < 0.0f) setLeft(0.0f);
+    if (Top() < 0.0f) setTop(0.0f);
+    CommandAgrandir->setToolTipText(QStringLiteral(" Agrandir "));
+    CommandAgrandir->setCaption(QStringLiteral("1"));
+}
+
+}  // namespace shell
