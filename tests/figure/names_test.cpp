@@ -1,0 +1,83 @@
+// Run-together names are split against the names in scope: longest match first, with
+// backtracking, and an ambiguity or an unknown piece is an error.
+
+#include "figure/lang/names.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace figure::lang {
+namespace {
+
+class MapScope : public Scope {
+  public:
+    MapScope(std::initializer_list<std::pair<const std::string, Type>> names) {
+        int i = 0;
+        for (const auto& [name, type] : names) names_[name] = {i++, type};
+    }
+    std::optional<Found> find(std::string_view name) const override {
+        const auto it = names_.find(std::string(name));
+        if (it == names_.end()) return std::nullopt;
+        return it->second;
+    }
+    int index(const std::string& name) const { return names_.at(name).index; }
+
+  private:
+    std::map<std::string, Found> names_;
+};
+
+const MapScope kScope{
+    {"M", Type::Point},   {"I", Type::Point},   {"N0", Type::Point}, {"N'1", Type::Point},
+    {"a06", Type::Point}, {"a03", Type::Point}, {"M1", Type::Point}, {"B", Type::Point},
+    {"K'1", Type::Point}, {"A", Type::Point},   {"AB", Type::Point}, {"C", Type::Point},
+    {"d", Type::Line},    {"B1", Type::Point},  {"A1", Type::Point}, {"a11", Type::Point}};
+
+std::vector<int> ids(std::initializer_list<const char*> names) {
+    std::vector<int> out;
+    for (const char* n : names) out.push_back(kScope.index(n));
+    return out;
+}
+
+TEST(SplitNames, ReadsRunTogetherPointsOfTheFigure) {
+    const std::vector<Type> two{Type::Point, Type::Point};
+    EXPECT_EQ(splitExactly("MI", kScope, two).indices, ids({"M", "I"}));
+    EXPECT_EQ(splitExactly("N0N'1", kScope, two).indices, ids({"N0", "N'1"}));
+    EXPECT_EQ(splitExactly("a06a03", kScope, two).indices, ids({"a06", "a03"}));
+    // "M1B" could start with M, but only M1 + B reads the whole token.
+    EXPECT_EQ(splitExactly("M1B", kScope, two).indices, ids({"M1", "B"}));
+    EXPECT_EQ(splitExactly("K'1M", kScope, two).indices, ids({"K'1", "M"}));
+    EXPECT_EQ(splitExactly("B1A1a11", kScope, {Type::Point, Type::Point, Type::Point}).indices,
+              ids({"B1", "A1", "a11"}));
+}
+
+TEST(SplitNames, TheCountOfNamesSettlesWhatLongestMatchAloneWouldNot) {
+    // "ABC" as three points is A, B, C; as two it is AB, C.
+    EXPECT_EQ(splitExactly("ABC", kScope, {Type::Point, Type::Point, Type::Point}).indices,
+              ids({"A", "B", "C"}));
+    EXPECT_EQ(splitExactly("ABC", kScope, {Type::Point, Type::Point}).indices, ids({"AB", "C"}));
+}
+
+TEST(SplitNames, AmbiguousUnknownAndWrongKindsAreErrors) {
+    const std::vector<Type> two{Type::Point, Type::Point};
+    // "ABAB" reads as AB + AB only; "ABB" as A + BB? no: AB + B only.
+    EXPECT_EQ(splitExactly("ABB", kScope, two).indices, ids({"AB", "B"}));
+    const auto amb = splitPoints("ABAB", kScope, 2);
+    EXPECT_EQ(amb.size(), 2u);  // AB+AB, A+B+AB, ...
+    EXPECT_NE(splitExactly("MQ", kScope, two).error, "");
+    EXPECT_NE(splitExactly("Md", kScope, two).error, "");  // d is a line
+    const auto e = splitExactly("d", kScope, {Type::Point});
+    EXPECT_NE(e.error.find("a line"), std::string::npos) << e.error;
+    EXPECT_NE(splitExactly("M-I", kScope, two).error.find("not made of names"), std::string::npos);
+}
+
+TEST(SplitNames, LongTokensWithoutAReadingEndQuickly) {
+    // Many prefixes match at every position; the failed positions are remembered, so this
+    // finishes at once instead of trying every combination.
+    const MapScope scope{{"A", Type::Point}, {"AA", Type::Point}, {"AAA", Type::Point}};
+    const std::string token = std::string(200, 'A') + "Q";
+    EXPECT_TRUE(splitPoints(token, scope, 3).empty());
+}
+
+}  // namespace
+}  // namespace figure::lang

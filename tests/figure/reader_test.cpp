@@ -1,0 +1,140 @@
+// Whole figure texts: every section in its place, and errors that name their line.
+
+#include <gtest/gtest.h>
+
+#include "helpers.h"
+
+namespace figure {
+namespace {
+
+using testing::load;
+using testing::near;
+using testing::readError;
+
+const std::string kWhole =
+    "Figure géométrique\r\n"
+    "Numéro de version: 2\r\n"
+    "\r\n"
+    "Début de [Marquer un segment]\r\n"
+    "A point donné\r\n"
+    "B point donné\r\n"
+    "I milieu du segment [AB]\r\n"
+    "c cercle de centre I et de rayon 0.1\r\n"
+    "   Objet dessinable c, particularités: non dessiné\r\n"
+    "P point d'intersection 1 de la droite (AB) et du cercle c\r\n"
+    "d perpendiculaire à (AB) passant par P\r\n"
+    "Description de l'interface\r\n"
+    "m est une marque simple entre A et B\r\n"
+    "Premier point ?\r\n"
+    "Second point ?\r\n"
+    " Une marque simple.\r\n"
+    "Fin de [Marquer un segment]\r\n"
+    "\r\n"
+    "Position de Roxy: Xmin: -5.94566152801, Xmax: 4.05433847199, Ymax: 7.3090063462\r\n"
+    "Objet dessinable Roxy, particularités: rouge, non dessiné\r\n"
+    "a01 point de coordonnées (-5, 4)\r\n"
+    "a02 point de coordonnées (0, 1)\r\n"
+    "cadA cadre de diagonale [a01a02]\r\n"
+    "A point libre dans le cadre cadA\r\n"
+    "   Objet libre A, paramètres: 0.6, 0.33\r\n"
+    "   Objet dessinable A, particularités: bleu, marque épaisse, nom à gauche\r\n"
+    "B point libre\r\n"
+    "   Objet libre B, paramètres: 2, 2\r\n"
+    "C point libre\r\n"
+    "m1 est une marque simple entre A et B\r\n"
+    "   Objet dessinable m1, particularités: couleur RVB(192,0,192)\r\n"
+    "test = µ(AC<0.001) (unité de longueur Uoxy)\r\n"
+    "\r\n"
+    "Cm0 (touche R) position mémorisée de A, B\r\n"
+    "   Paramètres pour Cm0: 0.6 0.33 2 2\r\n"
+    "\r\n"
+    "Angles en degrés par défaut\r\n"
+    "Changement de cadrage interdit\r\n"
+    "\r\n"
+    "Le point C doit coller au point A\r\n"
+    "\r\n"
+    "A la place de A, afficher:  (d)\r\n"
+    "\r\n"
+    "Options interdites: 2,3,4,5,6\r\n"
+    "Commentaire\r\n"
+    "Anything at all here: ( ] \xC2\xB5 = \r\n"
+    "Fin de la figure\r\n"
+    "This is after the end and is not read (.\r\n";
+
+TEST(Reader, ReadsAWholeText) {
+    Figure f = load(kWhole);
+    EXPECT_EQ(f.text(), kWhole);
+    EXPECT_NEAR(f.window().xmin, -5.94566152801, 1e-12);
+    EXPECT_NEAR(f.window().xmax, 4.05433847199, 1e-12);
+    EXPECT_NEAR(f.window().ymax, 7.3090063462, 1e-12);
+    EXPECT_TRUE(f.framingLocked());
+    EXPECT_TRUE(f.anglesInDegrees());
+    EXPECT_TRUE(near(f.point("A"), {-2, 1.99}));
+    EXPECT_TRUE(near(f.point("B"), {2, 2}));
+    EXPECT_TRUE(near(f.point("C"), {-2, 1.99}));  // held on A
+    EXPECT_EQ(f.number("test"), 1);
+    EXPECT_TRUE(f.isDrawn("m1"));
+    int parts = 0;
+    f.forEachObject([&](const ObjectView& v) {
+        if (v.name == "A") {
+            ASSERT_TRUE(v.substitution);
+            EXPECT_EQ(*v.substitution, "  (d)");
+            EXPECT_EQ(v.style.namePlacement, NameLeft);
+        }
+        if (v.name.starts_with("m1:")) {
+            ++parts;
+            if (v.name == "m1:c")
+                EXPECT_TRUE(v.style.hidden);
+            else
+                EXPECT_EQ(v.style.color, (Rgb{192, 0, 192}));
+        }
+    });
+    EXPECT_EQ(parts, 4);
+    f.drag("A", {-4, 3});
+    f.restoreMemo();
+    EXPECT_TRUE(near(f.point("A"), {-2, 1.99}));
+}
+
+TEST(Reader, ReadsTextsWithBareLineFeedsAndWithoutHeader) {
+    Figure f = load("A point de coordonnées (1, 2)\nB point libre\n");
+    EXPECT_TRUE(near(f.point("A"), {1, 2}));
+    Figure empty = load("");
+    EXPECT_TRUE(empty.freeObjects().empty());
+}
+
+struct BadText {
+    const char* text;
+    const char* want;  // the line number, a colon, and part of the message
+};
+
+class ReaderErrors : public ::testing::TestWithParam<BadText> {};
+
+TEST_P(ReaderErrors, NameTheLine) {
+    const std::string e = readError(GetParam().text);
+    EXPECT_NE(e.find(GetParam().want), std::string::npos) << e;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, ReaderErrors,
+    ::testing::Values(
+        BadText{"Figure géométrique\nA point libre\nB milieu du segment [AC]\n", "3: "},
+        BadText{"A point libre\n\n\nB milieu du segment [AC]\n", "4: "},
+        BadText{"A point libre\nB point libre\nI milieu du segment [AB]\nJ milieu du sgment [AB]\n",
+                "4: not a construction"},
+        BadText{"A point libre\n   Objet libre A, paramètre: 3\n", "2: \"A\" takes 2 parameters"},
+        BadText{"Début de [X]\nA point donné\nDescription de l'interface\nm fait A\n",
+                "1: the macro [X]"},
+        BadText{"Début de [X]\nA point donné\nFin de [X]\n", "3: the macro [X] has no sentence"},
+        BadText{
+            "Début de [X]\nA point donné\nI milieu du segment [AQ]\nDescription de l'interface\n"
+            "m fait A\nFin de [X]\n",
+            "3: "},
+        BadText{"A point libre\nB point libre\nCm0 (touche R) position mémorisée de A, B\n"
+                "   Paramètres pour Cm0: 1 2 3\n",
+                "4: the memo \"Cm0\" takes 4 numbers"},
+        BadText{"A point libre\n\xFF\xFE\n", "2: the line is not valid UTF-8"},
+        BadText{"A point libre\nA point de coordonnées (A, 1)\n", "2: "},
+        BadText{"Position de Roxy: Xmin: 3, Xmax: 1, Ymax: 2\n", "1: the window"}));
+
+}  // namespace
+}  // namespace figure
