@@ -1,7 +1,5 @@
 #include "platform/FigureControl.h"
 
-#include <QResizeEvent>
-
 #include "figure/view/FigureWidget.h"
 #include "platform/Fonts.h"
 
@@ -49,9 +47,9 @@ std::int16_t FigureControl::executer_commande(const QString& commande) {
     return widget_->executeCommand(std::string_view(utf8.data(), utf8.size()));
 }
 
-void FigureControl::resizeEvent(QResizeEvent* event) {
-    QWidget::resizeEvent(event);
-    widget_->setGeometry(rect());
+void FigureControl::geometryApplied() {
+    // Now, not at the resize event, which a hidden window holds back until it is shown.
+    widget_->setGeometry(0, 0, width(), height());
 }
 
 }  // namespace platform

@@ -41,7 +41,7 @@ class FigureControl : public QWidget, public Control {
     void ligneAppliquee(const QString& ligne);
 
   protected:
-    void resizeEvent(QResizeEvent* event) override;
+    void geometryApplied() override;
 
   private:
     figure::view::FigureWidget* widget_;

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QResizeEvent>
 #include <QTimer>
+#include <algorithm>
 
 #include "platform/Fonts.h"
 #include "platform/Twips.h"
@@ -71,10 +72,24 @@ void Window::applyGeometry() {
     ++applying_;
     lastMargins_ = frameMarginsPixels();
     const QRect outer = toPixelRect(left_, top_, width_, height_);
-    if (frameGeometry().topLeft() != outer.topLeft()) move(outer.topLeft());
     const QSize client = expectedClientSize();
+    askedPositions_[askedCount_ % askedPositions_.size()] = outer.topLeft();
+    askedSizes_[askedCount_ % askedSizes_.size()] = client;
+    ++askedCount_;
+    if (frameGeometry().topLeft() != outer.topLeft()) move(outer.topLeft());
     if (size() != client) resize(client);
     --applying_;
+}
+
+bool Window::isEcho(QPoint position) const {
+    const std::size_t n = std::min(askedCount_, askedPositions_.size());
+    return std::find(askedPositions_.begin(), askedPositions_.begin() + n, position) !=
+           askedPositions_.begin() + n;
+}
+
+bool Window::isEcho(QSize size) const {
+    const std::size_t n = std::min(askedCount_, askedSizes_.size());
+    return std::find(askedSizes_.begin(), askedSizes_.begin() + n, size) != askedSizes_.begin() + n;
 }
 
 void Window::raiseResize() {
@@ -157,7 +172,7 @@ void Window::systemChanged() {
 
 void Window::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    if (applying_ > 0 || event->size() == expectedClientSize()) return;
+    if (applying_ > 0 || event->size() == expectedClientSize() || isEcho(event->size())) return;
     adoptSystemGeometry();
     raiseResize();
 }
@@ -167,6 +182,8 @@ void Window::moveEvent(QMoveEvent* event) {
     if (applying_ > 0) return;
     const QRect outer = toPixelRect(left_, top_, width_, height_);
     if (frameGeometry().topLeft() == outer.topLeft()) return;
+    // Some platforms report the asked frame position as the client's.
+    if (isEcho(frameGeometry().topLeft()) || isEcho(geometry().topLeft())) return;
     const float tpp = twipsPerPixel();
     left_ = static_cast<float>(frameGeometry().left()) * tpp;
     top_ = static_cast<float>(frameGeometry().top()) * tpp;

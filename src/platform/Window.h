@@ -5,6 +5,7 @@
 // same handler, once per change.
 
 #include <QWidget>
+#include <array>
 #include <memory>
 
 #include "platform/DrawingSurface.h"
@@ -82,6 +83,14 @@ class Window : public QWidget {
     QSize expectedClientSize() const;
     QMargins frameMarginsPixels() const;
     void adoptSystemGeometry();
+
+    // The last places and sizes the window asked for: the platform reports them back, sometimes
+    // late and out of order, and such a report is no change of the system's.
+    bool isEcho(QPoint position) const;
+    bool isEcho(QSize size) const;
+    std::array<QPoint, 4> askedPositions_{};
+    std::array<QSize, 4> askedSizes_{};
+    std::size_t askedCount_ = 0;
 
     std::shared_ptr<const Screen> screen_;
     float left_ = 0;

@@ -1,0 +1,158 @@
+// Labels, buttons, the frame, the design's fonts and the figure host.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QMouseEvent>
+
+#include "activities/figures/FigureTexts.h"
+#include "figure/view/FigureWidget.h"
+#include "platform/CommandButton.h"
+#include "platform/FigureControl.h"
+#include "platform/Fonts.h"
+#include "platform/Frame.h"
+#include "platform/Label.h"
+#include "platform/Twips.h"
+
+namespace {
+
+void send(QWidget* widget, QEvent::Type type, QPoint at, Qt::MouseButton button) {
+    const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? button : Qt::NoButton;
+    QMouseEvent event(type, QPointF(at), widget->mapToGlobal(QPointF(at)), button, held,
+                      Qt::NoModifier);
+    QApplication::sendEvent(widget, &event);
+}
+
+void click(QWidget* widget, QPoint at) {
+    send(widget, QEvent::MouseButtonPress, at, Qt::LeftButton);
+    send(widget, QEvent::MouseButtonRelease, at, Qt::LeftButton);
+}
+
+TEST(Fonts, TheDesignsFontsResolveToInstalledOnes) {
+    platform::installFontSubstitutions();
+    const QStringList families = QFontDatabase::families();
+    const QString comic = QFontInfo(platform::designFont(platform::kComicSans, 12)).family();
+    if (!families.contains(platform::kComicSans)) {
+        EXPECT_EQ(comic, QStringLiteral("Comic Neue"));
+    }
+    const QString sans = QFontInfo(platform::designFont(platform::kSansSerif, 8.25f)).family();
+    if (!families.contains(platform::kSansSerif)) {
+        EXPECT_EQ(sans, QStringLiteral("DejaVu Sans"));
+    }
+}
+
+TEST(Label, AClickIsAPressAndAReleaseInside) {
+    QWidget parent;
+    platform::Label label(&parent, platform::kComicSans);
+    label.Move(0, 0, 450, 300);
+    int clicks = 0;
+    QObject::connect(&label, &platform::Label::clicked, [&] { ++clicks; });
+    click(&label, QPoint(5, 5));
+    EXPECT_EQ(clicks, 1);
+    send(&label, QEvent::MouseButtonPress, QPoint(5, 5), Qt::LeftButton);
+    send(&label, QEvent::MouseButtonRelease, QPoint(100, 100), Qt::LeftButton);
+    EXPECT_EQ(clicks, 1) << "released outside: no click";
+    click(&label, QPoint(5, 5));
+    EXPECT_EQ(clicks, 2);
+}
+
+TEST(Label, GeometryIsKeptInTwipsAndRoundedForTheWidget) {
+    QWidget parent;
+    platform::Label label(&parent, platform::kComicSans);
+    label.Move(51.75f, 258.75f, 194.0625f, 178.5375f);
+    EXPECT_FLOAT_EQ(label.Left(), 51.75f);
+    EXPECT_FLOAT_EQ(label.Width(), 194.0625f);
+    EXPECT_EQ(label.geometry(), QRect(3, 17, 13 - 0, 12));
+}
+
+TEST(CommandButton, WindowButtonsKeepTheirCaptionsAndDrawTheirSymbols) {
+    QWidget parent;
+    for (const char* caption : {"0", "1", "2", "r"}) {
+        platform::CommandButton button(&parent, platform::kWebdings);
+        button.setCaption(QString::fromLatin1(caption));
+        button.setBackColor(0xE0E0E0);
+        button.setFontSize(6.75f);
+        button.Move(0, 0, 216, 203);
+        ASSERT_TRUE(button.drawsSymbols());
+        EXPECT_EQ(button.caption(), QString::fromLatin1(caption));
+        const QImage image = button.grab().toImage();
+        // The symbol is black ink inside the bevel.
+        int ink = 0;
+        for (int y = 2; y < image.height() - 2; ++y)
+            for (int x = 2; x < image.width() - 2; ++x)
+                if (qGray(image.pixel(x, y)) < 40) ++ink;
+        EXPECT_GT(ink, 4) << caption;
+    }
+}
+
+TEST(CommandButton, TheGraphicalStyleDrawsTheBackColour) {
+    QWidget parent;
+    platform::CommandButton button(&parent, platform::kComicSans);
+    button.setBackColor(0xFFCCC8);
+    button.Move(0, 0, 1500, 300);
+    const QImage image = button.grab().toImage();
+    EXPECT_EQ(QColor(image.pixel(image.width() / 2, 3)), platform::toQColor(0xFFCCC8));
+}
+
+TEST(Frame, MovesOverItsControlsAreNotItsOwn) {
+    platform::Frame frame(nullptr, platform::kComicSans);
+    frame.Move(0, 0, 3000, 3000);
+    platform::Label label(&frame, platform::kComicSans);
+    label.Move(0, 0, 600, 600);
+    int moves = 0;
+    QObject::connect(&frame, &platform::Frame::mouseMoved, [&] { ++moves; });
+    send(&frame, QEvent::MouseMove, QPoint(10, 10), Qt::NoButton);
+    EXPECT_EQ(moves, 0);
+    send(&frame, QEvent::MouseMove, QPoint(100, 100), Qt::NoButton);
+    EXPECT_EQ(moves, 1);
+}
+
+TEST(FigureControl, ForwardsToTheFigureAndKeepsItsProperties) {
+    QWidget parent;
+    platform::FigureControl control(&parent);
+    control.Move(0, 0, 6000, 4000);
+    EXPECT_EQ(control.widget().geometry(), QRect(0, 0, 400, 267)) << "the figure fills the host";
+    EXPECT_EQ(control.tag(), QString());
+    control.setTag(QStringLiteral("Tester le dessin"));
+    EXPECT_EQ(control.tag(), QStringLiteral("Tester le dessin"));
+
+    const std::string_view text = activities::activityFigureText(1);
+    control.setTextedelafigure(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    ASSERT_EQ(control.derniereErreur(), QString());
+    EXPECT_NE(control.executer_commande(QStringLiteral("Teste égalité des valeurs de test et 1")),
+              0)
+        << "the figure starts unsolved";
+    EXPECT_EQ(control.valeur_variable(QStringLiteral("pas_une_variable")), 0.0);
+
+    control.appliquer_ligne(QStringLiteral("tst9 = 0.25"));
+    EXPECT_EQ(control.derniereErreur(), QString());
+    EXPECT_EQ(control.valeur_variable(QStringLiteral("tst9")), 0.25);
+
+    control.appliquer_ligne(QStringLiteral("ceci n'est pas une ligne de figure ((("));
+    EXPECT_NE(control.derniereErreur(), QString());
+    EXPECT_EQ(control.valeur_variable(QStringLiteral("tst9")), 0.25) << "the figure is unchanged";
+}
+
+TEST(FigureControl, WithoutAFigureEveryOperationIsHarmless) {
+    QWidget parent;
+    platform::FigureControl control(&parent);
+    control.setTextedelafigure(QStringLiteral("((( pas une figure"));
+    EXPECT_NE(control.derniereErreur(), QString());
+    control.appliquer_ligne(QStringLiteral("test=1"));
+    EXPECT_EQ(control.valeur_variable(QStringLiteral("test")), 0.0);
+    EXPECT_NE(control.executer_commande(QStringLiteral("Teste égalité des valeurs de test et 1")),
+              0);
+}
+
+TEST(FigureControl, ZOrderBringsItInFront) {
+    QWidget parent;
+    platform::FigureControl first(&parent);
+    platform::FigureControl second(&parent);
+    EXPECT_EQ(parent.children().indexOf(&second), parent.children().size() - 1);
+    first.ZOrder();
+    EXPECT_EQ(parent.children().indexOf(&first), parent.children().size() - 1);
+}
+
+}  // namespace
