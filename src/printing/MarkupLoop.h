@@ -1,6 +1,7 @@
 #pragma once
-// The character loop shared by both printers. The summary box differs from the instruction box
-// only by the data in MarkupStyle, so both pages wrap and mark text by one mechanism.
+// The character loop shared by both printers. Once its page is set up, the summary box differs
+// from the instruction box only by the data in MarkupStyle, so both wrap and mark text by one
+// mechanism.
 
 #include <QStringView>
 

@@ -155,6 +155,11 @@ TEST_P(SharedMark, PrintsAndLeavesThePositionBehindIt) {
 // 108 + 0.3 × 360 = 216.
 const MarkCase kMarkCases[] = {
     {"PeriodBeforeDigitIsComma", "3.5", {{"3", 0, kTop}, {",", 180, kTop}, {"5", 360, kTop}}, 540},
+    // The digit test is on the ten ASCII digits, bounded by "/" and ":" on either side.
+    {"PeriodBeforeZero", "1.0", {{"1", 0, kTop}, {",", 180, kTop}, {"0", 360, kTop}}, 540},
+    {"PeriodBeforeNine", "1.9", {{"1", 0, kTop}, {",", 180, kTop}, {"9", 360, kTop}}, 540},
+    {"PeriodBeforeColon", "1.:", {{"1", 0, kTop}, {".", 180, kTop}, {":", 360, kTop}}, 540},
+    {"PeriodBeforeSlash", "1./", {{"1", 0, kTop}, {".", 180, kTop}, {"/", 360, kTop}}, 540},
     {"PeriodAtEnd", "3.", {{"3", 0, kTop}, {".", 180, kTop}}, 360},
     {"PeriodBeforeSpace",
      "3. 5",
