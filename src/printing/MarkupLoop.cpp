@@ -138,9 +138,12 @@ class MarkupRun {
             float dx;
             std::optional<OleColor> color;
         };
-        // One pixel (15 twips) either side of the dark hat.
-        const Leg legs[] = {{15, left, pale},   {15, right, pale},       {-15, left, pale},
-                            {-15, right, pale}, {0, left, std::nullopt}, {0, right, std::nullopt}};
+        // The pale copies go down first so that the dark hat stays on top of them.
+        const Leg legs[] = {
+            {15, left, pale},        {15, right, pale},         // one pixel to the right
+            {-15, left, pale},       {-15, right, pale},        // one pixel to the left
+            {0, left, std::nullopt}, {0, right, std::nullopt},  // the hat itself
+        };
         for (const Leg& leg : legs)
             box_.lineRelative(single(xc + leg.offset), ya, leg.dx, dy, leg.color);
         box_.setCurrentY(y0);
