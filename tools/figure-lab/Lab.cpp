@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "activities/figures/FigureTexts.h"
+#include "figure/view/LabelMarkup.h"
 #include "figure/view/Painter.h"
 #include "figure/view/ViewMapping.h"
 
@@ -141,6 +142,21 @@ std::optional<std::string> Lab::run(std::string_view line) {
             }
         }
         return "undefined";
+    }
+    if (verb == "label") {
+        if (ws.size() != 2) return error("label takes one name");
+        if (!figure_->has(ws[1])) return error("no object " + std::string(ws[1]));
+        std::optional<std::string> shown;
+        scene_->forEachObject([&](const figure::ObjectView& o) {
+            if (o.name != ws[1] || o.style.hidden ||
+                !std::holds_alternative<figure::PointValue>(o.value)) {
+                return;
+            }
+            auto runs = figure::view::pointLabel(
+                o, [this](std::string_view n) { return figure_->number(n); });
+            if (runs) shown = figure::view::plainLabel(*runs);
+        });
+        return shown && !shown->empty() ? *shown : "none";
     }
     if (verb == "drag") {
         auto xy = numbers(ws, 2, 2);

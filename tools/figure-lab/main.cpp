@@ -22,6 +22,8 @@ ignored and get no answer. Numbers are printed with %.12g and a decimal point.
   value NAME           a number                        -> the number | undefined | error: ...
   pos NAME             a point's position              -> X Y | undefined | error: ...
   drawn NAME           whether it is drawn now         -> yes | no
+  label NAME           the text shown beside a drawn point (its displayed text, or its name;
+                       a hat written ^(ABN))           -> the text | none
   drag NAME X Y        move a free object as a drag released at X Y would -> ok | locked | error
   mouse X1 Y1 X2 Y2    the pupil's hand: press at X1 Y1, move and release at X2 Y2
                                                        -> the object moved | none

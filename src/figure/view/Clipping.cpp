@@ -23,8 +23,15 @@ std::optional<std::pair<Vec, Vec>> clipToBox(Vec a, Vec b, double tmin, double t
     // Work with a unit direction so that far-off anchor points keep their precision.
     const double ux = dx / length;
     const double uy = dy / length;
-    double lo = tmin * length;
-    double hi = tmax * length;
+    // Measure along the line from its point nearest the box's centre: a far-off anchor would
+    // otherwise swallow the box's coordinates in rounding.
+    const double cx = (box.xmin + box.xmax) / 2;
+    const double cy = (box.ymin + box.ymax) / 2;
+    const double shift = (cx - a.x) * ux + (cy - a.y) * uy;
+    a = {a.x + shift * ux, a.y + shift * uy};
+    if (!finite(a)) return std::nullopt;
+    double lo = tmin * length - shift;
+    double hi = tmax * length - shift;
     auto clip = [&](double direction, double start, double low, double high) {
         if (std::abs(direction) < 1e-15) return start >= low && start <= high;
         double t1 = (low - start) / direction;

@@ -49,6 +49,9 @@ std::optional<QString> valueText(std::string_view args, const NumberLookup& numb
 QString decimalComma(double value, int decimals) {
     if (!std::isfinite(value)) return QStringLiteral("?");
     decimals = std::clamp(decimals, 0, 12);
+    // Halves round away from zero, as a pupil rounds, not to even.
+    const double power = std::pow(10.0, decimals);
+    if (std::abs(value * power) < 1e15) value = std::round(value * power) / power;
     char buffer[64];
     auto [end, ec] =
         std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
@@ -101,6 +104,22 @@ std::vector<LabelRun> parseLabel(std::string_view markup, const NumberLookup& nu
     }
     flushLiteral(markup.size());
     return runs;
+}
+
+std::optional<std::vector<LabelRun>> pointLabel(const ObjectView& object,
+                                                const NumberLookup& number) {
+    if (object.style.nameHidden) return std::nullopt;
+    if (object.substitution) return parseLabel(*object.substitution, number);
+    return std::vector<LabelRun>{{LabelRun::Kind::Text, fromUtf8(object.name)}};
+}
+
+std::string plainLabel(const std::vector<LabelRun>& runs) {
+    std::string out;
+    for (const LabelRun& run : runs) {
+        const std::string text = run.text.toStdString();
+        out += run.kind == LabelRun::Kind::Hat ? "^(" + text + ")" : text;
+    }
+    return out;
 }
 
 }  // namespace figure::view

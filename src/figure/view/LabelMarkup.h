@@ -6,8 +6,11 @@
 #include <QString>
 #include <functional>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
+
+#include "figure/model/figure.h"
 
 namespace figure::view {
 
@@ -26,5 +29,12 @@ std::vector<LabelRun> parseLabel(std::string_view markup, const NumberLookup& nu
 // A number as a French pupil reads it: decimal comma, rounded to at most `decimals` decimals,
 // trailing zeros dropped ("60,5", "120", "-0,25").
 QString decimalComma(double value, int decimals);
+
+// What a point shows beside its mark: its displayed text, or else its name; nullopt when its
+// name is not drawn.
+std::optional<std::vector<LabelRun>> pointLabel(const ObjectView& object,
+                                                const NumberLookup& number);
+// The runs as plain UTF-8, a hat run written ^(ABN).
+std::string plainLabel(const std::vector<LabelRun>& runs);
 
 }  // namespace figure::view

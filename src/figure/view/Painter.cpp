@@ -29,10 +29,6 @@ bool finite(QPointF p) {
     return std::isfinite(p.x()) && std::isfinite(p.y());
 }
 
-QString fromUtf8(std::string_view s) {
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
-
 struct Context {
     QPainter& painter;
     const ViewMapping& mapping;
@@ -275,10 +271,9 @@ QColor labelColour(const Style& style) {
 
 void drawLabel(const Context& c, const ObjectView& o, QPointF anchor, const QFont& font,
                const QFontMetricsF& metrics, const NumberLookup& number) {
-    if (o.style.nameHidden) return;
-    std::vector<LabelRun> runs =
-        o.substitution ? parseLabel(*o.substitution, number)
-                       : std::vector<LabelRun>{{LabelRun::Kind::Text, fromUtf8(o.name)}};
+    const std::optional<std::vector<LabelRun>> label = pointLabel(o, number);
+    if (!label) return;
+    const std::vector<LabelRun>& runs = *label;
     double width = 0;
     bool hasHat = false;
     for (const LabelRun& run : runs) {

@@ -1,0 +1,301 @@
+// The pupil's hand: what a press grabs, how the grabbed object follows, the keyboard's way,
+// and the widget that carries them.
+#include "figure/view/Hand.h"
+
+#include <gtest/gtest.h>
+
+#include <QTest>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "figure-view/FakeScene.h"
+#include "figure/view/FigureWidget.h"
+
+namespace figure::view {
+namespace {
+
+using testing::coloured;
+using testing::FakeScene;
+
+// 300 x 200 pixels for x in 0..10: 30 pixels a unit; (5, 3) is at (150, 120).
+class HandRules : public ::testing::Test {
+  protected:
+    HandRules() { scene.view = {0, 10, 7}; }
+    ViewMapping mapping() const { return ViewMapping(scene.view, QSizeF(300, 200)); }
+    QPointF at(Vec p) const { return mapping().toView(p); }
+    std::optional<Grab> pick(Vec p, double tolerance = kMouseTolerancePx) {
+        return Hand::pick(scene, mapping(), at(p), tolerance);
+    }
+    // A visible point held by magnetism on the snapped image of its thin red driver.
+    void heldOnDriver(Vec driver, Vec shown) {
+        Style thin = coloured(255, 0, 0);
+        thin.mark = PointMark::Thin;
+        thin.nameHidden = true;
+        scene.freePoint("M0", driver, thin);
+        scene.freePoint("M", shown, coloured(255, 0, 0));
+        scene.heldByMagnetism.push_back("M");
+        scene.drivers["M"] = {"M0"};
+    }
+
+    FakeScene scene;
+};
+
+TEST_F(HandRules, APointHeldOnItsDriverMovesThroughTheDriver) {
+    heldOnDriver({5.02, 3}, {5, 3});
+    EXPECT_EQ(pick({5, 3}), (Grab{"M0", "M"}));
+
+    Hand hand;
+    ASSERT_TRUE(hand.press(scene, mapping(), at({5, 3}), kMouseTolerancePx));
+    ASSERT_TRUE(hand.move(scene, mapping(), at({6, 4})));
+    // The driver keeps its offset from the pointer: it moves by the pointer's displacement.
+    ASSERT_FALSE(scene.drags.empty());
+    EXPECT_EQ(scene.drags.back().first, "M0");
+    EXPECT_NEAR(scene.drags.back().second.x, 6.02, 1e-9);
+    EXPECT_NEAR(scene.drags.back().second.y, 4, 1e-9);
+    ASSERT_TRUE(hand.release(scene, mapping(), at({7, 4})));
+    EXPECT_NEAR(scene.drags.back().second.x, 7.02, 1e-9);
+    EXPECT_FALSE(hand.grabbed());
+    EXPECT_FALSE(hand.move(scene, mapping(), at({1, 1})));
+}
+
+TEST_F(HandRules, APointFreeOfMagnetismIsGrabbedItself) {
+    scene.freePoint("A", {5, 3});
+    EXPECT_EQ(pick({5, 3}), (Grab{"A", "A"}));
+}
+
+TEST_F(HandRules, LockedObjectsDoNotMove) {
+    heldOnDriver({5, 3}, {5, 3});
+    scene.find("M")->isLocked = true;
+    scene.find("M0")->isLocked = true;
+    EXPECT_EQ(pick({5, 3}), std::nullopt);
+    Hand hand;
+    EXPECT_FALSE(hand.press(scene, mapping(), at({5, 3}), kMouseTolerancePx));
+    EXPECT_FALSE(hand.release(scene, mapping(), at({6, 4})));
+    EXPECT_TRUE(scene.drags.empty());
+
+    // A locked point held on an unlocked driver stays put too: the pupil took the point.
+    scene.find("M0")->isLocked = false;
+    scene.find("M0")->style.hidden = true;
+    EXPECT_EQ(pick({5, 3}), std::nullopt);
+    // Whatever unlocked point lies under a locked one is taken instead.
+    scene.freePoint("B", {5.1, 3});
+    EXPECT_EQ(pick({5, 3}), (Grab{"B", "B"}));
+}
+
+TEST_F(HandRules, HeldWithoutAMovableDriverIsNotGrabbed) {
+    scene.freePoint("M", {5, 3});
+    scene.heldByMagnetism.push_back("M");
+    EXPECT_EQ(pick({5, 3}), std::nullopt);
+    scene.freePoint("M0", {1, 1});
+    scene.find("M0")->isLocked = true;
+    scene.drivers["M"] = {"M0"};
+    EXPECT_EQ(pick({5, 3}), std::nullopt);
+}
+
+TEST_F(HandRules, OnlyDrawnFreePointsAreCandidates) {
+    Style hidden;
+    hidden.hidden = true;
+    scene.freePoint("H", {5, 3}, hidden);
+    scene.add({"F", PointValue{{5, 3}}, {}});               // not free
+    scene.add({"U", std::monostate{}, {}, true});           // undefined
+    scene.add({"L", LineValue{{5, 3}, {6, 3}}, {}, true});  // free but not a point
+    EXPECT_EQ(pick({5, 3}), std::nullopt);
+    // A driver drawn in white is drawn: the pupil can take it.
+    scene.freePoint("W", {5, 3}, coloured(255, 255, 255));
+    EXPECT_EQ(pick({5, 3}), (Grab{"W", "W"}));
+}
+
+TEST_F(HandRules, TopmostAmongLevelHitsNearestOtherwise) {
+    struct Case {
+        Vec first, second;  // construction order: second is painted on top
+        Vec press;
+        const char* grabbed;
+    };
+    const Case cases[] = {
+        {{5, 3}, {5, 3}, {5, 3}, "Q"},    // level: the one on top
+        {{5, 3}, {5.2, 3}, {5, 3}, "P"},  // P is clearly nearer
+        {{5, 3}, {5.2, 3}, {5.2, 3}, "Q"},
+        {{5, 3}, {5.2, 3}, {5.1, 3}, "Q"},  // halfway: level again
+        {{5, 3}, {5.2, 3}, {5.19, 3}, "Q"},
+        {{5, 3}, {5.2, 3}, {5.01, 3}, "P"},
+    };
+    for (const Case& c : cases) {
+        scene.objects.clear();
+        scene.freePoint("P", c.first);
+        scene.freePoint("Q", c.second);
+        auto grab = pick(c.press);
+        ASSERT_TRUE(grab) << c.press.x;
+        EXPECT_EQ(grab->moved, c.grabbed) << c.press.x;
+    }
+}
+
+TEST_F(HandRules, TouchReachesFartherThanTheMouse) {
+    scene.freePoint("A", {5, 3});
+    const QPointF off = at({5, 3}) + QPointF(12, 0);
+    EXPECT_FALSE(Hand::pick(scene, mapping(), off, kMouseTolerancePx));
+    EXPECT_TRUE(Hand::pick(scene, mapping(), off, kTouchTolerancePx));
+    EXPECT_TRUE(Hand::pick(scene, mapping(), at({5, 3}) + QPointF(0, 7), kMouseTolerancePx));
+}
+
+TEST_F(HandRules, KeyboardWalksTheMovablePointsOnce) {
+    heldOnDriver({5, 3}, {5, 3});  // M0, then M: one entry, shown as M
+    scene.freePoint("P", {2, 2});
+    scene.freePoint("K", {3, 3});
+    scene.find("K")->isLocked = true;
+    const auto points = Hand::movablePoints(scene);
+    ASSERT_EQ(points.size(), 2u);
+    EXPECT_EQ(points[0], (Grab{"M0", "M"}));
+    EXPECT_EQ(points[1], (Grab{"P", "P"}));
+
+    Hand hand;
+    EXPECT_TRUE(hand.focusNext(scene, true));
+    EXPECT_EQ(hand.focused(), "M");
+    EXPECT_TRUE(hand.focusNext(scene, true));
+    EXPECT_EQ(hand.focused(), "P");
+    EXPECT_FALSE(hand.focusNext(scene, true));  // off the end: the keyboard leaves the figure
+    EXPECT_EQ(hand.focused(), "");
+    EXPECT_TRUE(hand.focusNext(scene, false));
+    EXPECT_EQ(hand.focused(), "P");
+    EXPECT_TRUE(hand.focusNext(scene, false));
+    EXPECT_EQ(hand.focused(), "M");
+    EXPECT_FALSE(hand.focusNext(scene, false));
+}
+
+TEST_F(HandRules, ArrowStepsMoveTheDriverByPixels) {
+    heldOnDriver({5, 3}, {5, 3});
+    Hand hand;
+    // With nothing chosen, the first movable point is taken.
+    ASSERT_TRUE(hand.nudge(scene, mapping(), QPointF(kKeyStepPx, 0)));
+    EXPECT_EQ(hand.focused(), "M");
+    EXPECT_EQ(scene.drags.back().first, "M0");
+    EXPECT_NEAR(scene.drags.back().second.x, 5 + kKeyStepPx / 30, 1e-12);
+    EXPECT_NEAR(scene.drags.back().second.y, 3, 1e-12);
+    // Down on the screen is down in the figure.
+    ASSERT_TRUE(hand.nudge(scene, mapping(), QPointF(0, 1)));
+    EXPECT_NEAR(scene.drags.back().second.y, 3 - 1.0 / 30, 1e-12);
+    // Once locked, the point is no longer the keyboard's.
+    scene.find("M")->isLocked = true;
+    const auto before = scene.drags.size();
+    EXPECT_FALSE(hand.nudge(scene, mapping(), QPointF(1, 0)));
+    EXPECT_EQ(scene.drags.size(), before);
+}
+
+// With the engine: driver.fig holds M on the snap of its driver M0 onto T = (1, 1), within 0.04.
+std::string driverFigure() {
+    const char* dir = std::getenv("TRIVELLE_SOURCE_DIR");
+    std::ifstream in(std::filesystem::path(dir ? dir : TRIVELLE_TEST_SOURCE_DIR) /
+                         "tests/scenarios/figures/driver.fig",
+                     std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+TEST(HandOnFigure, ArrowStepsSnapAsADragDoes) {
+    auto read = Figure::read(driverFigure());
+    ASSERT_TRUE(std::holds_alternative<Figure>(read));
+    Figure& figure = std::get<Figure>(read);
+    FigureScene scene(figure);
+    const ViewMapping mapping(figure.window(), QSizeF(1500, 1000));  // 150 pixels a unit
+    ASSERT_EQ(figure.drag("M0", {0.95, 1}), DragResult::Ok);
+    Hand hand;
+    ASSERT_TRUE(hand.focusNext(scene, true));
+    ASSERT_EQ(hand.focused(), "M");
+    ASSERT_TRUE(hand.nudge(scene, mapping, QPointF(kKeyStepPx, 0)));
+    auto m = figure.point("M");
+    ASSERT_TRUE(m);
+    EXPECT_NEAR(m->x, 1, 1e-12);
+    EXPECT_NEAR(m->y, 1, 1e-12);
+    // Two steps back, the driver has left T's pull and M follows it again.
+    hand.nudge(scene, mapping, QPointF(-kKeyStepPx, 0));
+    hand.nudge(scene, mapping, QPointF(-kKeyStepPx, 0));
+    m = figure.point("M");
+    ASSERT_TRUE(m);
+    EXPECT_NEAR(m->x, 0.95 + 4.0 / 150 - 8.0 / 150, 1e-9);
+}
+
+class Widget : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_FALSE(widget.setFigureText(driverFigure()));
+        widget.resize(1500, 1000);
+        widget.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&widget));
+    }
+    QPoint at(Vec p) const { return widget.mapping().toView(p).toPoint(); }
+    Vec pos(const char* name) { return widget.figure()->point(name).value_or(Vec{-99, -99}); }
+
+    FigureWidget widget;
+};
+
+TEST_F(Widget, MapsTheFigureWindowOntoItself) {
+    const ViewMapping m = widget.mapping();
+    EXPECT_NEAR(m.scale(), 150, 1e-9);  // -5..5 across 1500 pixels
+    EXPECT_NEAR(m.toView({-5, 4}).x(), 0, 1e-9);
+    EXPECT_NEAR(m.toView({-5, 4}).y(), 0, 1e-9);
+}
+
+TEST_F(Widget, TheMouseDragsThroughTheDriver) {
+    QTest::mousePress(&widget, Qt::LeftButton, {}, at({-2, 1}));
+    QTest::mouseMove(&widget, at({-1, 0}));
+    QTest::mouseRelease(&widget, Qt::LeftButton, {}, at({0, 0.5}));
+    EXPECT_NEAR(pos("M0").x, 0, 1e-9);
+    EXPECT_NEAR(pos("M0").y, 0.5, 1e-9);
+    EXPECT_NEAR(pos("M").x, 0, 1e-9);
+    // R puts the memo back.
+    QTest::keyClick(&widget, Qt::Key_R);
+    EXPECT_NEAR(pos("M").x, -2, 1e-9);
+    EXPECT_NEAR(pos("M").y, 1, 1e-9);
+}
+
+TEST_F(Widget, ArrowKeysMoveTheFocusedPoint) {
+    widget.setFocus();
+    QTest::keyClick(&widget, Qt::Key_Right);
+    EXPECT_EQ(widget.hand().focused(), "M");
+    EXPECT_NEAR(pos("M").x, -2 + kKeyStepPx / 150, 1e-9);
+    QTest::keyClick(&widget, Qt::Key_Up, Qt::ShiftModifier);
+    EXPECT_NEAR(pos("M").y, 1 + 1.0 / 150, 1e-9);
+}
+
+TEST_F(Widget, FramingStaysPutWhenForbidden) {
+    const double before = widget.mapping().window().xmin;
+    QWheelEvent wheel(QPointF(300, 300), widget.mapToGlobal(QPointF(300, 300)), QPoint(),
+                      QPoint(0, 240), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(&widget, &wheel);
+    EXPECT_EQ(widget.mapping().window().xmin, before);
+    // A drag on empty space does not pan either.
+    QTest::mousePress(&widget, Qt::LeftButton, {}, QPoint(700, 900));
+    QTest::mouseMove(&widget, QPoint(800, 950));
+    QTest::mouseRelease(&widget, Qt::LeftButton, {}, QPoint(800, 950));
+    EXPECT_EQ(widget.mapping().window().xmin, before);
+}
+
+TEST_F(Widget, ZoomAndPanWhereTheFigureAllowsThem) {
+    std::string text = driverFigure();
+    const std::string forbid = "Changement de cadrage interdit";
+    const auto at = text.find(forbid);
+    ASSERT_NE(at, std::string::npos);
+    text.erase(at, forbid.size());
+    ASSERT_FALSE(widget.setFigureText(text));
+    const double scale = widget.mapping().scale();
+    QWheelEvent wheel(QPointF(300, 300), widget.mapToGlobal(QPointF(300, 300)), QPoint(),
+                      QPoint(0, 240), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(&widget, &wheel);
+    EXPECT_GT(widget.mapping().scale(), scale);
+    const double xmin = widget.mapping().window().xmin;
+    QTest::mousePress(&widget, Qt::LeftButton, {}, QPoint(700, 900));
+    QTest::mouseMove(&widget, QPoint(800, 900));
+    QTest::mouseRelease(&widget, Qt::LeftButton, {}, QPoint(800, 900));
+    EXPECT_LT(widget.mapping().window().xmin, xmin);
+}
+
+TEST_F(Widget, ABadFigureTextKeepsTheFormerFigure) {
+    const Figure* before = widget.figure();
+    EXPECT_TRUE(widget.setFigureText("Figure géométrique\nnot a figure at all\n"));
+    EXPECT_EQ(widget.figure(), before);
+    EXPECT_TRUE(widget.applyLine("M n'importe quoi"));
+    EXPECT_NEAR(pos("M").x, -2, 1e-9);
+    EXPECT_EQ(widget.variable("test"), 0);
+}
+
+}  // namespace
+}  // namespace figure::view

@@ -1,0 +1,418 @@
+// What the painter puts on the page: checked on rendered pixels at known places.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPaintEngine>
+#include <QPainter>
+#include <QPainterPath>
+#include <cmath>
+#include <limits>
+#include <numbers>
+
+#include "figure-view/FakeScene.h"
+#include "figure/view/Painter.h"
+
+namespace figure::view {
+namespace {
+
+using testing::coloured;
+using testing::FakeObject;
+using testing::FakeScene;
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double kInf = std::numeric_limits<double>::infinity();
+
+// 300 x 200 pixels for x in 0..10 and y in 1/3..7: 30 pixels a unit; (5, 3) is at (150, 120).
+class Paint : public ::testing::Test {
+  protected:
+    Paint() { scene.view = {0, 10, 7}; }
+
+    QImage render(double dpr = 1) {
+        QImage image(QSize(300, 200) * dpr, QImage::Format_ARGB32);
+        image.setDevicePixelRatio(dpr);
+        QPainter painter(&image);
+        paintScene(painter, scene, ViewMapping(scene.view, QSizeF(300, 200)), options);
+        return image;
+    }
+    static QColor at(const QImage& image, int x, int y) { return image.pixelColor(x, y); }
+    static bool near(QColor a, QColor b, int tolerance = 40) {
+        return std::abs(a.red() - b.red()) <= tolerance &&
+               std::abs(a.green() - b.green()) <= tolerance &&
+               std::abs(a.blue() - b.blue()) <= tolerance;
+    }
+    // The strongest ink on rows y - 1 .. y + 1: a thin stroke on a pixel boundary spreads
+    // over two rows.
+    static QColor darkest(const QImage& image, int x, int y) {
+        QColor best = image.pixelColor(x, y);
+        for (int dy = -1; dy <= 1; ++dy) {
+            const QColor c = image.pixelColor(x, y + dy);
+            if (c.red() + c.green() + c.blue() < best.red() + best.green() + best.blue()) best = c;
+        }
+        return best;
+    }
+    static bool white(QColor c) { return c.red() > 250 && c.green() > 250 && c.blue() > 250; }
+    // Pixels of `image` in `rect` that are not the white background.
+    static int ink(const QImage& image, QRect rect = QRect(0, 0, 300, 200)) {
+        int n = 0;
+        rect &= image.rect();
+        for (int y = rect.top(); y <= rect.bottom(); ++y) {
+            for (int x = rect.left(); x <= rect.right(); ++x) n += !white(image.pixelColor(x, y));
+        }
+        return n;
+    }
+    static QPointF inkCentre(const QImage& image) {
+        double sx = 0, sy = 0;
+        int n = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                if (white(image.pixelColor(x, y))) continue;
+                sx += x;
+                sy += y;
+                ++n;
+            }
+        }
+        return n ? QPointF(sx / n, sy / n) : QPointF(kNaN, kNaN);
+    }
+    // A point that shows only its name.
+    FakeObject& namedPoint(std::string name, Vec p, std::uint8_t placement) {
+        Style s = coloured(0, 0, 255);
+        s.mark = PointMark::None;
+        s.namePlacement = placement;
+        return scene.add({std::move(name), PointValue{p}, s});
+    }
+    Style noName(Style s = {}) {
+        s.nameHidden = true;
+        return s;
+    }
+
+    FakeScene scene;
+    PaintOptions options;
+};
+
+TEST_F(Paint, PointMarkTakesItsColourAndItsSize) {
+    Style red = noName(coloured(255, 0, 0));
+    red.mark = PointMark::Thick;
+    scene.add({"M", PointValue{{5, 3}}, red});
+    const QImage image = render();
+    EXPECT_TRUE(near(at(image, 150, 120), QColor(255, 0, 0)))
+        << at(image, 150, 120).name().toStdString();
+    EXPECT_TRUE(white(at(image, 150, 100)));
+
+    // Thick > default > thin, and "marque non dessinée" draws nothing.
+    int previous = std::numeric_limits<int>::max();
+    for (PointMark mark : {PointMark::Thick, PointMark::Default, PointMark::Thin}) {
+        scene.objects.front().style.mark = mark;
+        const int n = ink(render());
+        EXPECT_GT(n, 0);
+        EXPECT_LT(n, previous);
+        previous = n;
+    }
+    scene.objects.front().style.mark = PointMark::None;
+    EXPECT_EQ(ink(render()), 0);
+}
+
+TEST_F(Paint, DefaultColourIsDarkInk) {
+    scene.add({"P", PointValue{{5, 3}}, noName()});
+    EXPECT_LT(qGray(at(render(), 150, 120).rgb()), 80);
+}
+
+TEST_F(Paint, PolygonFills) {
+    const PolygonValue triangle{{{2, 1}, {8, 1}, {5, 6}}};  // (150, 90) is well inside
+    struct Case {
+        Style style;
+        QColor inside;
+    };
+    Style border = coloured(0, 0, 255);
+    border.filledWithBorderColor = true;
+    const Case cases[] = {
+        {coloured(255, 255, 192), QColor(255, 255, 192)},
+        {border, QColor(0, 0, 255)},
+        {Style{}, QColor(255, 255, 255)},
+    };
+    for (const Case& c : cases) {
+        scene.objects.clear();
+        // Thick, so that the outline covers whole pixels whatever the rounding.
+        Style style = c.style;
+        style.thick = true;
+        scene.add({"t", triangle, style});
+        const QImage image = render();
+        EXPECT_EQ(at(image, 150, 90), c.inside) << at(image, 150, 90).name().toStdString();
+        EXPECT_TRUE(white(at(image, 150, 20)));  // above the apex
+        // The base, y = 1 at row 180, is outlined: dark, or the border's colour.
+        const QColor edge = darkest(image, 150, 180);
+        EXPECT_TRUE(c.style.filledWithBorderColor ? near(edge, QColor(0, 0, 255), 60)
+                                                  : qGray(edge.rgb()) < 120)
+            << edge.name().toStdString();
+    }
+}
+
+TEST_F(Paint, FillsLieUnderStrokesDrawnBefore) {
+    Style blue = coloured(0, 0, 255);
+    blue.thick = true;
+    scene.add({"d", LineValue{{0, 3}, {1, 3}}, blue});
+    scene.add({"t", PolygonValue{{{2, 1}, {8, 1}, {5, 6}}}, coloured(255, 255, 192)});
+    EXPECT_TRUE(near(darkest(render(), 150, 120), QColor(0, 0, 255), 60));
+}
+
+TEST_F(Paint, HiddenAndUndefinedObjectsAreAbsent) {
+    Style hidden = coloured(255, 0, 0);
+    hidden.hidden = true;
+    scene.add({"H", PointValue{{5, 3}}, hidden});
+    scene.add({"d", LineValue{{0, 3}, {1, 3}}, hidden});
+    scene.add({"K", std::monostate{}, coloured(255, 0, 0)});
+    scene.add({"n", NumberValue{3}, coloured(255, 0, 0)});
+    scene.add({"u", VectorValue{{1, 1}}, coloured(255, 0, 0)});
+    EXPECT_EQ(ink(render()), 0);
+}
+
+TEST_F(Paint, StraightKindsReachTheEdgesOnlyWhereTheyGo) {
+    Style grey = coloured(128, 128, 128);
+    scene.add({"d", LineValue{{4, 3}, {4.5, 3}}, grey});   // row 120
+    scene.add({"r", RayValue{{5, 5}, {6, 5}}, grey});      // row 60, from x = 150
+    scene.add({"s", SegmentValue{{2, 6}, {3, 6}}, grey});  // row 30, x 60..90
+    scene.add({"v", LineValue{{7, 0}, {7, 1}}, grey});     // column 210
+    const QImage image = render();
+    EXPECT_FALSE(white(at(image, 0, 120)));
+    EXPECT_FALSE(white(at(image, 299, 120)));
+    EXPECT_FALSE(white(at(image, 210, 0)));
+    EXPECT_FALSE(white(at(image, 210, 199)));
+    EXPECT_FALSE(white(at(image, 299, 60)));
+    EXPECT_TRUE(white(at(image, 120, 60)));
+    EXPECT_FALSE(white(at(image, 75, 30)));
+    EXPECT_TRUE(white(at(image, 120, 30)));
+    EXPECT_TRUE(white(at(image, 30, 30)));
+}
+
+TEST_F(Paint, ThickStrokesAreWider) {
+    Style thin = coloured(0, 0, 0);
+    scene.add({"d", LineValue{{4, 3}, {4.5, 3}}, thin});
+    const int normal = ink(render(), QRect(100, 100, 10, 40));
+    scene.objects.front().style.thick = true;
+    EXPECT_GT(ink(render(), QRect(100, 100, 10, 40)), normal);
+}
+
+TEST_F(Paint, CirclesAndArcsRunCounterclockwise) {
+    scene.add({"c", CircleValue{{5, 3}, 2}, coloured(0, 0, 0)});
+    QImage image = render();
+    EXPECT_FALSE(white(at(image, 210, 120)));  // (7, 3)
+    EXPECT_FALSE(white(at(image, 150, 60)));   // (5, 5)
+    EXPECT_TRUE(white(at(image, 150, 120)));   // the centre
+
+    // A quarter from angle 0: through (5, 5) at the top, not (5, 1) at the bottom.
+    scene.objects.front().value = ArcValue{{5, 3}, 2, 0, std::numbers::pi / 2};
+    image = render();
+    EXPECT_FALSE(white(at(image, 150, 60)));
+    EXPECT_FALSE(white(at(image, 192, 78)));  // 45 degrees
+    EXPECT_TRUE(white(at(image, 150, 180)));
+    EXPECT_TRUE(white(at(image, 90, 120)));
+}
+
+TEST_F(Paint, HugeCirclesStillShowTheirVisiblePart) {
+    // A circle so large that its visible part is almost the line y = 3.
+    const double r = 1e7;
+    scene.add({"c", CircleValue{{5, 3 - r}, r}, coloured(0, 0, 0)});
+    const QImage image = render();
+    EXPECT_FALSE(white(at(image, 150, 120)));
+    EXPECT_FALSE(white(at(image, 5, 120)));
+    EXPECT_TRUE(white(at(image, 150, 60)));
+}
+
+TEST_F(Paint, DrawingsLimitedToTheirFrame) {
+    FakeObject& d = scene.add({"d", LineValue{{0, 3}, {1, 3}}, coloured(0, 0, 255)});
+    d.clip = FrameValue{{4, 2}, {6, 4}};
+    const QImage image = render();
+    EXPECT_FALSE(white(at(image, 150, 120)));
+    EXPECT_TRUE(white(at(image, 30, 120)));
+    EXPECT_TRUE(white(at(image, 270, 120)));
+}
+
+TEST_F(Paint, NamesFollowTheirPlacement) {
+    struct Case {
+        std::uint8_t placement;
+        int sx, sy;  // sign of the ink's offset from the point: -1, 0 (centred) or 1
+    };
+    const Case cases[] = {
+        {NameAbove, 0, -1},
+        {NameBelow, 0, 1},
+        {NameLeft, -1, 0},
+        {NameRight, 1, 0},
+        {NameAbove | NameLeft, -1, -1},
+        {NameBelow | NameRight, 1, 1},
+        {0, 1, -1},  // by default above and to the right
+    };
+    for (const Case& c : cases) {
+        scene.objects.clear();
+        namedPoint("W", {5, 3}, c.placement);
+        const QPointF centre = inkCentre(render()) - QPointF(150, 120);
+        auto sign = [](double v) { return std::abs(v) < 3 ? 0 : v < 0 ? -1 : 1; };
+        EXPECT_EQ(sign(centre.x()), c.sx) << int(c.placement) << ": " << centre.x();
+        EXPECT_EQ(sign(centre.y()), c.sy) << int(c.placement) << ": " << centre.y();
+    }
+    scene.objects.front().style.nameHidden = true;
+    EXPECT_EQ(ink(render()), 0);
+}
+
+TEST_F(Paint, DisplayedTextTakesThePlaceOfTheName) {
+    scene.numbers["va"] = 60.5;
+    namedPoint("r00", {2, 5}, NameRight).substitution = "\\val(va,1)\\";
+    const QImage substituted = render();
+    scene.objects.clear();
+    namedPoint("60,5", {2, 5}, NameRight);
+    EXPECT_EQ(substituted, render());
+    scene.objects.clear();
+    namedPoint("r00", {2, 5}, NameRight);
+    EXPECT_NE(substituted, render());
+}
+
+TEST_F(Paint, HatSitsAboveTheMiddleLetter) {
+    namedPoint("r00", {2, 5}, NameRight).substitution = "\\hat(ABN)\\";
+    const QImage hat = render();
+    scene.objects.front().substitution = "ABN";
+    const QImage plain = render();
+    // The hat adds ink only above the letters, around the middle one.
+    int extra = 0;
+    for (int y = 0; y < 200; ++y) {
+        for (int x = 0; x < 300; ++x) {
+            if (white(hat.pixelColor(x, y)) == white(plain.pixelColor(x, y))) continue;
+            ++extra;
+        }
+    }
+    EXPECT_GT(extra, 3);
+}
+
+TEST_F(Paint, FocusRingAroundTheChosenPoint) {
+    scene.add({"M", PointValue{{5, 3}}, noName(coloured(255, 0, 0))});
+    const int without = ink(render(), QRect(130, 100, 40, 40));
+    options.focused = "M";
+    EXPECT_GT(ink(render(), QRect(130, 100, 40, 40)), without);
+    options.focused = "elsewhere";
+    EXPECT_EQ(ink(render(), QRect(130, 100, 40, 40)), without);
+}
+
+TEST_F(Paint, CrispAtADevicePixelRatioOfTwo) {
+    Style red = noName(coloured(255, 0, 0));
+    red.mark = PointMark::Thick;
+    scene.add({"M", PointValue{{5, 3}}, red});
+    const QImage image = render(2);
+    EXPECT_EQ(image.size(), QSize(600, 400));
+    EXPECT_TRUE(near(at(image, 300, 240), QColor(255, 0, 0)));
+    EXPECT_TRUE(white(at(image, 150, 120)));
+}
+
+// Records every coordinate that reaches the paint engine.
+class RecordingEngine final : public QPaintEngine {
+  public:
+    RecordingEngine() : QPaintEngine(QPaintEngine::AllFeatures) {}
+    bool begin(QPaintDevice*) override { return true; }
+    bool end() override { return true; }
+    void updateState(const QPaintEngineState&) override {}
+    Type type() const override { return QPaintEngine::User; }
+    void drawPixmap(const QRectF& r, const QPixmap&, const QRectF&) override { see(r); }
+    void drawPath(const QPainterPath& path) override {
+        for (int i = 0; i < path.elementCount(); ++i) see(QPointF(path.elementAt(i)));
+    }
+    void drawPolygon(const QPointF* points, int n, PolygonDrawMode) override {
+        for (int i = 0; i < n; ++i) see(points[i]);
+    }
+    void drawLines(const QLineF* lines, int n) override {
+        for (int i = 0; i < n; ++i) {
+            see(lines[i].p1());
+            see(lines[i].p2());
+        }
+    }
+    void drawRects(const QRectF* rects, int n) override {
+        for (int i = 0; i < n; ++i) see(rects[i]);
+    }
+    void drawEllipse(const QRectF& r) override { see(r); }
+    void drawTextItem(const QPointF& p, const QTextItem&) override { see(p); }
+    void drawPoints(const QPointF* points, int n) override {
+        for (int i = 0; i < n; ++i) see(points[i]);
+    }
+
+    int seen = 0;
+    int bad = 0;
+    double largest = 0;
+
+  private:
+    void see(QPointF p) {
+        ++seen;
+        if (!std::isfinite(p.x()) || !std::isfinite(p.y())) {
+            ++bad;
+            return;
+        }
+        largest = std::max({largest, std::abs(p.x()), std::abs(p.y())});
+    }
+    void see(const QRectF& r) {
+        see(r.topLeft());
+        see(r.bottomRight());
+    }
+};
+
+class RecordingDevice final : public QPaintDevice {
+  public:
+    QPaintEngine* paintEngine() const override { return &engine; }
+    mutable RecordingEngine engine;
+
+  protected:
+    int metric(PaintDeviceMetric m) const override {
+        switch (m) {
+            case PdmWidth:
+                return 300;
+            case PdmHeight:
+                return 200;
+            case PdmWidthMM:
+                return 79;
+            case PdmHeightMM:
+                return 53;
+            case PdmDepth:
+                return 32;
+            case PdmNumColors:
+                return std::numeric_limits<int>::max();
+            case PdmDpiX:
+            case PdmDpiY:
+            case PdmPhysicalDpiX:
+            case PdmPhysicalDpiY:
+                return 96;
+            case PdmDevicePixelRatio:
+                return 1;
+            case PdmDevicePixelRatioScaled:
+                return static_cast<int>(devicePixelRatioFScale());
+            default:
+                return QPaintDevice::metric(m);
+        }
+    }
+};
+
+TEST_F(Paint, NoNonFiniteOrFarCoordinateReachesThePainter) {
+    const Style ink = coloured(0, 0, 0);
+    scene.add({"A", PointValue{{kNaN, 1}}, ink});
+    scene.add({"B", PointValue{{1e300, -1e300}}, ink});
+    scene.add({"d", LineValue{{kNaN, 0}, {1, 1}}, ink});
+    scene.add({"e", LineValue{{1e300, 3}, {-1e300, 3.5}}, ink});
+    scene.add({"f", LineValue{{1, 1}, {1, 1}}, ink});
+    scene.add({"r", RayValue{{kInf, 0}, {1, 1}}, ink});
+    scene.add({"s", SegmentValue{{0, 0}, {kNaN, kNaN}}, ink});
+    scene.add({"c", CircleValue{{5, 3}, kInf}, ink});
+    scene.add({"c2", CircleValue{{5, 3}, 1e300}, ink});
+    scene.add({"c3", CircleValue{{kNaN, 3}, 1}, ink});
+    scene.add({"c4", CircleValue{{5, 3}, -1}, ink});
+    scene.add({"a", ArcValue{{5, 3}, 1, kNaN, 1}, ink});
+    scene.add({"t", PolygonValue{{{0, 0}, {kNaN, 1}, {2, 2}}}, coloured(255, 255, 192)});
+    scene.add({"t2", PolygonValue{{{-1e300, -1e300}, {1e300, -1e300}, {0, 1e300}}},
+               coloured(255, 255, 192)});
+    FakeObject& clipped = scene.add({"g", LineValue{{0, 3}, {1, 3}}, ink});
+    clipped.clip = FrameValue{{kNaN, 0}, {1, 1}};
+    scene.add({"ok", SegmentValue{{1, 1}, {2, 2}}, ink});  // something is drawn
+
+    RecordingDevice device;
+    {
+        QPainter painter(&device);
+        paintScene(painter, scene, ViewMapping(scene.view, QSizeF(300, 200)), options);
+    }
+    EXPECT_GT(device.engine.seen, 0);
+    EXPECT_EQ(device.engine.bad, 0);
+    EXPECT_LT(device.engine.largest, 1e6);
+}
+
+}  // namespace
+}  // namespace figure::view

@@ -1,0 +1,37 @@
+// Runs one scenario file through figure-lab's interpreter, in-process, and reports the first
+// answer that differs as FILE:LINE. The format is described in figure-lab/Scenario.h and in
+// docs/figure-lab.md:
+//
+//   figure: FILE | figure: activity N     the figure, FILE relative to the scenario
+//   > COMMAND                             a figure-lab command
+//   ANSWER | ~ TOL ANSWER                 the answer expected: exact, or numbers within TOL
+//   # comment, blank lines ignored
+#include <QGuiApplication>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "figure-lab/Scenario.h"
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: scenario_runner FILE.lab\n");
+        return 2;
+    }
+    QGuiApplication app(argc, argv);
+    const std::filesystem::path path(argv[1]);
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        std::fprintf(stderr, "%s: cannot open\n", argv[1]);
+        return 1;
+    }
+    std::ostringstream content;
+    content << in.rdbuf();
+    if (auto failure = figurelab::runScenario(content.str(), path.parent_path())) {
+        std::fprintf(stderr, "%s:%d: %s\n", argv[1], failure->line, failure->message.c_str());
+        return 1;
+    }
+    std::printf("%s: every answer matched\n", argv[1]);
+    return 0;
+}

@@ -1,0 +1,189 @@
+// The scenario format and figure-lab's answers: a runner that passed everything, or a number
+// printed in the user's locale, would make every scenario worthless.
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+#include <QImage>
+#include <clocale>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "figure-lab/Lab.h"
+#include "figure-lab/Scenario.h"
+
+namespace {
+
+using figurelab::answerMatches;
+using figurelab::formatNumber;
+using figurelab::runScenario;
+
+std::filesystem::path sourceDir() {
+    const char* dir = std::getenv("TRIVELLE_SOURCE_DIR");
+    return std::filesystem::path(dir ? dir : TRIVELLE_TEST_SOURCE_DIR);
+}
+
+std::filesystem::path figuresDir() {
+    return sourceDir() / "tests" / "scenarios";
+}
+
+TEST(ScenarioAnswers, ExactAndToleranceForms) {
+    struct Case {
+        const char* expected;
+        const char* answer;
+        bool matches;
+    };
+    const Case cases[] = {
+        {"ok", "ok", true},
+        {"ok", "ok ", false},
+        {"-2.5 3.1", "-2.5 3.1", true},
+        {"-2.5 3.1", "-2.5 3.10000000001", false},
+        {"~ 1e-9 -2.5 3.1", "-2.5 3.1000000000001", true},
+        {"~ 1e-9 -2.5 3.1", "-2.5 3.11", false},
+        {"~ 1e-9 -2.5 3.1", "-2.5", false},
+        {"~ 0.1 M", "M", true},
+        {"~ 0.1 M", "N", false},
+        {"~ 0.1 1", "undefined", false},
+        {"~ bad 1", "1", false},
+        {"~ -1 1", "1", false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(answerMatches(c.expected, c.answer), c.matches)
+            << "expected \"" << c.expected << "\" answer \"" << c.answer << "\"";
+    }
+}
+
+TEST(ScenarioAnswers, NumbersIgnoreTheLocale) {
+    const char* previous = std::setlocale(LC_ALL, nullptr);
+    const std::string saved = previous ? previous : "C";
+    // A locale with a decimal comma, where one is installed.
+    const bool comma =
+        std::setlocale(LC_ALL, "fr_FR.UTF-8") || std::setlocale(LC_ALL, "de_DE.UTF-8");
+    EXPECT_EQ(formatNumber(0.1), "0.1");
+    EXPECT_EQ(formatNumber(-2.53293488658), "-2.53293488658");
+    EXPECT_EQ(formatNumber(1.0 / 3.0), "0.333333333333");
+    EXPECT_EQ(formatNumber(-0.0), "0");
+    EXPECT_EQ(formatNumber(1e20), "1e+20");
+    EXPECT_EQ(figurelab::parseNumber("-1.25"), -1.25);
+    EXPECT_EQ(figurelab::parseNumber("1,25"), std::nullopt);
+    EXPECT_EQ(figurelab::parseNumber("nan"), std::nullopt);
+    std::setlocale(LC_ALL, saved.c_str());
+    if (!comma) GTEST_LOG_(INFO) << "no decimal-comma locale installed; checked in C only";
+}
+
+class ScenarioRun : public ::testing::Test {
+  protected:
+    static std::optional<figurelab::ScenarioFailure> run(const std::string& body) {
+        return runScenario("figure: figures/driver.fig\n" + body, figuresDir());
+    }
+};
+
+TEST_F(ScenarioRun, AllMatchingAnswersPass) {
+    auto failure = run("# a comment\n\n> pos T\n1 1\n> value test\n~ 1e-12 0\n");
+    EXPECT_FALSE(failure) << failure->line << ": " << failure->message;
+}
+
+TEST_F(ScenarioRun, FirstMismatchIsReportedAtItsLine) {
+    auto failure = run("> pos T\n1 1\n> pos T\n1 2\n> pos T\n3 3\n");
+    ASSERT_TRUE(failure);
+    EXPECT_EQ(failure->line, 5);  // the header is line 1
+    EXPECT_NE(failure->message.find("expected \"1 2\", got \"1 1\""), std::string::npos)
+        << failure->message;
+}
+
+TEST_F(ScenarioRun, MalformedScenariosFail) {
+    struct Case {
+        std::string text;
+        int line;
+    };
+    const Case cases[] = {
+        {"figure: figures/driver.fig\n> pos T\n", 2},                // no expected answer
+        {"figure: figures/driver.fig\n> pos T\n> pos M\n1 1\n", 3},  // two commands in a row
+        {"figure: figures/driver.fig\nok\n", 2},                     // an answer with no command
+        {"> pos T\n1 1\n", 1},                                       // no figure line first
+        {"figure: figures/missing.fig\n", 1},
+        {"figure: activity 99\n", 1},
+        {"", 1},
+    };
+    for (const Case& c : cases) {
+        auto failure = runScenario(c.text, figuresDir());
+        ASSERT_TRUE(failure) << c.text;
+        EXPECT_EQ(failure->line, c.line) << c.text << " -> " << failure->message;
+    }
+}
+
+TEST(LabCommands, UnreadableFigureTextIsAnErrorWithItsLine) {
+    auto made =
+        figurelab::Lab::fromText("Figure géométrique\nNuméro de version: 2\n\nX n'importe quoi\n");
+    ASSERT_TRUE(std::holds_alternative<figure::Error>(made));
+    EXPECT_GT(std::get<figure::Error>(made).line, 0);
+}
+
+TEST(LabCommands, EveryCommandAnswersOneLine) {
+    std::ifstream in(figuresDir() / "figures" / "driver.fig", std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    auto made = figurelab::Lab::fromText(text);
+    ASSERT_TRUE(std::holds_alternative<figurelab::Lab>(made));
+    auto& lab = std::get<figurelab::Lab>(made);
+    EXPECT_EQ(lab.run(""), std::nullopt);
+    EXPECT_EQ(lab.run("   "), std::nullopt);
+    EXPECT_EQ(lab.run("# pos M"), std::nullopt);
+    struct Case {
+        const char* command;
+        const char* answer;
+    };
+    const Case cases[] = {
+        {"pos T", "1 1"},
+        {"pos T\r", "1 1"},
+        {"pos nowhere", "error: no object nowhere"},
+        {"pos test", "error: test is not a point"},
+        {"value T", "error: T is not a number"},
+        {"value test", "0"},
+        {"drawn M1", "no"},
+        {"drawn T", "yes"},
+        {"pick 1 1", "none"},
+        {"pick x 1", "error: usage: pick X Y"},
+        {"mouse 1 1 2", "error: usage: mouse X1 Y1 X2 Y2"},
+        {"drag M0 1", "error: usage: drag NAME X Y"},
+        {"view 0 10", "error: usage: view W H (whole pixels, 1 to 16384)"},
+        {"view 300 200", "ok"},
+        {"key R", "ok"},
+        {"frobnicate", "error: unknown command frobnicate"},
+        {"apply Le point Z doit coller au point T", nullptr},
+    };
+    for (const Case& c : cases) {
+        auto answer = lab.run(c.command);
+        ASSERT_TRUE(answer) << c.command;
+        if (c.answer) {
+            EXPECT_EQ(*answer, c.answer) << c.command;
+        } else {
+            EXPECT_TRUE(answer->starts_with("error: ")) << c.command << " -> " << *answer;
+        }
+    }
+    EXPECT_EQ(lab.viewSize(), QSize(300, 200));
+}
+
+TEST(LabCommands, RenderWritesTheViewSize) {
+    std::ifstream in(figuresDir() / "figures" / "driver.fig", std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    auto made = figurelab::Lab::fromText(text);
+    ASSERT_TRUE(std::holds_alternative<figurelab::Lab>(made));
+    auto& lab = std::get<figurelab::Lab>(made);
+    const auto file = std::filesystem::temp_directory_path() / "figure-lab-render-test.png";
+    ASSERT_EQ(lab.run("view 240 160"), "ok");
+    ASSERT_EQ(lab.run("render " + file.string()), "ok");
+    QImage image(QString::fromStdString(file.string()));
+    EXPECT_EQ(image.size(), QSize(240, 160));
+    std::filesystem::remove(file);
+    EXPECT_TRUE(lab.run("render /nonexistent-dir/x.png")->starts_with("error: "));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // Test discovery runs this program without the test environment.
+    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QGuiApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
