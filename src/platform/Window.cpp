@@ -148,8 +148,14 @@ void Window::Refresh() {
 }
 
 void Window::Show() {
+    const QMargins before = lastMargins_;
     show();
     lastMargins_ = frameMarginsPixels();
+    // A frame known only now takes its room from the inner size the layout used.
+    if (lastMargins_ != before) {
+        applyGeometry();
+        raiseResize();
+    }
 }
 
 void Window::adoptSystemGeometry() {

@@ -1,0 +1,90 @@
+#pragma once
+// Form1 on a screen of the test's choosing, with what loading hands to the printers recorded and
+// the end of the program observed instead of carried out.
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <memory>
+#include <vector>
+
+#include "platform/Screen.h"
+#include "shell/Form1.h"
+
+namespace shell_tests {
+
+struct Impression {
+    enum Boîte { Consigne, Résumé };
+    Boîte boîte;
+    QString texte;
+    std::int16_t reprise = 0;
+    bool operator==(const Impression&) const = default;
+};
+
+// Screens in pixels, at 15 twips a pixel.
+inline std::shared_ptr<platform::FixedScreen> écran(int largeur, int hauteur) {
+    return std::make_shared<platform::FixedScreen>(static_cast<float>(largeur) * 15.0f,
+                                                   static_cast<float>(hauteur) * 15.0f);
+}
+
+class TestForm : public shell::Form1 {
+  public:
+    explicit TestForm(std::shared_ptr<const platform::Screen> screen)
+        : shell::Form1(std::move(screen)) {
+        finDuProgramme = [this] { ++fins; };
+    }
+    TestForm(int largeur, int hauteur) : TestForm(écran(largeur, hauteur)) {}
+
+    void EcritConsigne(const QString& hypo) override {
+        impressions.push_back({Impression::Consigne, hypo, 0});
+        shell::Form1::EcritConsigne(hypo);
+    }
+    void EcritRésumé(const QString& conclusion, std::int16_t Reprise) override {
+        impressions.push_back({Impression::Résumé, conclusion, Reprise});
+        shell::Form1::EcritRésumé(conclusion, Reprise);
+    }
+
+    // Puts the window somewhere with the layout disabled, then enables it, as start-up does.
+    void place(float left, float top, float width, float height) {
+        FormeChargée = 0;
+        setLeft(left);
+        setTop(top);
+        setWidth(width);
+        setHeight(height);
+        FormeChargée = 1;
+    }
+
+    // The printed texts of one box since the last clear.
+    std::vector<Impression> impressions;
+    int fins = 0;
+};
+
+inline void envoieSouris(QWidget* widget, QEvent::Type type, QPoint at = QPoint(2, 2)) {
+    const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+    const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
+    QMouseEvent event(type, QPointF(at), widget->mapToGlobal(QPointF(at)), button, held,
+                      Qt::NoModifier);
+    QApplication::sendEvent(widget, &event);
+}
+
+inline void clique(QWidget* widget) {
+    envoieSouris(widget, QEvent::MouseButtonPress);
+    envoieSouris(widget, QEvent::MouseButtonRelease);
+}
+
+// The same click, queued: it runs when the next handler lets pending events run.
+inline void cliqueEnAttente(QWidget* widget) {
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        const Qt::MouseButtons held =
+            type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
+        QApplication::postEvent(
+            widget, new QMouseEvent(type, QPointF(2, 2), widget->mapToGlobal(QPointF(2, 2)),
+                                    Qt::LeftButton, held, Qt::NoModifier));
+    }
+}
+
+// Index of a figure in the stacking order of its siblings; the highest is in front.
+inline qsizetype rangDansLaPile(QWidget* widget) {
+    return widget->parentWidget()->children().indexOf(widget);
+}
+
+}  // namespace shell_tests

@@ -1,0 +1,93 @@
+// Start-up and quit.
+
+#include <gtest/gtest.h>
+
+#include <QEvent>
+
+#include "activities/ActivityTexts.h"
+#include "shell/TestForm.h"
+
+namespace {
+
+using shell_tests::Impression;
+using shell_tests::TestForm;
+
+TEST(StartUp, Activity1IsCurrentAndShown) {
+    TestForm form(1024, 768);
+    EXPECT_EQ(form.CmdTest->caption(), QStringLiteral("Tester à nouveau le dessin"));
+    form.Form_Load();
+
+    EXPECT_EQ(form.caption(), QStringLiteral("Trivelle (1)"));
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_EQ(form.NumAct, 1);
+    EXPECT_EQ(form.ExoAffiché, 1);
+    EXPECT_EQ(form.FormeChargée, 1);
+    for (int i = 0; i < 12; ++i) EXPECT_EQ(form.LblNumAct(i).borderStyle(), i == 0 ? 1 : 0) << i;
+    for (int i = 1; i <= 12; ++i) EXPECT_TRUE(form.Figure(i).Visible()) << i;
+    for (int i = 2; i <= 12; ++i)
+        EXPECT_GT(shell_tests::rangDansLaPile(&form.Figure(1)),
+                  shell_tests::rangDansLaPile(&form.Figure(i)));
+    EXPECT_TRUE(form.PictTab->Visible());
+    EXPECT_TRUE(form.PictTab->holdsFocus());
+    EXPECT_EQ(form.CmdTest->caption(), QStringLiteral("Tester le dessin"));
+    EXPECT_TRUE(form.CmdTest->Visible());
+    EXPECT_EQ(form.Figure(1).tag(), QStringLiteral("Tester le dessin"));
+    ASSERT_FALSE(form.impressions.empty());
+    EXPECT_EQ(form.impressions.back(),
+              (Impression{Impression::Consigne, activities::textesActivité(1).consigne, 0}));
+}
+
+TEST(StartUp, TheFiguresCarryTheirDesign) {
+    TestForm form(1024, 768);
+    for (int i = 1; i <= 12; ++i) {
+        platform::FigureControl& figure = form.Figure(i);
+        EXPECT_EQ(figure.Visible(), i == 1);
+        EXPECT_EQ(figure.toolTipText(), QStringLiteral(" Clique sur la figure pour l'activer "));
+        EXPECT_EQ(figure.numero_provisoire_pour_imprimer, QString::asprintf("%02d", i));
+        EXPECT_EQ(figure.version, QStringLiteral("1.3.3"));
+        EXPECT_FALSE(figure.affecter_textedelafigure);
+        EXPECT_FALSE(figure.textedelafigure().isEmpty());
+        EXPECT_EQ(figure.derniereErreur(), QString()) << "figure " << i;
+    }
+    EXPECT_EQ(form.LblNumAct(5).toolTipText(),
+              QStringLiteral(" Hauteur d'un triangle relative à un côté  "));
+    EXPECT_EQ(form.LblNumAct(9).toolTipText(), QStringLiteral(" Axe de symétrie d'une figure"));
+    EXPECT_EQ(form.CommandRéduire->toolTipText(), QStringLiteral(" Réduire "));
+    EXPECT_EQ(form.CommandFin->toolTipText(), QStringLiteral(" Quitter "));
+    EXPECT_EQ(form.CommandFin->caption(), QStringLiteral("r"));
+    EXPECT_EQ(form.Frame1->caption(), QStringLiteral("Activité"));
+    EXPECT_FALSE(form.PictDonc->Visible());
+    EXPECT_FALSE(form.PictTab->Visible());
+}
+
+// Records the order in which the figures are hidden.
+class Observateur : public QObject {
+  public:
+    std::vector<int> cachées;
+    std::map<QObject*, int> numéros;
+    bool eventFilter(QObject* objet, QEvent* event) override {
+        if (event->type() == QEvent::Hide) cachées.push_back(numéros[objet]);
+        return false;
+    }
+};
+
+TEST(Quit, HidesTheFiguresInOrderThenEndsTheProgram) {
+    TestForm form(1024, 768);
+    form.Form_Load();
+    Observateur observateur;
+    for (int i = 1; i <= 12; ++i) {
+        observateur.numéros[&form.Figure(i)] = i;
+        form.Figure(i).installEventFilter(&observateur);
+    }
+    int finsVues = -1;
+    std::vector<int> cachéesÀLaFin;
+    form.finDuProgramme = [&] {
+        finsVues = 1;
+        cachéesÀLaFin = observateur.cachées;
+    };
+    shell_tests::clique(form.CommandFin);
+    EXPECT_EQ(finsVues, 1);
+    EXPECT_EQ(cachéesÀLaFin, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}));
+}
+
+}  // namespace
