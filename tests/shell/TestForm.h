@@ -36,11 +36,14 @@ class TestForm : public shell::Form1 {
 
     void EcritConsigne(const QString& hypo) override {
         impressions.push_back({Impression::Consigne, hypo, 0});
+        texteÉtiquettePendantConsigne.push_back(LblNumAct(NumAct - 1).foreColor());
         shell::Form1::EcritConsigne(hypo);
     }
     void EcritRésumé(const QString& conclusion, std::int16_t Reprise) override {
         impressions.push_back({Impression::Résumé, conclusion, Reprise});
+        const float avant = PictDonc->currentY();
         shell::Form1::EcritRésumé(conclusion, Reprise);
+        hauteursRésumé.push_back({avant, PictDonc->currentY()});
     }
 
     // Puts the window somewhere with the layout disabled, then enables it, as start-up does.
@@ -53,8 +56,12 @@ class TestForm : public shell::Form1 {
         FormeChargée = 1;
     }
 
-    // The printed texts of one box since the last clear.
+    // Every text handed to the printers, in order.
     std::vector<Impression> impressions;
+    // CurrentY of the summary box before and after each summary call.
+    std::vector<std::pair<float, float>> hauteursRésumé;
+    // The text colour of the current activity's label while its instruction is printed.
+    std::vector<platform::OleColor> texteÉtiquettePendantConsigne;
     int fins = 0;
 };
 

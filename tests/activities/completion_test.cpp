@@ -1,0 +1,263 @@
+// The drawing test and the completion: the lines each solved activity sends to its figure, the
+// frozen variables of the altitudes, and what the board and the boxes show afterwards.
+
+#include <gtest/gtest.h>
+
+#include "activities/ActivityTexts.h"
+#include "shell/TestForm.h"
+
+namespace {
+
+using shell::kCouleurRéussi;
+using shell_tests::Impression;
+using shell_tests::TestForm;
+
+class CompletionTest : public ::testing::Test {
+  protected:
+    CompletionTest() : form(1920, 1080) { form.Form_Load(); }
+
+    // Goes to activity n, makes its drawing right or leaves it as it is, presses the button, and
+    // returns the lines the figure received.
+    QStringList teste(int n, const QStringList& avant = {}) {
+        if (n != form.NumAct) form.LblNumAct_Click(n - 1);
+        for (const QString& ligne : avant) form.Figure(n).appliquer_ligne(ligne);
+        QStringList reçues;
+        erreurs.clear();
+        auto connexion = QObject::connect(&form.Figure(n), &platform::FigureControl::ligneAppliquee,
+                                          [&, n](const QString& l) {
+                                              reçues << l;
+                                              const QString e = form.Figure(n).derniereErreur();
+                                              if (!e.isEmpty())
+                                                  erreurs << l + QStringLiteral(" : ") + e;
+                                          });
+        form.impressions.clear();
+        shell_tests::clique(form.CmdTest);
+        QObject::disconnect(connexion);
+        return reçues;
+    }
+    QStringList résout(int n, const QStringList& avant = {}) {
+        return teste(n, QStringList(avant) << QStringLiteral("test=1"));
+    }
+    TestForm form;
+    // Lines the figure could not read, with the reason.
+    QStringList erreurs;
+};
+
+TEST_F(CompletionTest, AFailedTestAsksAgainAndKeepsTheCaptionAcrossVisits) {
+    const QStringList lignes = teste(3);
+    EXPECT_TRUE(lignes.isEmpty());
+    EXPECT_EQ(form.CmdTest->caption(), QStringLiteral("Tester à nouveau le dessin"));
+    EXPECT_TRUE(form.CmdTest->Visible());
+    EXPECT_EQ(form.Figure(3).tag(), QStringLiteral("Tester à nouveau le dessin"));
+    EXPECT_EQ(form.LblNumAct(2).backColor(), shell::kFondFenêtre) << "no colour until left";
+    EXPECT_TRUE(form.PictTab->holdsFocus());
+    form.LblNumAct_Click(6);
+    form.LblNumAct_Click(2);
+    EXPECT_EQ(form.CmdTest->caption(), QStringLiteral("Tester à nouveau le dessin"));
+}
+
+struct Complétion {
+    int activité;
+    std::vector<const char*> lignes;
+};
+
+class CompletionLines : public CompletionTest, public ::testing::WithParamInterface<Complétion> {};
+
+TEST_P(CompletionLines, ASolvedActivitySendsItsLinesInOrder) {
+    const Complétion& c = GetParam();
+    const QStringList reçues = résout(c.activité);
+    QStringList attendues;
+    for (const char* l : c.lignes) attendues << QString::fromUtf8(l);
+    EXPECT_EQ(reçues, attendues);
+    EXPECT_EQ(erreurs, QStringList()) << "every completion line is one the figure can read";
+    EXPECT_EQ(form.LblNumAct(c.activité - 1).backColor(), kCouleurRéussi);
+    EXPECT_FALSE(form.CmdTest->Visible());
+    EXPECT_TRUE(form.PictDonc->Visible());
+    ASSERT_FALSE(form.impressions.empty());
+    EXPECT_EQ(form.impressions.back(),
+              (Impression{Impression::Consigne, activities::textesActivité(c.activité).titre, 0}));
+    EXPECT_EQ(form.NomDroite[static_cast<std::size_t>(c.activité)], QString());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Activities, CompletionLines,
+    ::testing::Values(
+        Complétion{
+            1,
+            {"   Objet dessinable M, particularités: nom au-dessus, marque épaisse",
+             "   Objet dessinable M0, particularités: non dessiné",
+             "Cm0 (touche R) position mémorisée de A, B", "   Paramètres pour Cm0: 0.6 0.4 0.4 0.3",
+             "Le point M doit coller au point I", "Objets libres bloqués: M,M0"}},
+        Complétion{2,
+                   {"   Objet dessinable M, particularités: non dessiné",
+                    "   Objet dessinable M0, particularités: non dessiné",
+                    "   Objet dessinable N, particularités: non dessiné",
+                    "   Objet dessinable N0, particularités: non dessiné",
+                    "Le point M doit coller au point M1", "Le point N doit coller au point N1",
+                    "Objets libres bloqués: M,M0,N,N0"}},
+        Complétion{3,
+                   {"   Objet dessinable M, particularités: non dessiné",
+                    "   Objet dessinable M0, particularités: non dessiné",
+                    "   Objet dessinable N, particularités: non dessiné",
+                    "   Objet dessinable N0, particularités: non dessiné",
+                    "Le point M doit coller au point M1", "Le point N doit coller au point N1",
+                    "Objets libres bloqués: M,M0,N,N0"}},
+        Complétion{
+            8,
+            {"   Objet dessinable M, particularités: nom au-dessus, nom à droite, marque fine",
+             "   Objet dessinable N, particularités: nom au-dessus, nom à droite, marque fine",
+             "   Objet dessinable M0, particularités: non dessiné",
+             "   Objet dessinable N0, particularités: non dessiné",
+             "Le point M doit coller au point S", "Le point N doit coller au point N1",
+             "Objets libres bloqués: M,N,M0,N0"}},
+        Complétion{9,
+                   {"   Objet dessinable M, particularités: marque fine",
+                    "   Objet dessinable N, particularités: marque fine"}},
+        Complétion{10,
+                   {"   Paramètres pour Cm0: -0.17307692308 -0.13461538462 -0.36919305822 "
+                    "0.84596529108 0.30094473462 0.60104579545 0.36783422002 0.50304336249 "
+                    "1.72924562517",
+                    "   Objet dessinable M01, particularités: non dessiné",
+                    "   Objet dessinable N01, particularités: non dessiné",
+                    "   Objet dessinable M, particularités: non dessiné",
+                    "   Objet dessinable N, particularités: non dessiné",
+                    "Objets libres bloqués: M,N,M01,N01"}},
+        Complétion{11,
+                   {"  Objet dessinable E, particularités: nom au-dessus",
+                    "  Objet dessinable F, particularités: nom au-dessous, nom à droite",
+                    "  Objet dessinable E0, particularités: non dessiné",
+                    "  Objet dessinable F0, particularités: non dessiné",
+                    "E5 image de A par la translation de vecteur vec(A,A1)",
+                    "F2 image de B par la translation de vecteur vec(B,B1)", "test=1", "tst1=1",
+                    "tst2=1", "Objets libres bloqués: E,F,E0,F0"}},
+        Complétion{12,
+                   {"Objet dessinable N, particularités: nom au-dessous, nom à droite, marque "
+                    "épaisse",
+                    "Paramètres pour Cm0: 20.0000000002 -18.88923127839 74.10690885054 "
+                    "-3.21393804843 3.83022221559 1.69047304696 3.62523114815",
+                    "Le point N doit coller au point S", "Objets libres bloqués: N"}}),
+    [](const auto& essai) { return "activity" + std::to_string(essai.param.activité); });
+
+struct Hauteur {
+    int activité;
+    const char* tst2;
+    const char* tst3;
+    const char* tst4;
+    const char* nom;
+    std::vector<const char*> issue;  // the lines after the three locking lines
+};
+
+class AltitudeCompletion : public CompletionTest, public ::testing::WithParamInterface<Hauteur> {};
+
+TEST_P(AltitudeCompletion, FreezesTheVariablesAndDrawsTheAltitudeThatWasChosen) {
+    const Hauteur& h = GetParam();
+    const QStringList reçues =
+        résout(h.activité, {QStringLiteral("tst2=") + QString::fromLatin1(h.tst2),
+                            QStringLiteral("tst3=") + QString::fromLatin1(h.tst3),
+                            QStringLiteral("tst4=") + QString::fromLatin1(h.tst4)});
+    QStringList attendues = {
+        QStringLiteral("   Objet dessinable M, particularités: non dessiné"),
+        QStringLiteral("   Objet dessinable N, particularités: non dessiné"),
+        QStringLiteral("   Objet dessinable N0, particularités: non dessiné"),
+        QStringLiteral("tst2 = ") + QString::fromLatin1(h.tst2),
+        QStringLiteral("tst3 = ") + QString::fromLatin1(h.tst3),
+        QStringLiteral("tst4 = ") + QString::fromLatin1(h.tst4),
+        QStringLiteral("Objets libres bloqués: M,N,N0"),
+        QStringLiteral("Le point M doit coller au point O"),
+        QStringLiteral("Le point N doit coller au point S"),
+    };
+    for (const char* l : h.issue) attendues << QString::fromUtf8(l);
+    EXPECT_EQ(reçues, attendues);
+    EXPECT_EQ(erreurs, QStringList());
+    EXPECT_EQ(form.NomDroite[static_cast<std::size_t>(h.activité)], QString::fromLatin1(h.nom));
+    EXPECT_EQ(form.LblNumAct(h.activité - 1).backColor(), kCouleurRéussi);
+}
+
+const std::vector<const char*> kCH = {
+    "H point d'intersection des droites (MN) et (AB)",
+    "   Objet dessinable H, particularités: nom au-dessus, nom à gauche",
+    "m1 marque l'angle droit en K'1 à la droite (K'1C)"};
+const std::vector<const char*> kAH = {
+    "   Objet dessinable A, particularités: nom au-dessus, nom à droite",
+    "H point d'intersection des droites (MN) et (BC)",
+    "   Objet dessinable H, particularités: nom au-dessous, nom à gauche",
+    "m2 marque l'angle droit en K'2 à la droite (K'2A)"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Altitudes, AltitudeCompletion,
+    ::testing::Values(Hauteur{4, "1", "0", "0", "(CH)", kCH},
+                      Hauteur{4, "0", "1", "0", "(AH)", kAH},
+                      Hauteur{4,
+                              "0",
+                              "0",
+                              "1",
+                              "(BH)",
+                              {"   Objet dessinable B, particularités: bleu, nom au-dessous",
+                               "H point d'intersection des droites (MN) et (AC)",
+                               "   Objet dessinable H, particularités: nom au-dessus",
+                               "m3 marque l'angle droit en K'3 à la droite (K'3B)"}},
+                      Hauteur{5,
+                              "0",
+                              "0",
+                              "1",
+                              "(BH)",
+                              {"   Objet dessinable B, particularités: bleu, nom au-dessous",
+                               "H point d'intersection des droites (MN) et (AC)",
+                               "   Objet dessinable H, particularités: nom au-dessus, nom à droite",
+                               "m3 marque l'angle droit en K'3 à la droite (K'3B)"}},
+                      Hauteur{6,
+                              "0",
+                              "0",
+                              "0",
+                              "(BH)",
+                              {"   Objet dessinable B, particularités: bleu, nom au-dessous",
+                               "H point d'intersection des droites (MN) et (AC)",
+                               "m3 marque l'angle droit en K'3 à la droite (K'3B)"}},
+                      Hauteur{6, "1", "1", "0", "(CH)", kCH},
+                      Hauteur{7,
+                              "0",
+                              "0",
+                              "1",
+                              "(BH)",
+                              {"   Objet dessinable B, particularités: bleu, nom au-dessous",
+                               "H point d'intersection des droites (MN) et (AC)",
+                               "   Objet dessinable H, particularités: nom à droite",
+                               "A la place de H, afficher:  H",
+                               "m3 marque l'angle droit en K'3 à la droite (K'3B)"}}),
+    [](const auto& essai) {
+        return "activity" + std::to_string(essai.param.activité) + "_" +
+               std::string(essai.param.nom + 1, 2) + "_" + essai.param.tst2 + essai.param.tst3;
+    });
+
+TEST_F(CompletionTest, AFrozenValueThatIsNotOneIsWrittenInFull) {
+    const QStringList reçues = résout(
+        4, {QStringLiteral("tst2=0.25"), QStringLiteral("tst3=-2"), QStringLiteral("tst4=1")});
+    ASSERT_GE(reçues.size(), 6);
+    EXPECT_EQ(reçues[3], QStringLiteral("tst2 = 0.25"));
+    EXPECT_EQ(reçues[4], QStringLiteral("tst3 =-2"));
+    EXPECT_EQ(reçues[5], QStringLiteral("tst4 = 1"));
+    EXPECT_EQ(form.NomDroite[4], QStringLiteral("(BH)"));
+}
+
+TEST_F(CompletionTest, Activity4SolvedFromASummarisesWithItsName) {
+    résout(4, {QStringLiteral("tst2=0"), QStringLiteral("tst3=1"), QStringLiteral("tst4=0")});
+    ASSERT_EQ(form.impressions.size(), 5u);
+    EXPECT_EQ(form.impressions[1].texte,
+              QStringLiteral("La droite (AH) passe par un sommet du triangle ABC\r"));
+    EXPECT_EQ(form.impressions[3].texte,
+              QStringLiteral("Donc la droite (AH) est une des hauteurs du triangle ABC."));
+}
+
+TEST_F(CompletionTest, AGreyActivityThatIsSolvedTurnsGreenAndStaysGreen) {
+    teste(3);
+    form.LblNumAct_Click(0);
+    ASSERT_EQ(form.LblNumAct(2).backColor(), shell::kCouleurEssayé);
+    résout(3);
+    EXPECT_EQ(form.LblNumAct(2).backColor(), kCouleurRéussi);
+    form.LblNumAct_Click(0);
+    EXPECT_EQ(form.LblNumAct(2).backColor(), kCouleurRéussi);
+    form.LblNumAct_Click(2);
+    EXPECT_FALSE(form.CmdTest->Visible()) << "a solved activity is never tested again";
+}
+
+}  // namespace

@@ -1,0 +1,60 @@
+// Numbers in figure lines: a point, a leading blank when not negative, whatever the locale.
+
+#include <gtest/gtest.h>
+
+#include <QLocale>
+#include <clocale>
+#include <cmath>
+#include <limits>
+
+#include "activities/NumberFormat.h"
+
+namespace {
+
+using activities::nombrePourFigure;
+
+struct Cas {
+    double valeur;
+    const char* attendu;
+};
+
+void vérifie() {
+    const Cas cas[] = {
+        {1.0, " 1"},
+        {0.0, " 0"},
+        {-0.0, " 0"},
+        {-1.0, "-1"},
+        {0.5, " 0.5"},
+        {-0.25, "-0.25"},
+        {0.1, " 0.1"},
+        {1.0 / 3.0, " 0.3333333333333333"},
+        {0.9999999999999999, " 0.9999999999999999"},
+        {1e-20, " 0.00000000000000000001"},
+        {123456789012.5, " 123456789012.5"},
+        {std::numeric_limits<double>::quiet_NaN(), " 0"},
+        {std::numeric_limits<double>::infinity(), " 0"},
+    };
+    for (const Cas& c : cas)
+        EXPECT_EQ(nombrePourFigure(c.valeur), QString::fromLatin1(c.attendu)) << c.attendu;
+    // The full double, so the frozen value reads back exactly.
+    EXPECT_EQ(nombrePourFigure(1.0 / 3.0).toDouble(), 1.0 / 3.0);
+    EXPECT_EQ(nombrePourFigure(std::nextafter(1.0, 2.0)).trimmed().toDouble(),
+              std::nextafter(1.0, 2.0));
+}
+
+TEST(NumberFormat, PointAndLeadingBlank) {
+    vérifie();
+}
+
+TEST(NumberFormat, TheSameInALocaleWithADecimalComma) {
+    const std::string avant = std::setlocale(LC_ALL, nullptr);
+    const bool français = std::setlocale(LC_ALL, "fr_FR.UTF-8") != nullptr;
+    const QLocale localeAvant;
+    QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+    vérifie();
+    QLocale::setDefault(localeAvant);
+    std::setlocale(LC_ALL, avant.c_str());
+    if (!français) GTEST_SKIP() << "fr_FR.UTF-8 is not installed; checked with Qt's locale only";
+}
+
+}  // namespace
