@@ -544,7 +544,11 @@ Result Expr::eval(int index, const std::vector<Value>& values) const {
         case Op::Distance: {
             const Vec* a = pointOf(values, n.a);
             const Vec* b = pointOf(values, n.b);
-            return a && b ? Result::number(geom::dist(*a, *b)) : Result{};
+            if (!a || !b) return {};
+            // sqrt rather than hypot: distances are most of what a drag computes.
+            const double dx = b->x - a->x;
+            const double dy = b->y - a->y;
+            return Result::number(std::sqrt(dx * dx + dy * dy));
         }
         case Op::VectorAB: {
             const Vec* a = pointOf(values, n.a);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "figure/lang/text.h"
 #include "figure/model/geometry.h"
@@ -84,10 +85,24 @@ Status rebuildOrder(State& s) {
     std::stable_sort(s.magnets.begin(), s.magnets.end(), [&](const Magnet& a, const Magnet& b) {
         return rank[static_cast<size_t>(a.point)] < rank[static_cast<size_t>(b.point)];
     });
+    s.rank.assign(n, 0);
+    for (size_t k = 0; k < s.order.size(); ++k)
+        s.rank[static_cast<size_t>(s.order[k])] = static_cast<int>(k);
     s.downstream.assign(n, {});
     s.downstreamReady.assign(n, 0);
+    s.pending.assign(n, 0);
     s.stamp.assign(n, 0);
     return std::nullopt;
+}
+
+void appendToOrder(State& s, int node) {
+    s.rank.resize(s.nodes.size(), 0);
+    s.rank[static_cast<size_t>(node)] = static_cast<int>(s.order.size());
+    s.order.push_back(node);
+    s.downstream.resize(s.nodes.size());
+    s.downstreamReady.assign(s.nodes.size(), 0);
+    s.pending.resize(s.nodes.size(), 0);
+    s.stamp.resize(s.nodes.size(), 0);
 }
 
 void evaluate(State& s, int index) {
@@ -119,9 +134,8 @@ void evaluate(State& s, int index) {
         case Special::None:
             break;
     }
-    thread_local std::vector<Value> args;
-    args.clear();
-    for (const Operand& op : node.ops) args.push_back(operandValue(op, s.values));
+    thread_local Args args;
+    args.fill(node.ops, s.values);
     const Kind& kind = kinds()[static_cast<size_t>(node.kind)];
     out = kind.compute(args, node, Context{s.degrees});
 }
@@ -228,44 +242,76 @@ bool samePosition(const Value& a, const Value& b) {
     return p->p.x == q->p.x && p->p.y == q->p.y;
 }
 
-// Recomputes the object and what follows it, stamping what was recomputed.
-void propagate(State& s, int node, std::uint32_t gen) {
-    evaluate(s, node);
-    s.stamp[static_cast<size_t>(node)] = gen;
-    for (int k : downstreamOf(s, node)) {
-        evaluate(s, k);
-        s.stamp[static_cast<size_t>(k)] = gen;
+// One settling after a change: what follows the changed objects is marked pending and computed
+// once, in order, as late as possible. A magnet's target is computed just before its point is
+// held on it, and only what follows a held point that moved is marked again; so an object that
+// depends both on a driver and on the point held on it is computed once per step, not once per
+// magnet.
+class Settling {
+  public:
+    explicit Settling(State& s) : s_(s), gen_(++s.generation) {}
+
+    void markAll() {
+        for (int k : s_.order) mark(k);
+        low_ = 0;
     }
-}
+    void markAfter(int node) {
+        s_.stamp[static_cast<size_t>(node)] = gen_;
+        const auto& list = downstreamOf(s_, node);
+        for (int k : list) mark(k);
+        if (!list.empty()) low_ = std::min(low_, s_.rank[static_cast<size_t>(list.front())]);
+    }
+
+    // Computes every pending object up to the given place in the order.
+    void flush(int upTo) {
+        const int last = std::min(upTo, static_cast<int>(s_.order.size()) - 1);
+        for (int r = low_; r <= last; ++r) {
+            const int k = s_.order[static_cast<size_t>(r)];
+            if (!s_.pending[static_cast<size_t>(k)]) continue;
+            s_.pending[static_cast<size_t>(k)] = 0;
+            evaluate(s_, k);
+        }
+        low_ = std::max(low_, last + 1);
+    }
+    void flushAll() { flush(static_cast<int>(s_.order.size()) - 1); }
+
+    // Held points in the order of the graph, so that a point held on another held point's
+    // dependents sees it settled first. Only magnets whose point or target this settling
+    // touched can have anything to do.
+    void magnets(int moved) {
+        for (const Magnet& m : s_.magnets) {
+            if (moved >= 0 && !touched(m.target) && !touched(m.point)) continue;
+            flush(std::max(s_.rank[static_cast<size_t>(m.target)],
+                           s_.rank[static_cast<size_t>(m.point)]));
+            const auto* q = std::get_if<PointValue>(&s_.values[static_cast<size_t>(m.target)]);
+            if (!q) continue;
+            const Value before = s_.values[static_cast<size_t>(m.point)];
+            if (!placeAt(s_, m.point, q->p)) continue;
+            evaluate(s_, m.point);
+            if (samePosition(before, s_.values[static_cast<size_t>(m.point)])) continue;
+            markAfter(m.point);
+        }
+    }
+
+  private:
+    bool touched(int node) const { return s_.stamp[static_cast<size_t>(node)] == gen_; }
+    void mark(int k) {
+        s_.pending[static_cast<size_t>(k)] = 1;
+        s_.stamp[static_cast<size_t>(k)] = gen_;
+    }
+
+    State& s_;
+    std::uint32_t gen_;
+    int low_ = std::numeric_limits<int>::max();
+};
 
 }  // namespace
 
-// Held points in the order of the graph, so that a point held on another held point's
-// dependents sees it settled first.
-void applyMagnets(State& s, int moved) {
-    if (s.magnets.empty()) return;
-    const std::uint32_t gen = ++s.generation;
-    if (moved >= 0) {
-        s.stamp[static_cast<size_t>(moved)] = gen;
-        for (int k : downstreamOf(s, moved)) s.stamp[static_cast<size_t>(k)] = gen;
-    }
-    for (const Magnet& m : s.magnets) {
-        if (moved >= 0 && s.stamp[static_cast<size_t>(m.target)] != gen &&
-            s.stamp[static_cast<size_t>(m.point)] != gen)
-            continue;
-        const auto* q = std::get_if<PointValue>(&s.values[static_cast<size_t>(m.target)]);
-        if (!q) continue;
-        const Value before = s.values[static_cast<size_t>(m.point)];
-        if (!placeAt(s, m.point, q->p)) continue;
-        evaluate(s, m.point);
-        if (samePosition(before, s.values[static_cast<size_t>(m.point)])) continue;
-        propagate(s, m.point, gen);
-    }
-}
-
 void evaluateAll(State& s) {
-    for (int k : s.order) evaluate(s, k);
-    applyMagnets(s, -1);
+    Settling settle(s);
+    settle.markAll();
+    settle.magnets(-1);
+    settle.flushAll();
 }
 
 DragResult drag(State& s, int node, Vec target) {
@@ -273,11 +319,11 @@ DragResult drag(State& s, int node, Vec target) {
     if (n.free == FreeKind::None) return DragResult::NotFree;
     if (n.locked) return DragResult::Locked;
     if (!placeAt(s, node, target)) return DragResult::Ok;
-    // The stamps of this step: everything recomputed is marked, so the magnetism only looks at
-    // targets that may have moved.
-    const std::uint32_t gen = ++s.generation;
-    propagate(s, node, gen);
-    applyMagnets(s, node);
+    Settling settle(s);
+    evaluate(s, node);
+    settle.markAfter(node);
+    settle.magnets(node);
+    settle.flushAll();
     return DragResult::Ok;
 }
 

@@ -23,11 +23,29 @@ std::optional<double> num(const Value& v) {
     return std::nullopt;
 }
 
+// Two points far enough apart to make a line, with the kernel's tolerance; without its square
+// root, since a drag tests this for every notation such as "(AB)" or "[PR]".
+bool distinct(Vec a, Vec b) {
+    if (!geom::finite(a) || !geom::finite(b)) return false;
+    const double dx = b.x - a.x;
+    const double dy = b.y - a.y;
+    const double tol = geom::kEpsilon *
+                       std::max({1.0, std::abs(a.x), std::abs(a.y), std::abs(b.x), std::abs(b.y)});
+    const double d2 = dx * dx + dy * dy;
+    return std::isfinite(d2) && d2 > tol * tol;
+}
+
 // The line that carries a line, a segment or a ray.
 std::optional<LineValue> carrier(const Value& v) {
     if (const auto* l = std::get_if<LineValue>(&v)) return *l;
-    if (const auto* s = std::get_if<SegmentValue>(&v)) return geom::lineThrough(s->a, s->b);
-    if (const auto* r = std::get_if<RayValue>(&v)) return geom::lineThrough(r->origin, r->through);
+    if (const auto* s = std::get_if<SegmentValue>(&v)) {
+        if (distinct(s->a, s->b)) return LineValue{s->a, s->b};
+        return std::nullopt;
+    }
+    if (const auto* r = std::get_if<RayValue>(&v)) {
+        if (distinct(r->origin, r->through)) return LineValue{r->origin, r->through};
+        return std::nullopt;
+    }
     return std::nullopt;
 }
 
@@ -45,7 +63,7 @@ double radians(double angle, bool degrees) {
     return degrees ? angle * std::numbers::pi / 180 : angle;
 }
 
-Value freePoint(const std::vector<Value>& a, const Node& n, const Context&) {
+Value freePoint(const Args& a, const Node& n, const Context&) {
     const Vec p{n.param[0], n.param[1]};
     switch (n.free) {
         case FreeKind::Plane:
@@ -73,26 +91,26 @@ Value freePoint(const std::vector<Value>& a, const Node& n, const Context&) {
     return {};
 }
 
-Value coordinates(const std::vector<Value>& a, const Node&, const Context&) {
+Value coordinates(const Args& a, const Node&, const Context&) {
     const auto x = num(a[0]);
     const auto y = num(a[1]);
     if (!x || !y) return {};
     return point(Vec{*x, *y});
 }
 
-Value frame(const std::vector<Value>& a, const Node&, const Context&) {
+Value frame(const Args& a, const Node&, const Context&) {
     const auto* s = std::get_if<SegmentValue>(&a[0]);
     if (!s) return {};
     return FrameValue{{std::min(s->a.x, s->b.x), std::min(s->a.y, s->b.y)},
                       {std::max(s->a.x, s->b.x), std::max(s->a.y, s->b.y)}};
 }
 
-Value middle(const std::vector<Value>& a, const Node&, const Context&) {
+Value middle(const Args& a, const Node&, const Context&) {
     const auto* s = std::get_if<SegmentValue>(&a[0]);
     return s ? point(geom::midpoint(s->a, s->b)) : Value{};
 }
 
-Value bisector(const std::vector<Value>& a, const Node&, const Context&) {
+Value bisector(const Args& a, const Node&, const Context&) {
     const auto* s = std::get_if<SegmentValue>(&a[0]);
     if (!s) return {};
     if (const auto d = geom::perpendicularBisector(s->a, s->b)) return *d;
@@ -100,52 +118,52 @@ Value bisector(const std::vector<Value>& a, const Node&, const Context&) {
 }
 
 template <std::optional<Vec> (*F)(Vec, Vec, Vec)>
-Value ofTriangle(const std::vector<Value>& a, const Node&, const Context&) {
+Value ofTriangle(const Args& a, const Node&, const Context&) {
     const Vec* p = pt(a[0]);
     const Vec* q = pt(a[1]);
     const Vec* r = pt(a[2]);
     return p && q && r ? point(F(*p, *q, *r)) : Value{};
 }
 
-Value projection(const std::vector<Value>& a, const Node&, const Context&) {
+Value projection(const Args& a, const Node&, const Context&) {
     const Vec* p = pt(a[0]);
     const auto d = carrier(a[1]);
     return p && d ? point(geom::orthogonalProjection(*p, *d)) : Value{};
 }
 
-Value projectionAlong(const std::vector<Value>& a, const Node&, const Context&) {
+Value projectionAlong(const Args& a, const Node&, const Context&) {
     const Vec* p = pt(a[0]);
     const auto d = carrier(a[1]);
     const auto along = carrier(a[2]);
     return p && d && along ? point(geom::projectionAlong(*p, *d, *along)) : Value{};
 }
 
-Value translation(const std::vector<Value>& a, const Node&, const Context&) {
+Value translation(const Args& a, const Node&, const Context&) {
     const Vec* p = pt(a[0]);
     const auto* v = std::get_if<VectorValue>(&a[1]);
     return p && v ? point(geom::add(*p, v->v)) : Value{};
 }
 
-Value rotation(const std::vector<Value>& a, const Node&, const Context& ctx) {
+Value rotation(const Args& a, const Node&, const Context& ctx) {
     const Vec* p = pt(a[0]);
     const Vec* c = pt(a[1]);
     const auto angle = num(a[2]);
     return p && c && angle ? point(geom::rotate(*p, *c, radians(*angle, ctx.degrees))) : Value{};
 }
 
-Value centralSymmetry(const std::vector<Value>& a, const Node&, const Context&) {
+Value centralSymmetry(const Args& a, const Node&, const Context&) {
     const Vec* p = pt(a[0]);
     const Vec* c = pt(a[1]);
     return p && c ? point(geom::pointSymmetry(*p, *c)) : Value{};
 }
 
-Value axialSymmetry(const std::vector<Value>& a, const Node&, const Context&) {
+Value axialSymmetry(const Args& a, const Node&, const Context&) {
     const Vec* p = pt(a[0]);
     const auto d = carrier(a[1]);
     return p && d ? point(geom::reflect(*p, *d)) : Value{};
 }
 
-Value similarity(const std::vector<Value>& a, bool degrees) {
+Value similarity(const Args& a, bool degrees) {
     const Vec* p = pt(a[0]);
     const Vec* c = pt(a[1]);
     const auto angle = num(a[2]);
@@ -154,21 +172,21 @@ Value similarity(const std::vector<Value>& a, bool degrees) {
     return point(geom::similarity(*p, *c, radians(*angle, degrees), *ratio));
 }
 
-Value similarityDegrees(const std::vector<Value>& a, const Node&, const Context&) {
+Value similarityDegrees(const Args& a, const Node&, const Context&) {
     return similarity(a, true);
 }
 
-Value similarityDefault(const std::vector<Value>& a, const Node&, const Context& ctx) {
+Value similarityDefault(const Args& a, const Node&, const Context& ctx) {
     return similarity(a, ctx.degrees);
 }
 
-Value linesMeet(const std::vector<Value>& a, const Node&, const Context&) {
+Value linesMeet(const Args& a, const Node&, const Context&) {
     const auto d1 = carrier(a[0]);
     const auto d2 = carrier(a[1]);
     return d1 && d2 ? point(geom::intersection(*d1, *d2)) : Value{};
 }
 
-Value lineMeetsCircle(const std::vector<Value>& a, const Node&, const Context&) {
+Value lineMeetsCircle(const Args& a, const Node&, const Context&) {
     const auto which = num(a[0]);
     const auto d = carrier(a[1]);
     const auto* c = std::get_if<CircleValue>(&a[2]);
@@ -178,7 +196,7 @@ Value lineMeetsCircle(const std::vector<Value>& a, const Node&, const Context&) 
 
 // Measured from the given point along the ray's direction; from its origin, that is the point
 // of the ray at that distance.
-Value pointOfRay(const std::vector<Value>& a, const Node&, const Context&) {
+Value pointOfRay(const Args& a, const Node&, const Context&) {
     const auto* r = std::get_if<RayValue>(&a[0]);
     const auto length = num(a[1]);
     const Vec* from = pt(a[2]);
@@ -190,23 +208,23 @@ Value pointOfRay(const std::vector<Value>& a, const Node&, const Context&) {
         geom::pointOnRay(RayValue{*from, geom::add(*from, geom::sub(*along, *origin))}, *length));
 }
 
-Value pointOfCircle(const std::vector<Value>& a, const Node&, const Context& ctx) {
+Value pointOfCircle(const Args& a, const Node&, const Context& ctx) {
     const auto* c = std::get_if<CircleValue>(&a[0]);
     const auto angle = num(a[1]);
     return c && angle ? point(geom::pointOnCircle(*c, radians(*angle, ctx.degrees))) : Value{};
 }
 
-Value line(const std::vector<Value>& a, const Node&, const Context&) {
+Value line(const Args& a, const Node&, const Context&) {
     if (const auto d = carrier(a[0])) return *d;
     return {};
 }
 
-Value same(const std::vector<Value>& a, const Node&, const Context&) {
+Value same(const Args& a, const Node&, const Context&) {
     return a[0];
 }
 
 template <std::optional<LineValue> (*F)(const LineValue&, Vec)>
-Value throughPoint(const std::vector<Value>& a, const Node&, const Context&) {
+Value throughPoint(const Args& a, const Node&, const Context&) {
     const auto d = carrier(a[0]);
     const Vec* p = pt(a[1]);
     if (!d || !p) return {};
@@ -214,7 +232,7 @@ Value throughPoint(const std::vector<Value>& a, const Node&, const Context&) {
     return {};
 }
 
-Value circleThrough(const std::vector<Value>& a, const Node&, const Context&) {
+Value circleThrough(const Args& a, const Node&, const Context&) {
     const Vec* c = pt(a[0]);
     const Vec* p = pt(a[1]);
     if (!c || !p) return {};
@@ -222,7 +240,7 @@ Value circleThrough(const std::vector<Value>& a, const Node&, const Context&) {
     return {};
 }
 
-Value circleRadius(const std::vector<Value>& a, const Node&, const Context&) {
+Value circleRadius(const Args& a, const Node&, const Context&) {
     const Vec* c = pt(a[0]);
     const auto radius = num(a[1]);
     if (!c || !radius) return {};
@@ -230,7 +248,7 @@ Value circleRadius(const std::vector<Value>& a, const Node&, const Context&) {
     return {};
 }
 
-Value arc(const std::vector<Value>& a, const Node&, const Context&) {
+Value arc(const Args& a, const Node&, const Context&) {
     const Vec* c = pt(a[0]);
     const Vec* p = pt(a[1]);
     const Vec* q = pt(a[2]);
@@ -239,27 +257,27 @@ Value arc(const std::vector<Value>& a, const Node&, const Context&) {
     return {};
 }
 
-Value polygon(const std::vector<Value>& a, const Node&, const Context&) {
+Value polygon(const Args& a, const Node&, const Context&) {
     PolygonValue poly;
-    for (const Value& v : a) {
-        const Vec* p = pt(v);
+    for (size_t i = 0; i < a.size(); ++i) {
+        const Vec* p = pt(a[i]);
         if (!p) return {};
         poly.vertices.push_back(*p);
     }
     return poly;
 }
 
-Value abscissa(const std::vector<Value>& a, const Node&, const Context&) {
+Value abscissa(const Args& a, const Node&, const Context&) {
     const Vec* p = pt(a[0]);
     return p ? number(p->x) : Value{};
 }
 
-Value ordinate(const std::vector<Value>& a, const Node&, const Context&) {
+Value ordinate(const Args& a, const Node&, const Context&) {
     const Vec* p = pt(a[0]);
     return p ? number(p->y) : Value{};
 }
 
-Value angleMeasure(const std::vector<Value>& a, const Node&, const Context&) {
+Value angleMeasure(const Args& a, const Node&, const Context&) {
     const Vec* p = pt(a[0]);
     const Vec* q = pt(a[1]);
     const Vec* r = pt(a[2]);
@@ -466,6 +484,18 @@ std::variant<Sentence, SentenceFailure> readSentence(std::string_view text,
     const auto& all = kinds();
     SentenceFailure best;
     for (size_t k = 0; k < all.size(); ++k) {
+        // Most kinds part from the text within their first words: a cheap refusal first.
+        const auto& first = all[k].pieces.front().literal;
+        if (!first.empty() && !text.starts_with(first)) {
+            size_t common = 0;
+            while (common < first.size() && common < text.size() && first[common] == text[common])
+                ++common;
+            if (common > best.progress) {
+                best.progress = common;
+                best.message.clear();
+            }
+            continue;
+        }
         std::vector<std::vector<Operand>> slots;
         const auto outcome = lang::matchPattern(all[k].pieces, text,
                                                 [&](size_t slot, char letter, std::string_view t) {
@@ -506,15 +536,28 @@ Value operandValue(const Operand& op, const std::vector<Value>& values) {
         case Operand::Through: {
             const Vec* p = pt(values[static_cast<size_t>(op.a)]);
             const Vec* q = pt(values[static_cast<size_t>(op.b)]);
-            if (!p || !q) return {};
-            const auto d = geom::lineThrough(*p, *q);
-            if (!d) return {};
+            if (!p || !q || !distinct(*p, *q)) return {};
             if (op.as == Type::Segment) return SegmentValue{*p, *q};
             if (op.as == Type::Ray) return RayValue{*p, *q};
-            return *d;
+            return LineValue{*p, *q};
         }
     }
     return {};
+}
+
+void Args::fill(const std::vector<Operand>& ops, const std::vector<Value>& values) {
+    items_.clear();
+    // Sized before any pointer is taken into it.
+    if (temps_.size() < ops.size()) temps_.resize(ops.size());
+    for (size_t i = 0; i < ops.size(); ++i) {
+        const Operand& op = ops[i];
+        if (op.kind == Operand::Ref) {
+            items_.push_back(&values[static_cast<size_t>(op.a)]);
+        } else {
+            temps_[i] = operandValue(op, values);
+            items_.push_back(&temps_[i]);
+        }
+    }
 }
 
 void operandReferences(const Operand& op, std::vector<int>& out) {

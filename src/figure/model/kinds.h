@@ -20,7 +20,20 @@ struct Context {
     bool degrees = false;
 };
 
-using Compute = Value (*)(const std::vector<Value>& args, const Node& node, const Context& ctx);
+// The inputs of one construction, in slot order; objects are read in place, not copied.
+class Args {
+  public:
+    const Value& operator[](size_t i) const { return *items_[i]; }
+    size_t size() const { return items_.size(); }
+    // Fills from the operands; valid until the next fill.
+    void fill(const std::vector<Operand>& ops, const std::vector<Value>& values);
+
+  private:
+    std::vector<const Value*> items_;
+    std::vector<Value> temps_;
+};
+
+using Compute = Value (*)(const Args& args, const Node& node, const Context& ctx);
 
 struct Kind {
     std::string_view pattern;

@@ -252,12 +252,7 @@ std::variant<int, std::string> install(State& s, const Target& t, const std::str
     } else {
         s.names[name] = index;
     }
-    // A new object reads only older ones, so the order grows by one without a rebuild.
-    s.order.push_back(index);
-    s.downstream.emplace_back();
-    s.downstreamReady.push_back(0);
-    std::fill(s.downstreamReady.begin(), s.downstreamReady.end(), 0);
-    s.stamp.push_back(0);
+    appendToOrder(s, index);
     return index;
 }
 
@@ -805,10 +800,7 @@ Status checkMacro(const State& s, const Macro& m, const std::vector<int>& bodyLi
     const int index = static_cast<int>(scratch.nodes.size());
     scratch.nodes.push_back(inst);
     scratch.values.emplace_back();
-    scratch.order.push_back(index);
-    scratch.downstream.emplace_back();
-    scratch.downstreamReady.push_back(0);
-    scratch.stamp.push_back(0);
+    appendToOrder(scratch, index);
     std::unordered_map<std::string, int> local;
     for (size_t i = 0; i < m.params.size(); ++i) local[m.params[i].first] = args[i];
     Target inner{&local, index, "check:", 1};

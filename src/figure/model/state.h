@@ -95,7 +95,10 @@ struct State {
     std::vector<int> order;
     std::vector<std::vector<int>> downstream;  // per object, lazily: what follows it, in order
     std::vector<char> downstreamReady;
-    std::vector<std::uint32_t> stamp;  // scratch for the drag
+    std::vector<int> rank;  // each object's place in the order
+    // Scratch of one settling: what must be recomputed, and what this settling touched.
+    std::vector<char> pending;
+    std::vector<std::uint32_t> stamp;
     std::uint32_t generation = 0;
 };
 
@@ -126,11 +129,11 @@ class LocalScope : public lang::Scope {
 
 // Recomputes the order; an error names a cycle. Clears the drag's ready lists.
 Status rebuildOrder(State& s);
+// Appends a new object, which reads only older ones, at the end of the order.
+void appendToOrder(State& s, int node);
 // Every value from the free parameters, then the magnetism.
 void evaluateAll(State& s);
 void evaluate(State& s, int node);
-// Holds each magnetised point on its target, each followed by what depends on it.
-void applyMagnets(State& s, int moved);
 // What depends on the object, in order (not the object itself).
 const std::vector<int>& downstreamOf(State& s, int node);
 // Moves a free object's parameters to the allowed place nearest to `target`; false when its
