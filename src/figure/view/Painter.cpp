@@ -1,8 +1,11 @@
 #include "figure/view/Painter.h"
 
 #include <QFontMetricsF>
+#include <QGlyphRun>
+#include <QHash>
 #include <QPainterPath>
 #include <QPolygonF>
+#include <QTextLayout>
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -34,6 +37,7 @@ struct Context {
     const ViewMapping& mapping;
     double unit;
     Box visible;  // figure coordinates, margin included
+    QColor background;
 };
 
 Box visibleBox(const ViewMapping& m, double marginPx) {
@@ -45,8 +49,10 @@ Box visibleBox(const ViewMapping& m, double marginPx) {
 QPen strokePen(const Style& style, double unit) {
     QPen pen(styleColour(style));
     pen.setWidthF((style.thick ? 2.6 : 1.3) * unit);
-    pen.setCapStyle(Qt::RoundCap);
-    pen.setJoinStyle(Qt::RoundJoin);
+    // Round caps on wide pens send long lines down a slow path of the stroker (twenty times
+    // slower); lines are cut outside the view anyway, where their caps are not seen.
+    pen.setCapStyle(Qt::FlatCap);
+    pen.setJoinStyle(Qt::BevelJoin);
     return pen;
 }
 
@@ -118,16 +124,28 @@ void strokeCircular(const Context& c, Vec centre, double radius, double start, d
         if (full) {
             path.addEllipse(box);
         } else {
-            const double startDeg = start * 180 / kPi;
-            const double sweepDeg = sweep * 180 / kPi;
-            path.arcMoveTo(box, startDeg);
-            path.arcTo(box, startDeg, sweepDeg);
+            path.arcMoveTo(box, start * 180 / kPi);
+            path.arcTo(box, start * 180 / kPi, sweep * 180 / kPi);
         }
         c.painter.setBrush(Qt::NoBrush);
         c.painter.drawPath(path);
         return;
     }
-    // Only the angles near the direction of the view can be seen.
+    // Only the angles near the direction of the view can be seen; they are stroked as short
+    // straight pieces.
+    std::vector<QLineF> pieces;
+    QPointF previous;
+    bool joined = false;
+    auto visit = [&](double angle, bool shown) {
+        const QPointF p = centreView + QPointF(r * std::cos(angle), -r * std::sin(angle));
+        if (!shown || !finite(p)) {
+            joined = false;
+            return;
+        }
+        if (joined) pieces.emplace_back(previous, p);
+        previous = p;
+        joined = true;
+    };
     const Vec viewCentre =
         c.mapping.toFigure({c.mapping.size().width() / 2, c.mapping.size().height() / 2});
     const double towards = std::atan2(viewCentre.y - centre.y, viewCentre.x - centre.x);
@@ -135,28 +153,13 @@ void strokeCircular(const Context& c, Vec centre, double radius, double start, d
         std::hypot(c.mapping.size().width(), c.mapping.size().height()) / c.mapping.scale();
     const double spread = std::min(kPi, 2 * halfDiagonal / radius);
     constexpr int kSamples = 512;
-    QPolygonF run;
-    auto flush = [&] {
-        if (run.size() >= 2) c.painter.drawPolyline(run);
-        run.clear();
-    };
     for (int i = 0; i <= kSamples; ++i) {
         const double angle = towards - spread + 2 * spread * i / kSamples;
         double offset = std::fmod(angle - start, 2 * kPi);
         if (offset < 0) offset += 2 * kPi;
-        if (!full && offset > sweep) {
-            flush();
-            continue;
-        }
-        const QPointF p = c.mapping.toView(
-            {centre.x + radius * std::cos(angle), centre.y + radius * std::sin(angle)});
-        if (!finite(p)) {
-            flush();
-            continue;
-        }
-        run << p;
+        visit(angle, full || offset <= sweep);
     }
-    flush();
+    if (!pieces.empty()) c.painter.drawLines(pieces.data(), static_cast<int>(pieces.size()));
 }
 
 QPolygonF mappedPolygon(const Context& c, const std::vector<Vec>& vertices) {
@@ -175,7 +178,11 @@ void fillPolygon(const Context& c, const ObjectView& o, const PolygonValue& poly
     if (shape.size() < 3) return;
     c.painter.setPen(Qt::NoPen);
     c.painter.setBrush(styleColour(o.style));
+    // The outline, drawn antialiased over it, hides the fill's stepped edge; an antialiased
+    // fill of a large polygon costs ten times more.
+    c.painter.setRenderHint(QPainter::Antialiasing, false);
     c.painter.drawPolygon(shape, Qt::OddEvenFill);
+    c.painter.setRenderHint(QPainter::Antialiasing, true);
     c.painter.setBrush(Qt::NoBrush);
 }
 
@@ -242,7 +249,7 @@ void drawMark(const Context& c, QPointF p, const Style& style) {
     if (shape.half <= 0) return;
     QPen pen(styleColour(style));
     pen.setWidthF(shape.width);
-    pen.setCapStyle(Qt::RoundCap);
+    pen.setCapStyle(Qt::FlatCap);
     c.painter.setPen(pen);
     const double h = shape.half;
     c.painter.drawLine(p + QPointF(-h, -h), p + QPointF(h, h));
@@ -269,6 +276,36 @@ QColor labelColour(const Style& style) {
     return colour;
 }
 
+// Names are shaped once and kept: shaping, not drawing, is most of a name's cost, and the halo
+// draws each one five times.
+struct ShapedText {
+    QList<QGlyphRun> glyphs;
+    double advance = 0;
+    double ascent = 0;
+};
+
+const ShapedText& shaped(const QString& text, const QFont& font) {
+    thread_local QHash<QString, ShapedText> cache;
+    thread_local int cachedPixelSize = 0;
+    if (cachedPixelSize != font.pixelSize() || cache.size() > 2048) {
+        cache.clear();
+        cachedPixelSize = font.pixelSize();
+    }
+    auto it = cache.find(text);
+    if (it != cache.end()) return *it;
+    ShapedText out;
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    layout.endLayout();
+    if (line.isValid()) {
+        out.glyphs = layout.glyphRuns();
+        out.advance = line.horizontalAdvance();
+        out.ascent = line.ascent();
+    }
+    return *cache.insert(text, std::move(out));
+}
+
 void drawLabel(const Context& c, const ObjectView& o, QPointF anchor, const QFont& font,
                const QFontMetricsF& metrics, const NumberLookup& number) {
     const std::optional<std::vector<LabelRun>> label = pointLabel(o, number);
@@ -277,7 +314,7 @@ void drawLabel(const Context& c, const ObjectView& o, QPointF anchor, const QFon
     double width = 0;
     bool hasHat = false;
     for (const LabelRun& run : runs) {
-        width += metrics.horizontalAdvance(run.text);
+        width += shaped(run.text, font).advance;
         hasHat = hasHat || run.kind == LabelRun::Kind::Hat;
     }
     if (width <= 0) return;
@@ -303,29 +340,41 @@ void drawLabel(const Context& c, const ObjectView& o, QPointF anchor, const QFon
     const double baseline = top + hatRoom + metrics.ascent();
 
     c.painter.setFont(font);
-    QPen pen(labelColour(o.style));
-    pen.setWidthF(std::max(1.0, 1.1 * c.unit));
-    pen.setCapStyle(Qt::RoundCap);
-    pen.setJoinStyle(Qt::RoundJoin);
-    c.painter.setPen(pen);
-    double cursor = x;
-    for (const LabelRun& run : runs) {
-        c.painter.drawText(QPointF(cursor, baseline), run.text);
-        if (run.kind == LabelRun::Kind::Hat) {
-            const qsizetype middle = run.text.size() / 2;
-            const double before = metrics.horizontalAdvance(run.text.left(middle));
-            const double letter = metrics.horizontalAdvance(run.text.mid(middle, 1));
-            const double cx = cursor + before + letter / 2;
-            const double capTop = baseline - metrics.capHeight();
-            const double halfWidth = std::max(letter * 0.4, 2.5 * c.unit);
-            QPolygonF hat;
-            hat << QPointF(cx - halfWidth, capTop - 0.1 * metrics.capHeight())
-                << QPointF(cx, capTop - 0.4 * metrics.capHeight())
-                << QPointF(cx + halfWidth, capTop - 0.1 * metrics.capHeight());
-            c.painter.drawPolyline(hat);
+    auto drawRuns = [&](QPointF offset, const QColor& colour) {
+        QPen pen(colour);
+        pen.setWidthF(std::max(1.0, 1.1 * c.unit));
+        pen.setCapStyle(Qt::RoundCap);
+        pen.setJoinStyle(Qt::RoundJoin);
+        c.painter.setPen(pen);
+        double cursor = x + offset.x();
+        const double line = baseline + offset.y();
+        for (const LabelRun& run : runs) {
+            const ShapedText& text = shaped(run.text, font);
+            for (const QGlyphRun& glyphs : text.glyphs) {
+                c.painter.drawGlyphRun(QPointF(cursor, line - text.ascent), glyphs);
+            }
+            if (run.kind == LabelRun::Kind::Hat) {
+                const qsizetype middle = run.text.size() / 2;
+                const double before = shaped(run.text.left(middle), font).advance;
+                const double letter = shaped(run.text.mid(middle, 1), font).advance;
+                const double cx = cursor + before + letter / 2;
+                const double capTop = line - metrics.capHeight();
+                const double halfWidth = std::max(letter * 0.4, 2.5 * c.unit);
+                QPolygonF hat;
+                hat << QPointF(cx - halfWidth, capTop - 0.1 * metrics.capHeight())
+                    << QPointF(cx, capTop - 0.4 * metrics.capHeight())
+                    << QPointF(cx + halfWidth, capTop - 0.1 * metrics.capHeight());
+                c.painter.drawPolyline(hat);
+            }
+            cursor += text.advance;
         }
-        cursor += metrics.horizontalAdvance(run.text);
+    };
+    // A thin halo of the page's colour keeps a name legible where it crosses a stroke.
+    const double h = 1.2 * c.unit;
+    for (QPointF offset : {QPointF(-h, 0), QPointF(h, 0), QPointF(0, -h), QPointF(0, h)}) {
+        drawRuns(offset, c.background);
     }
+    drawRuns({0, 0}, labelColour(o.style));
 }
 
 void drawFocusRing(const Context& c, QPointF p) {
@@ -358,7 +407,7 @@ QColor styleColour(const Style& style, QColor fallback) {
 QFont nameFont(double unit) {
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(std::max(9, static_cast<int>(std::lround(14 * unit))));
+    font.setPixelSize(std::max(9, static_cast<int>(std::lround(16 * unit))));
     return font;
 }
 
@@ -367,7 +416,8 @@ void paintScene(QPainter& painter, const Scene& scene, const ViewMapping& mappin
     painter.save();
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
     painter.fillRect(QRectF(QPointF(0, 0), mapping.size()), options.background);
-    const Context c{painter, mapping, lookUnit(mapping.size()), visibleBox(mapping, kMarginPx)};
+    const Context c{painter, mapping, lookUnit(mapping.size()), visibleBox(mapping, kMarginPx),
+                    options.background};
 
     std::vector<ObjectView> drawn;
     scene.forEachObject([&](const ObjectView& o) {

@@ -1,0 +1,113 @@
+// Painting and hit testing of the view, on a figure of about 200 objects at 1500 x 1000.
+#include <benchmark/benchmark.h>
+
+#include <QImage>
+#include <QPainter>
+#include <string>
+
+#include "activities/figures/FigureTexts.h"
+#include "figure/model/figure.h"
+#include "figure/view/Hand.h"
+#include "figure/view/Painter.h"
+
+namespace {
+
+// 40 free points, and on them lines, segments, circles, midpoints, triangles and names: 200
+// objects in all, every one drawn: busier than any activity (about 100 objects, a third drawn).
+std::string busyFigure() {
+    std::string t =
+        "Figure géométrique\nNuméro de version: 2\n\n"
+        "Position de Roxy: Xmin: -6, Xmax: 6, Ymax: 4\n"
+        "Objet dessinable Roxy, particularités: rouge, non dessiné\n\n";
+    auto num = [](double v) { return std::to_string(v); };
+    for (int i = 0; i < 40; ++i) {
+        const std::string p = "P" + std::to_string(i);
+        t += p + " point libre\n   Objet libre " + p +
+             ", paramètres: " + num(-5.5 + (i % 10) * 1.2) + ", " + num(3.5 - (i / 10) * 1.9) +
+             "\n   Objet dessinable " + p +
+             ", particularités: " + (i % 3 ? "bleu, marque épaisse" : "rouge") + "\n";
+    }
+    auto P = [](int i) { return "P" + std::to_string(i % 40); };
+    for (int i = 0; i < 30; ++i) {
+        t += "droite (" + P(i) + P(i + 7) + ")\n   Objet dessinable (" + P(i) + P(i + 7) +
+             "), particularités: gris\n";
+    }
+    for (int i = 0; i < 40; ++i) {
+        t += "segment [" + P(i) + P(i + 1) + "]\n";
+    }
+    for (int i = 0; i < 20; ++i) {
+        t += "c" + std::to_string(i) + " cercle de centre " + P(i) + " passant par " + P(i + 1) +
+             "\n   Objet dessinable c" + std::to_string(i) + ", particularités: vert foncé\n";
+    }
+    for (int i = 0; i < 40; ++i) {
+        t += "I" + std::to_string(i) + " milieu du segment [" + P(i) + P(i + 3) + "]\n";
+    }
+    for (int i = 0; i < 10; ++i) {
+        t += "t" + std::to_string(i) + " polygone " + P(i) + P(i + 1) + P(i + 10) +
+             "\n   Objet dessinable t" + std::to_string(i) +
+             ", particularités: couleur RVB(255,255,192)\n";
+    }
+    for (int i = 0; i < 20; ++i) {
+        t += "r" + std::to_string(i) + " demi-droite [" + P(i) + P(i + 21) + ")\n";
+    }
+    t += "\nOptions interdites: 2,3,4,5,6\n\nCommentaire\nFin de la figure\n";
+    return t;
+}
+
+figure::Figure readOrSkip(benchmark::State& state, std::string_view text) {
+    auto read = figure::Figure::read(text);
+    if (auto* e = std::get_if<figure::Error>(&read)) {
+        state.SkipWithError(("figure not read: " + e->message).c_str());
+        return std::get<figure::Figure>(figure::Figure::read(""));
+    }
+    return std::move(std::get<figure::Figure>(read));
+}
+
+int objectCount(const figure::Figure& f) {
+    int n = 0;
+    f.forEachObject([&](const figure::ObjectView&) { ++n; });
+    return n;
+}
+
+void paintLoop(benchmark::State& state, figure::Figure& f) {
+    figure::view::FigureScene scene(f);
+    QImage image(1500, 1000, QImage::Format_ARGB32_Premultiplied);
+    const figure::view::ViewMapping mapping(f.window(), QSizeF(1500, 1000));
+    for (auto _ : state) {
+        QPainter painter(&image);
+        figure::view::paintScene(painter, scene, mapping);
+        painter.end();
+        benchmark::DoNotOptimize(image.constBits());
+    }
+    state.counters["objects"] = objectCount(f);
+}
+
+void BM_PaintBusyFigure(benchmark::State& state) {
+    const std::string text = busyFigure();
+    figure::Figure f = readOrSkip(state, text);
+    paintLoop(state, f);
+}
+BENCHMARK(BM_PaintBusyFigure)->Unit(benchmark::kMillisecond);
+
+void BM_PaintActivity(benchmark::State& state) {
+    const std::string_view text = activities::activityFigureText(static_cast<int>(state.range(0)));
+    figure::Figure f = readOrSkip(state, text);
+    paintLoop(state, f);
+}
+BENCHMARK(BM_PaintActivity)->Arg(4)->Arg(11)->Arg(12)->Unit(benchmark::kMillisecond);
+
+// What a hover costs: the cursor shows whether a press would grab something.
+void BM_PickOnBusyFigure(benchmark::State& state) {
+    const std::string text = busyFigure();
+    figure::Figure f = readOrSkip(state, text);
+    figure::view::FigureScene scene(f);
+    const figure::view::ViewMapping mapping(f.window(), QSizeF(1500, 1000));
+    const QPointF at = mapping.toView({-4.3, 1.6});
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(
+            figure::view::Hand::pick(scene, mapping, at, figure::view::kMouseTolerancePx));
+    }
+}
+BENCHMARK(BM_PickOnBusyFigure)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
