@@ -25,6 +25,26 @@ install(FILES ${PROJECT_SOURCE_DIR}/src/app/icons/trivelle.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
         RENAME ${TRIVELLE_APP_ID}.svg)
 
+# The metadata must pass the desktop's own validators, and the install must put every file in place.
+find_program(TRIVELLE_APPSTREAMCLI appstreamcli)
+if(TRIVELLE_APPSTREAMCLI)
+  add_test(NAME packaging.metainfo_valid
+           COMMAND ${TRIVELLE_APPSTREAMCLI} validate --no-net
+                   ${PROJECT_SOURCE_DIR}/packaging/${TRIVELLE_APP_ID}.metainfo.xml)
+endif()
+find_program(TRIVELLE_DESKTOP_FILE_VALIDATE desktop-file-validate)
+if(TRIVELLE_DESKTOP_FILE_VALIDATE)
+  add_test(NAME packaging.desktop_entry_valid
+           COMMAND ${TRIVELLE_DESKTOP_FILE_VALIDATE}
+                   ${PROJECT_SOURCE_DIR}/packaging/${TRIVELLE_APP_ID}.desktop)
+endif()
+if(TARGET trivelle)
+  add_test(NAME packaging.install_layout
+           COMMAND ${CMAKE_COMMAND} -DBUILD_DIR=${PROJECT_BINARY_DIR}
+                   -DPREFIX=${PROJECT_BINARY_DIR}/install-check -DAPP_ID=${TRIVELLE_APP_ID}
+                   -P ${PROJECT_SOURCE_DIR}/packaging/CheckInstall.cmake)
+endif()
+
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME trivelle)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})

@@ -10,8 +10,9 @@ TRIVELLE_PACKAGES=(
   fonts-comic-neue fonts-dejavu-core
   xvfb xauth
 )
-# test.sh also builds with sanitizers, fuzzes with clang's libFuzzer and runs in a French locale.
-TRIVELLE_CI_PACKAGES=(clang libclang-rt-14-dev locales)
+# test.sh also builds with sanitizers, fuzzes with clang's libFuzzer, runs in a French locale
+# and validates the desktop metadata.
+TRIVELLE_CI_PACKAGES=(clang libclang-rt-14-dev locales appstream desktop-file-utils)
 
 trivelle_install_deps() {
   local missing=()

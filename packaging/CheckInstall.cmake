@@ -1,0 +1,29 @@
+# Installs the build tree into a scratch prefix and checks that a desktop finds everything where
+# it looks: cmake -DBUILD_DIR=... -DPREFIX=... -DAPP_ID=... -P CheckInstall.cmake
+cmake_minimum_required(VERSION 3.25)
+file(REMOVE_RECURSE ${PREFIX})
+execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFIX}
+                RESULT_VARIABLE result OUTPUT_QUIET)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "cmake --install failed: ${result}")
+endif()
+set(expected
+    bin/trivelle
+    share/applications/${APP_ID}.desktop
+    share/metainfo/${APP_ID}.metainfo.xml
+    share/icons/hicolor/16x16/apps/${APP_ID}.png
+    share/icons/hicolor/32x32/apps/${APP_ID}.png
+    share/icons/hicolor/scalable/apps/${APP_ID}.svg)
+foreach(f IN LISTS expected)
+  if(NOT EXISTS ${PREFIX}/${f})
+    message(FATAL_ERROR "not installed: ${f}")
+  endif()
+endforeach()
+# The menu entry must name the installed command and icon, or the desktop shows neither.
+file(STRINGS ${PREFIX}/share/applications/${APP_ID}.desktop entry)
+foreach(key "Exec=trivelle" "Icon=${APP_ID}")
+  if(NOT key IN_LIST entry)
+    message(FATAL_ERROR "${APP_ID}.desktop lacks ${key}")
+  endif()
+endforeach()
+file(REMOVE_RECURSE ${PREFIX})
