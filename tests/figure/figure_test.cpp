@@ -175,6 +175,18 @@ TEST(Memo, RunTimeListsAndParameters) {
     EXPECT_TRUE(f.apply("   Paramètres pour Cx: 0.5 0.5"));
 }
 
+TEST(Memo, AnObjectNoLongerFreeKeepsItsNewPlaceAndTheOthersAreRestored) {
+    Figure f = load(kMidpoint);
+    ASSERT_FALSE(f.apply("Cm0 (touche R) position mémorisée de M0, M"));
+    ASSERT_FALSE(f.apply("Paramètres pour Cm0: 0.5 0.5 3 3"));
+    ASSERT_FALSE(f.apply("M0 point de coordonnées (1, 1)"));
+    ASSERT_FALSE(f.apply("Le point M doit coller au point I"));
+    ASSERT_FALSE(f.apply("Le point M doit coller au point M3"));
+    f.restoreMemo();
+    EXPECT_TRUE(near(f.point("M0"), {1, 1}));
+    EXPECT_TRUE(near(f.point("M"), {1, 1}));  // restored to (3, 3), then held on M3 = M0
+}
+
 TEST(Memo, TheFrameOfCoordinatesKeepsItsWindowAsThreeNumbers) {
     Figure f = load(
         "Position de Roxy: Xmin: -4, Xmax: 4.6, Ymax: 4.5\n"

@@ -89,7 +89,8 @@ Status rebuildOrder(State& s) {
     for (size_t k = 0; k < s.order.size(); ++k)
         s.rank[static_cast<size_t>(s.order[k])] = static_cast<int>(k);
     s.downstream.assign(n, {});
-    s.downstreamReady.assign(n, 0);
+    ++s.structureVersion;
+    s.downstreamVersion.assign(n, 0);
     s.pending.assign(n, 0);
     s.stamp.assign(n, 0);
     return std::nullopt;
@@ -100,7 +101,9 @@ void appendToOrder(State& s, int node) {
     s.rank[static_cast<size_t>(node)] = static_cast<int>(s.order.size());
     s.order.push_back(node);
     s.downstream.resize(s.nodes.size());
-    s.downstreamReady.assign(s.nodes.size(), 0);
+    // Every list that should now hold the new object is stale.
+    ++s.structureVersion;
+    s.downstreamVersion.resize(s.nodes.size(), 0);
     s.pending.resize(s.nodes.size(), 0);
     s.stamp.resize(s.nodes.size(), 0);
 }
@@ -142,7 +145,7 @@ void evaluate(State& s, int index) {
 
 const std::vector<int>& downstreamOf(State& s, int node) {
     const auto i = static_cast<size_t>(node);
-    if (!s.downstreamReady[i]) {
+    if (s.downstreamVersion[i] != s.structureVersion) {
         std::vector<char> reached(s.nodes.size(), 0);
         reached[i] = 1;
         auto& list = s.downstream[i];
@@ -157,7 +160,7 @@ const std::vector<int>& downstreamOf(State& s, int node) {
                 }
             }
         }
-        s.downstreamReady[i] = 1;
+        s.downstreamVersion[i] = s.structureVersion;
     }
     return s.downstream[i];
 }

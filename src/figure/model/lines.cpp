@@ -483,8 +483,14 @@ Status applyFreeParams(State& s, std::string_view rest) {
     return std::nullopt;
 }
 
+void noteArities(State& s) {
+    s.memo.arities.clear();
+    for (int o : s.memo.objects) s.memo.arities.push_back(memoArity(s, o));
+}
+
 void memoriseCurrent(State& s) {
     s.memo.params.clear();
+    noteArities(s);
     for (int o : s.memo.objects) {
         if (o == s.coords) {
             double w[3];
@@ -533,6 +539,7 @@ Status applyMemoParams(State& s, std::string_view memoName, std::string_view num
         at += k;
     }
     s.memo.params = v;
+    noteArities(s);
     return std::nullopt;
 }
 
@@ -601,6 +608,7 @@ Status applySubstitution(State& s, std::string_view rest) {
     if (!n) return err("unknown name " + quote(name));
     Node& node = s.nodes[static_cast<size_t>(*n)];
     node.hasSubstitution = true;
+    // Kept as written, blanks included: the figures align their labels with them.
     node.substitution = std::string(rest.substr(at + std::string_view(", afficher:").size()));
     return std::nullopt;
 }
@@ -958,14 +966,18 @@ std::int16_t runCommand(const State& s, std::string_view sentence) {
 
 void restoreMemo(State& s) {
     size_t at = 0;
-    for (int o : s.memo.objects) {
-        const auto k = static_cast<size_t>(memoArity(s, o));
+    for (size_t i = 0; i < s.memo.objects.size() && i < s.memo.arities.size(); ++i) {
+        const int o = s.memo.objects[i];
+        const auto k = static_cast<size_t>(s.memo.arities[i]);
         if (at + k > s.memo.params.size()) break;
-        if (o == s.coords) {
-            if (const auto w = memoToWindow(s.memo.params.data() + at)) s.window = *w;
-        } else {
-            Node& n = s.nodes[static_cast<size_t>(o)];
-            for (size_t i = 0; i < k; ++i) n.param[i] = s.memo.params[at + i];
+        // An object defined anew as another kind since has no memorised place any more.
+        if (memoArity(s, o) == s.memo.arities[i]) {
+            if (o == s.coords) {
+                if (const auto w = memoToWindow(s.memo.params.data() + at)) s.window = *w;
+            } else {
+                Node& n = s.nodes[static_cast<size_t>(o)];
+                for (size_t j = 0; j < k; ++j) n.param[j] = s.memo.params[at + j];
+            }
         }
         at += k;
     }

@@ -74,6 +74,7 @@ struct Magnet {
 struct Memo {
     std::string name;
     std::vector<int> objects;  // free objects, or the frame of coordinates
+    std::vector<int> arities;  // how many parameters each took when they were given
     std::vector<double> params;
 };
 
@@ -94,7 +95,9 @@ struct State {
     // Derived from the definitions; rebuilt after every change of structure.
     std::vector<int> order;
     std::vector<std::vector<int>> downstream;  // per object, lazily: what follows it, in order
-    std::vector<char> downstreamReady;
+    // A list is current while its version is the structure's.
+    std::vector<std::uint32_t> downstreamVersion;
+    std::uint32_t structureVersion = 1;
     std::vector<int> rank;  // each object's place in the order
     // Scratch of one settling: what must be recomputed, and what this settling touched.
     std::vector<char> pending;
