@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <numbers>
+#include <vector>
 
 namespace trivelle_icon {
 namespace {
@@ -33,20 +35,28 @@ Point toPixels(Point p, int size) {
     return {m + (p.x - 1) * step, m + (p.y - 1) * step};
 }
 
-double distanceToSegment(Point p, Point a, Point b) {
-    const double dx = b.x - a.x, dy = b.y - a.y;
+struct Segment {
+    Point a;
+    Point b;
+};
+
+double squaredDistance(Point p, const Segment& s) {
+    const double dx = s.b.x - s.a.x, dy = s.b.y - s.a.y;
     const double t =
-        std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / (dx * dx + dy * dy), 0.0, 1.0);
-    return std::hypot(p.x - (a.x + t * dx), p.y - (a.y + t * dy));
+        std::clamp(((p.x - s.a.x) * dx + (p.y - s.a.y) * dy) / (dx * dx + dy * dy), 0.0, 1.0);
+    const double ex = p.x - (s.a.x + t * dx), ey = p.y - (s.a.y + t * dy);
+    return ex * ex + ey * ey;
 }
 
-template <std::size_t N>
-bool onPolyline(Point p, const std::array<Point, N>& line, int size, double halfWidth) {
-    for (std::size_t i = 1; i < N; ++i) {
-        if (distanceToSegment(p, toPixels(line[i - 1], size), toPixels(line[i], size)) <= halfWidth)
-            return true;
-    }
-    return false;
+std::vector<Segment> segmentsInPixels(int size) {
+    std::vector<Segment> segments;
+    const auto add = [&](const auto& line) {
+        for (std::size_t i = 1; i < line.size(); ++i)
+            segments.push_back({toPixels(line[i - 1], size), toPixels(line[i], size)});
+    };
+    add(kOutline);
+    add(kPath);
+    return segments;
 }
 
 QRgb blend(int level) {
@@ -75,17 +85,27 @@ QImage draw(int size) {
     image.setColorTable(palette);
 
     // Coverage of each pixel by the strokes, from a grid of samples, rounded to a palette level.
-    constexpr int kSamples = 16;
+    // Only the segments that pass within reach of a pixel are sampled: the window draws its icon
+    // at start-up, so this must stay well under a millisecond.
+    constexpr int kSamples = 8;
     const double halfWidth = strokeWidth(size) / 2;
+    const double reach = halfWidth + std::numbers::sqrt2 / 2;
+    const std::vector<Segment> segments = segmentsInPixels(size);
+    std::vector<const Segment*> near;
     for (int y = 0; y < size; ++y) {
         for (int x = 0; x < size; ++x) {
+            near.clear();
+            for (const Segment& segment : segments) {
+                if (squaredDistance({x + 0.5, y + 0.5}, segment) <= reach * reach)
+                    near.push_back(&segment);
+            }
             int covered = 0;
-            for (int sy = 0; sy < kSamples; ++sy) {
+            for (int sy = 0; sy < kSamples && !near.empty(); ++sy) {
                 for (int sx = 0; sx < kSamples; ++sx) {
                     const Point p{x + (sx + 0.5) / kSamples, y + (sy + 0.5) / kSamples};
-                    if (onPolyline(p, kOutline, size, halfWidth) ||
-                        onPolyline(p, kPath, size, halfWidth))
-                        ++covered;
+                    covered += std::any_of(near.begin(), near.end(), [&](const Segment* segment) {
+                        return squaredDistance(p, *segment) <= halfWidth * halfWidth;
+                    });
                 }
             }
             const int level =
