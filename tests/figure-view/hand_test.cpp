@@ -21,7 +21,7 @@ using testing::FakeScene;
 // 300 x 200 pixels for x in 0..10: 30 pixels a unit; (5, 3) is at (150, 120).
 class HandRules : public ::testing::Test {
   protected:
-    HandRules() { scene.view = {0, 10, 7}; }
+    HandRules() { scene.view = {5 - 10.0 / 3, 5 + 10.0 / 3, 7}; }
     ViewMapping mapping() const { return ViewMapping(scene.view, QSizeF(300, 200)); }
     QPointF at(Vec p) const { return mapping().toView(p); }
     std::optional<Grab> pick(Vec p, double tolerance = kMouseTolerancePx) {
@@ -195,7 +195,11 @@ TEST(HandOnFigure, ArrowStepsSnapAsADragDoes) {
     ASSERT_TRUE(std::holds_alternative<Figure>(read));
     Figure& figure = std::get<Figure>(read);
     FigureScene scene(figure);
-    const ViewMapping mapping(figure.window(), QSizeF(1500, 1000));  // 150 pixels a unit
+    const ViewMapping mapping(figure.window(), QSizeF(1500, 1000));
+    const double unit = mapping.scale();
+    // One step from 0.05 away brings the driver within 0.04 of T.
+    ASSERT_LT(kKeyStepPx / unit, 0.05);
+    ASSERT_GT(kKeyStepPx / unit, 0.01);
     ASSERT_EQ(figure.drag("M0", {0.95, 1}), DragResult::Ok);
     Hand hand;
     ASSERT_TRUE(hand.focusNext(scene, true));
@@ -210,7 +214,7 @@ TEST(HandOnFigure, ArrowStepsSnapAsADragDoes) {
     hand.nudge(scene, mapping, QPointF(-kKeyStepPx, 0));
     m = figure.point("M");
     ASSERT_TRUE(m);
-    EXPECT_NEAR(m->x, 0.95 + 4.0 / 150 - 8.0 / 150, 1e-9);
+    EXPECT_NEAR(m->x, 0.95 + kKeyStepPx / unit - 2 * kKeyStepPx / unit, 1e-9);
 }
 
 class Widget : public ::testing::Test {
@@ -228,10 +232,13 @@ class Widget : public ::testing::Test {
 };
 
 TEST_F(Widget, MapsTheFigureWindowOntoItself) {
+    // -5..5 by 4..-6 is a square of 1000 pixels, in the middle of the 1500.
     const ViewMapping m = widget.mapping();
-    EXPECT_NEAR(m.scale(), 150, 1e-9);  // -5..5 across 1500 pixels
-    EXPECT_NEAR(m.toView({-5, 4}).x(), 0, 1e-9);
+    EXPECT_NEAR(m.scale(), 100, 1e-9);
+    EXPECT_NEAR(m.toView({-5, 4}).x(), 250, 1e-9);
     EXPECT_NEAR(m.toView({-5, 4}).y(), 0, 1e-9);
+    EXPECT_NEAR(m.toView({5, -6}).x(), 1250, 1e-9);
+    EXPECT_NEAR(m.toView({5, -6}).y(), 1000, 1e-9);
 }
 
 TEST_F(Widget, TheMouseDragsThroughTheDriver) {
@@ -251,9 +258,10 @@ TEST_F(Widget, ArrowKeysMoveTheFocusedPoint) {
     widget.setFocus();
     QTest::keyClick(&widget, Qt::Key_Right);
     EXPECT_EQ(widget.hand().focused(), "M");
-    EXPECT_NEAR(pos("M").x, -2 + kKeyStepPx / 150, 1e-9);
+    const double unit = widget.mapping().scale();
+    EXPECT_NEAR(pos("M").x, -2 + kKeyStepPx / unit, 1e-9);
     QTest::keyClick(&widget, Qt::Key_Up, Qt::ShiftModifier);
-    EXPECT_NEAR(pos("M").y, 1 + 1.0 / 150, 1e-9);
+    EXPECT_NEAR(pos("M").y, 1 + 1.0 / unit, 1e-9);
 }
 
 TEST_F(Widget, FramingStaysPutWhenForbidden) {

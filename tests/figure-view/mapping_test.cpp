@@ -20,14 +20,13 @@ void expectNear(QPointF got, QPointF want) {
     EXPECT_NEAR(got.y(), want.y(), 1e-6);
 }
 
-TEST(ViewMapping, WindowSpansTheWidthWithYmaxAtTheTop) {
-    const ViewWindow w{-6.40115194088, 3.59884805922, 6.15567960959};
+TEST(ViewMapping, TheWindowsSquareFillsTheHeightCentredAcross) {
+    const ViewWindow w{-6.40115194088, 3.59884805922, 6.15567960959};  // 10 units wide
     const ViewMapping m(w, QSizeF(1500, 1000));
-    EXPECT_NEAR(m.scale(), 150, 1e-6);
-    expectNear(m.toView({w.xmin, w.ymax}), {0, 0});
-    expectNear(m.toView({w.xmax, w.ymax}), {1500, 0});
-    expectNear(m.toView({w.xmin, w.ymax - 1000.0 / 150}), {0, 1000});
-    EXPECT_NEAR(m.ymin(), w.ymax - 1000.0 / 150, 1e-9);
+    EXPECT_NEAR(m.scale(), 100, 1e-6);
+    expectNear(m.toView({w.xmin, w.ymax}), {250, 0});
+    expectNear(m.toView({w.xmax, w.ymax - 10}), {1250, 1000});
+    EXPECT_NEAR(m.ymin(), w.ymax - 10, 1e-9);
     // One scale on both axes: a unit square stays square, y grows downwards.
     const QPointF o = m.toView({0, 0});
     const QPointF ex = m.toView({1, 0});
@@ -38,6 +37,16 @@ TEST(ViewMapping, WindowSpansTheWidthWithYmaxAtTheTop) {
         const Vec back = m.toFigure(m.toView(p));
         EXPECT_NEAR(back.x, p.x, 1e-12);
         EXPECT_NEAR(back.y, p.y, 1e-12);
+    }
+}
+
+TEST(ViewMapping, ViewsNarrowerThanHighShowTheWindowAcrossTheWidth) {
+    const ViewWindow w{-4, 6, 5};
+    for (QSizeF size : {QSizeF(800, 800), QSizeF(800, 1200)}) {
+        const ViewMapping m(w, size);
+        EXPECT_NEAR(m.scale(), 80, 1e-9);
+        expectNear(m.toView({w.xmin, w.ymax}), {0, 0});
+        expectNear(m.toView({w.xmax, w.ymax - 10}), {800, 800});
     }
 }
 

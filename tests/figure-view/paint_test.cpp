@@ -25,7 +25,8 @@ constexpr double kInf = std::numeric_limits<double>::infinity();
 // 300 x 200 pixels for x in 0..10 and y in 1/3..7: 30 pixels a unit; (5, 3) is at (150, 120).
 class Paint : public ::testing::Test {
   protected:
-    Paint() { scene.view = {0, 10, 7}; }
+    // The square of the window is 200 pixels high, centred on x = 5.
+    Paint() { scene.view = {5 - 10.0 / 3, 5 + 10.0 / 3, 7}; }
 
     QImage render(double dpr = 1) {
         QImage image(QSize(300, 200) * dpr, QImage::Format_ARGB32);

@@ -1,5 +1,6 @@
 #include "figure/view/ViewMapping.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace figure::view {
@@ -16,7 +17,9 @@ bool usable(const ViewWindow& w) {
 ViewMapping::ViewMapping(const ViewWindow& window, QSizeF size)
     : window_(usable(window) ? window : ViewWindow{}),
       size_(size.width() >= 1 && size.height() >= 1 ? size : QSizeF(1, 1)) {
-    scale_ = size_.width() / (window_.xmax - window_.xmin);
+    const double w = window_.xmax - window_.xmin;
+    scale_ = std::min(size_.width(), size_.height()) / w;
+    left_ = (window_.xmin + window_.xmax) / 2 - size_.width() / 2 / scale_;
 }
 
 ViewWindow zoomedWindow(const ViewMapping& mapping, QPointF anchor, double factor) {

@@ -1,6 +1,9 @@
 #pragma once
-// The frame's visible window mapped onto a view of the given size in logical pixels: one scale
-// for both axes, Xmin..Xmax across the width, Ymax at the top edge, y growing downwards.
+// The frame's visible window mapped onto a view of the given size in logical pixels, one scale
+// for both axes and y growing downwards. The window names the square [Xmin, Xmax] x
+// [Ymax - (Xmax - Xmin), Ymax]; the view shows all of it, Ymax at its top edge, centred across
+// the width when the view is wider than high (the figures are laid out for that square: at 3:2
+// with Xmin..Xmax across the width, activity 12's vertex B and its angle labels fall outside).
 
 #include <QPointF>
 #include <QSizeF>
@@ -15,11 +18,9 @@ class ViewMapping {
     // A window that cannot be mapped (empty or not finite) falls back to the default one.
     ViewMapping(const ViewWindow& window, QSizeF size);
 
-    QPointF toView(Vec p) const {
-        return {(p.x - window_.xmin) * scale_, (window_.ymax - p.y) * scale_};
-    }
+    QPointF toView(Vec p) const { return {(p.x - left_) * scale_, (window_.ymax - p.y) * scale_}; }
     Vec toFigure(QPointF q) const {
-        return {window_.xmin + q.x() / scale_, window_.ymax - q.y() / scale_};
+        return {left_ + q.x() / scale_, window_.ymax - q.y() / scale_};
     }
     // Pixels per unit of the frame.
     double scale() const { return scale_; }
@@ -32,6 +33,7 @@ class ViewMapping {
     ViewWindow window_;
     QSizeF size_{1, 1};
     double scale_ = 0.1;
+    double left_ = -5;
 };
 
 // The window seen after zooming by `factor` (> 1 enlarges) about the view point `anchor`, or
