@@ -112,6 +112,8 @@ std::vector<Bad> badLines() {
         {"     ", "empty"},
         {"Q milieu du segment [AX]", "\"AX\" cannot be read"},
         {"Q milieu du segment [AB", "\"[AB\" is not a segment"},
+        {"Q milieu du segment AB", "write [AB]"},
+        {"Q projeté orthogonal de M sur AB", "write (AB)"},
         {"Q milieu du segment", "not a construction"},
         {"Q milieu du", "not a construction"},
         {"Q milieu du segment [AB] et encore", "is not a segment"},

@@ -386,7 +386,19 @@ std::string readNamed(std::string_view text, Type want, const lang::Scope& scope
                       std::vector<Operand>& out) {
     if (!lang::isName(text)) return quote(text) + " is not " + lang::typeName(want);
     const auto f = scope.find(text);
-    if (!f) return "unknown name " + quote(text);
+    if (!f) {
+        // A common slip: two points without their brackets.
+        const char* hint = want == Type::Segment ? "[" : want == Type::Ray ? "[" : "(";
+        const char* close = want == Type::Segment ? "]" : ")";
+        if ((lang::isLineLike(want)) &&
+            lang::splitNames(text, scope, {Type::Point, Type::Point}).size() == 1)
+            return "unknown name " + quote(text) + "; for the " +
+                   (want == Type::Segment ? "segment"
+                    : want == Type::Ray   ? "ray"
+                                          : "line") +
+                   " through two points write " + hint + std::string(text) + close;
+        return "unknown name " + quote(text);
+    }
     const bool ok = want == Type::Line ? lang::isLineLike(f->type) : f->type == want;
     if (!ok)
         return quote(text) + " is " + lang::typeName(f->type) + ", not " + lang::typeName(want);
