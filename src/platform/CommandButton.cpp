@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTransform>
 #include <algorithm>
 #include <cmath>
 
@@ -62,7 +63,8 @@ void CommandButton::paintSymbol(QPainter& painter) {
     // In device pixels, so every edge falls on a whole pixel whatever the ratio.
     const qreal ratio = devicePixelRatioF();
     painter.save();
-    painter.resetTransform();
+    // The painter already scales by the ratio; undo it to address device pixels.
+    painter.setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
     painter.setRenderHint(QPainter::Antialiasing, false);
     const int w = static_cast<int>(std::lround(width() * ratio));
     const int h = static_cast<int>(std::lround(height() * ratio));
