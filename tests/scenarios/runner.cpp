@@ -1,11 +1,5 @@
 // Runs one scenario file through figure-lab's interpreter, in-process, and reports the first
-// answer that differs as FILE:LINE. The format is described in figure-lab/Scenario.h and in
-// docs/figure-lab.md:
-//
-//   figure: FILE | figure: activity N     the figure, FILE relative to the scenario
-//   > COMMAND                             a figure-lab command
-//   ANSWER | ~ TOL ANSWER                 the answer expected: exact, or numbers within TOL
-//   # comment, blank lines ignored
+// answer that differs as FILE:LINE. The format: figure-lab/Scenario.h and docs/figure-lab.md.
 #include <QGuiApplication>
 #include <cstdio>
 #include <fstream>

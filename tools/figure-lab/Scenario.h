@@ -1,14 +1,9 @@
 #pragma once
 // Scenario files: a figure's behaviour written as figure-lab commands and the answers expected.
-//
-//   # comment; blank lines are ignored
-//   figure: figures/drag.fig       (relative to the scenario file) or  figure: activity 3
-//   > pos M                        a command, as typed to figure-lab after "> "
-//   -2.5 3.1                       the answer expected, exactly
-//   > value test
-//   ~ 1e-9 1                       "~ TOL ANSWER": numbers within TOL, other words exactly
-//
-// Every command is followed by its expected answer.
+// Lines starting with # and blank lines are ignored. The first line names the figure,
+// "figure: FILE" (relative to the scenario file) or "figure: activity N". Each command is a line
+// "> COMMAND", followed by the line of its expected answer: the answer exactly, or
+// "~ TOL ANSWER", where numbers match within TOL and other words exactly.
 
 #include <filesystem>
 #include <optional>
