@@ -192,7 +192,8 @@ TEST(Layout, AtScaleOneEveryControlHasItsDesignPlace) {
 }
 
 // A figure narrower than the instruction box starts under it; one at least as wide is
-// right-aligned 90 twips from the inner edge. Which case a screen gives depends on the font.
+// right-aligned 90 twips from the inner edge. Which case a screen gives depends on the font's
+// proportions, not on the screen.
 TEST(Layout, TheFigureIsUnderTheInstructionOrRightAligned) {
     int gauche = 0, droite = 0;
     for (auto [w, h] : {std::pair{1024, 768}, {1920, 1080}, {1280, 1024}, {2560, 1440}}) {
@@ -210,7 +211,9 @@ TEST(Layout, TheFigureIsUnderTheInstructionOrRightAligned) {
             }
         }
     }
-    EXPECT_GT(gauche + droite, 0);
+    // With Comic Neue the figure (28.5 lines wide) is always narrower than 66 capital A.
+    EXPECT_GT(gauche, 0);
+    EXPECT_EQ(gauche + droite, 8);
 }
 
 TEST(Layout, MinimisedOrNotYetLoadedChangesNothing) {

@@ -50,6 +50,27 @@ INSTANTIATE_TEST_SUITE_P(
                       CasDePince{"tallerThanTheScreen", 0, 300, 10000, H + 500, 0, 0}),
     [](const auto& essai) { return std::string(essai.param.nom); });
 
+TEST(WindowButtons, AWindowDraggedFarOffTheScreenComesBackAtTheNextPointerMove) {
+    TestForm form(1024, 768);
+    form.Form_Load();
+    form.move(-3000, -2000);  // as the pupil would drag it
+    QApplication::processEvents();
+    // Where the system says the frame is (some platforms add their frame's few pixels).
+    EXPECT_FLOAT_EQ(form.Left(), static_cast<float>(form.frameGeometry().left()) * 15);
+    EXPECT_LT(form.Left(), -40000);
+    EXPECT_LT(form.Top(), -25000);
+    form.Form_MouseMove();
+    EXPECT_FLOAT_EQ(form.Left(), 0);
+    EXPECT_FLOAT_EQ(form.Top(), 0);
+    EXPECT_EQ(form.frameGeometry().topLeft(), QPoint(0, 0));
+
+    form.move(5000, 4000);
+    QApplication::processEvents();
+    form.Form_MouseMove();
+    EXPECT_FLOAT_EQ(form.Left() + form.Width(), W);
+    EXPECT_FLOAT_EQ(form.Top() + form.Height(), H - 15);
+}
+
 TEST(WindowButtons, MaximiseThenRestoreFollowTheCaptionAndTooltip) {
     TestForm form(1024, 768);
     form.Form_Load();
