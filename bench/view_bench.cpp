@@ -13,8 +13,10 @@
 namespace {
 
 // 40 free points, and on them lines, segments, circles, midpoints, triangles and names: 200
-// objects in all, every one drawn: busier than any activity (about 100 objects, a third drawn).
-std::string busyFigure() {
+// objects. With `allDrawn`, every one is drawn, busier than any activity; otherwise, as in the
+// activities, the construction behind the figure is not drawn (about a third is).
+std::string busyFigure(bool allDrawn) {
+    const std::string hidden = allDrawn ? "" : "non dessiné, ";
     std::string t =
         "Figure géométrique\nNuméro de version: 2\n\n"
         "Position de Roxy: Xmin: -6, Xmax: 6, Ymax: 4\n"
@@ -30,17 +32,21 @@ std::string busyFigure() {
     auto P = [](int i) { return "P" + std::to_string(i % 40); };
     for (int i = 0; i < 30; ++i) {
         t += "droite (" + P(i) + P(i + 7) + ")\n   Objet dessinable (" + P(i) + P(i + 7) +
-             "), particularités: gris\n";
+             "), particularités: " + (i % 3 ? hidden : "") + "gris\n";
     }
     for (int i = 0; i < 40; ++i) {
         t += "segment [" + P(i) + P(i + 1) + "]\n";
     }
     for (int i = 0; i < 20; ++i) {
         t += "c" + std::to_string(i) + " cercle de centre " + P(i) + " passant par " + P(i + 1) +
-             "\n   Objet dessinable c" + std::to_string(i) + ", particularités: vert foncé\n";
+             "\n   Objet dessinable c" + std::to_string(i) + ", particularités: " + hidden +
+             "vert foncé\n";
     }
     for (int i = 0; i < 40; ++i) {
         t += "I" + std::to_string(i) + " milieu du segment [" + P(i) + P(i + 3) + "]\n";
+        if (i % 4)
+            t += "   Objet dessinable I" + std::to_string(i) + ", particularités: " + hidden +
+                 "bleu\n";
     }
     for (int i = 0; i < 10; ++i) {
         t += "t" + std::to_string(i) + " polygone " + P(i) + P(i + 1) + P(i + 10) +
@@ -49,6 +55,9 @@ std::string busyFigure() {
     }
     for (int i = 0; i < 20; ++i) {
         t += "r" + std::to_string(i) + " demi-droite [" + P(i) + P(i + 21) + ")\n";
+        if (i % 4)
+            t += "   Objet dessinable r" + std::to_string(i) + ", particularités: " + hidden +
+                 "gris\n";
     }
     t += "\nOptions interdites: 2,3,4,5,6\n\nCommentaire\nFin de la figure\n";
     return t;
@@ -69,6 +78,15 @@ int objectCount(const figure::Figure& f) {
     return n;
 }
 
+int drawnCount(const figure::Figure& f) {
+    int n = 0;
+    f.forEachObject([&](const figure::ObjectView& o) {
+        n += figure::isDefined(o.value) && !o.style.hidden &&
+             !std::holds_alternative<figure::NumberValue>(o.value);
+    });
+    return n;
+}
+
 void paintLoop(benchmark::State& state, figure::Figure& f) {
     figure::view::FigureScene scene(f);
     QImage image(1500, 1000, QImage::Format_ARGB32_Premultiplied);
@@ -80,14 +98,16 @@ void paintLoop(benchmark::State& state, figure::Figure& f) {
         benchmark::DoNotOptimize(image.constBits());
     }
     state.counters["objects"] = objectCount(f);
+    state.counters["drawn"] = drawnCount(f);
 }
 
 void BM_PaintBusyFigure(benchmark::State& state) {
-    const std::string text = busyFigure();
+    const std::string text = busyFigure(state.range(0) != 0);
     figure::Figure f = readOrSkip(state, text);
     paintLoop(state, f);
 }
-BENCHMARK(BM_PaintBusyFigure)->Unit(benchmark::kMillisecond);
+// Arg 1: every object drawn; 0: the construction hidden, as in the activities.
+BENCHMARK(BM_PaintBusyFigure)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
 void BM_PaintActivity(benchmark::State& state) {
     const std::string_view text = activities::activityFigureText(static_cast<int>(state.range(0)));
@@ -98,7 +118,7 @@ BENCHMARK(BM_PaintActivity)->Arg(4)->Arg(11)->Arg(12)->Unit(benchmark::kMillisec
 
 // What a hover costs: the cursor shows whether a press would grab something.
 void BM_PickOnBusyFigure(benchmark::State& state) {
-    const std::string text = busyFigure();
+    const std::string text = busyFigure(true);
     figure::Figure f = readOrSkip(state, text);
     figure::view::FigureScene scene(f);
     const figure::view::ViewMapping mapping(f.window(), QSizeF(1500, 1000));
