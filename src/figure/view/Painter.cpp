@@ -339,7 +339,6 @@ void drawLabel(const Context& c, const ObjectView& o, QPointF anchor, const QFon
                                : anchor.y() - height / 2;
     const double baseline = top + hatRoom + metrics.ascent();
 
-    c.painter.setFont(font);
     auto drawRuns = [&](QPointF offset, const QColor& colour) {
         QPen pen(colour);
         pen.setWidthF(std::max(1.0, 1.1 * c.unit));
@@ -439,6 +438,13 @@ void paintScene(QPainter& painter, const Scene& scene, const ViewMapping& mappin
         if (!clip.ok) continue;
         if (auto p = pointInView(c, o)) drawMark(c, *p, o.style);
     }
+    // Under the names, whose halo keeps them legible where the ring passes.
+    if (!options.focused.empty()) {
+        for (const ObjectView& o : drawn) {
+            if (o.name != options.focused) continue;
+            if (auto p = pointInView(c, o)) drawFocusRing(c, *p);
+        }
+    }
     const QFont font = nameFont(c.unit);
     const QFontMetricsF metrics(font, painter.device());
     const NumberLookup number = [&scene](std::string_view name) { return scene.number(name); };
@@ -446,12 +452,6 @@ void paintScene(QPainter& painter, const Scene& scene, const ViewMapping& mappin
         FrameClip clip(c, o.clip);
         if (!clip.ok) continue;
         if (auto p = pointInView(c, o)) drawLabel(c, o, *p, font, metrics, number);
-    }
-    if (!options.focused.empty()) {
-        for (const ObjectView& o : drawn) {
-            if (o.name != options.focused) continue;
-            if (auto p = pointInView(c, o)) drawFocusRing(c, *p);
-        }
     }
     painter.restore();
 }
