@@ -73,16 +73,17 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    // Rendering needs no display.
-    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    int qtArgc = 1;
-    QGuiApplication app(qtArgc, argv);
-
     auto made = figurelab::Lab::fromText(text);
     if (auto* e = std::get_if<figure::Error>(&made)) {
         std::fprintf(stderr, "error: %d: %s\n", e->line, e->message.c_str());
         return 1;
     }
+    // Rendering needs no display; Qt starts only once the figure is read, so that a figure
+    // text's error is all that standard error shows.
+    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    int qtArgc = 1;
+    QGuiApplication app(qtArgc, argv);
+
     auto& lab = std::get<figurelab::Lab>(made);
     std::string line;
     while (std::getline(std::cin, line)) {
