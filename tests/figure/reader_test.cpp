@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
 #include "helpers.h"
 
 namespace figure {
@@ -135,6 +139,34 @@ INSTANTIATE_TEST_SUITE_P(
         BadText{"A point libre\n\xFF\xFE\n", "2: the line is not valid UTF-8"},
         BadText{"A point libre\nA point de coordonnées (A, 1)\n", "2: "},
         BadText{"Position de Roxy: Xmin: 3, Xmax: 1, Ymax: 2\n", "1: the window"}));
+
+}  // namespace
+}  // namespace figure
+
+namespace figure {
+namespace {
+
+// The whole figure of the language reference reads and behaves as the reference says.
+TEST(Reader, TheReferencesExampleReadsAndWorks) {
+    const char* env = std::getenv("TRIVELLE_SOURCE_DIR");
+    const std::string root = env ? env : TRIVELLE_SOURCE_ROOT;
+    std::ifstream in(root + "/docs/figure-language.md");
+    std::stringstream ss;
+    ss << in.rdbuf();
+    const std::string doc = ss.str();
+    const size_t a = doc.find("```\nFigure géométrique");
+    ASSERT_NE(a, std::string::npos);
+    const size_t b = doc.find("```", a + 3);
+    Figure f = testing::load(doc.substr(a + 4, b - a - 4));
+    EXPECT_FALSE(f.isDrawn("t1"));
+    EXPECT_FALSE(f.moveChangesDrawing("M"));
+    ASSERT_FALSE(f.driversOf("M").empty());
+    EXPECT_EQ(f.driversOf("M").front(), "M0");
+    f.drag("M0", {0.02, 0.01});
+    EXPECT_EQ(f.number("test"), 1);
+    EXPECT_TRUE(f.isDrawn("t1"));
+    EXPECT_TRUE(testing::near(f.point("M"), {0, 0}));
+}
 
 }  // namespace
 }  // namespace figure
