@@ -16,6 +16,8 @@ QString describe(const figure::Error& error) {
 FigureControl::FigureControl(QWidget* parent)
     : QWidget(parent), Control(*this, kComicSans), widget_(new figure::view::FigureWidget(this)) {
     widget_->setGeometry(rect());
+    // The figure covers the whole host, so the figures stacked under it need no painting.
+    setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 FigureControl::~FigureControl() = default;
