@@ -459,7 +459,7 @@ X point d'intersection des droites (AM) et ox
         }
         if (v.name == "M") {
             ASSERT_TRUE(v.substitution);
-            EXPECT_EQ(*v.substitution, "  M est \\val(x,1)\\");
+            EXPECT_EQ(*v.substitution, " M est \\val(x,1)\\");
         }
     });
 }

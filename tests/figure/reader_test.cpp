@@ -82,7 +82,7 @@ TEST(Reader, ReadsAWholeText) {
     f.forEachObject([&](const ObjectView& v) {
         if (v.name == "A") {
             ASSERT_TRUE(v.substitution);
-            EXPECT_EQ(*v.substitution, "  (d)");
+            EXPECT_EQ(*v.substitution, " (d)");
             EXPECT_EQ(v.style.namePlacement, NameLeft);
         }
         if (v.name.starts_with("m1:")) {

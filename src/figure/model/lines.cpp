@@ -608,8 +608,11 @@ Status applySubstitution(State& s, std::string_view rest) {
     if (!n) return err("unknown name " + quote(name));
     Node& node = s.nodes[static_cast<size_t>(*n)];
     node.hasSubstitution = true;
-    // Kept as written, blanks included: the figures align their labels with them.
-    node.substitution = std::string(rest.substr(at + std::string_view(", afficher:").size()));
+    // One blank separates the colon from the text; any further blanks belong to the text
+    // ("afficher:  H" shows a blank and H).
+    std::string_view text = rest.substr(at + std::string_view(", afficher:").size());
+    if (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+    node.substitution = std::string(text);
     return std::nullopt;
 }
 
