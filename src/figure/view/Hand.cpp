@@ -17,6 +17,7 @@ struct Candidate {
 struct FreeObjects {
     std::vector<Candidate> drawnPoints;  // construction order
     std::unordered_map<std::string, bool> locked;
+    std::unordered_map<std::string, Vec> positions;  // every free point, drawn or not
 };
 
 FreeObjects collectFree(const Scene& scene) {
@@ -24,9 +25,10 @@ FreeObjects collectFree(const Scene& scene) {
     scene.forEachObject([&](const ObjectView& o) {
         if (!o.isFree) return;
         out.locked.emplace(std::string(o.name), o.isLocked);
-        if (o.style.hidden) return;
         const auto* point = std::get_if<PointValue>(&o.value);
         if (!point || !std::isfinite(point->p.x) || !std::isfinite(point->p.y)) return;
+        out.positions.emplace(std::string(o.name), point->p);
+        if (o.style.hidden) return;
         out.drawnPoints.push_back({std::string(o.name), point->p, o.isLocked});
     });
     return out;
@@ -36,13 +38,27 @@ std::optional<std::string> movedBy(const Scene& scene, const FreeObjects& free,
                                    const Candidate& candidate) {
     if (candidate.locked) return std::nullopt;
     if (scene.moveChangesDrawing(candidate.name)) return candidate.name;
+    // A held point is moved through the driver that sits under it, whatever else (a vertex
+    // far away, say) its target also depends on; failing a point driver, the nearest in the
+    // construction.
+    std::optional<std::string> best;
+    double bestDistance = INFINITY;
     for (const std::string& driver : scene.driversOf(candidate.name)) {
         if (driver == candidate.name) continue;
         auto it = free.locked.find(driver);
         if (it == free.locked.end() || it->second) continue;
-        if (scene.moveChangesDrawing(driver)) return driver;
+        if (!scene.moveChangesDrawing(driver)) continue;
+        auto at = free.positions.find(driver);
+        const double d = at == free.positions.end()
+                             ? INFINITY
+                             : std::hypot(at->second.x - candidate.position.x,
+                                          at->second.y - candidate.position.y);
+        if (!best || d < bestDistance) {
+            best = driver;
+            bestDistance = d;
+        }
     }
-    return std::nullopt;
+    return best;
 }
 
 bool usable(Vec v) {
