@@ -1,0 +1,82 @@
+// The twelve activities as the pupil meets them: reading each stored figure text, and one drag
+// step of the point the pupil moves, through the free object the hand actually drags.
+
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <optional>
+#include <string>
+#include <utility>
+#include <variant>
+
+#include "activities/figures/FigureTexts.h"
+#include "figure/model/figure.h"
+
+namespace {
+
+// The free object under the pupil's hand: the driver of the moved point, or the point itself
+// where it has no driver (activities 4 to 6 and 12).
+constexpr std::array<const char*, 12> kDriver = {"M0", "M0", "M0",  "M",   "M",  "M",
+                                                 "M0", "M0", "M01", "M01", "E0", "M"};
+
+std::optional<figure::Figure> readActivity(int n) {
+    auto read = figure::Figure::read(activities::activityFigureText(n));
+    if (auto* f = std::get_if<figure::Figure>(&read)) return std::move(*f);
+    return std::nullopt;
+}
+
+void BM_ReadActivityFigure(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    const std::string_view text = activities::activityFigureText(n);
+    for (auto _ : state) {
+        auto figure = figure::Figure::read(text);
+        if (!std::holds_alternative<figure::Figure>(figure)) {
+            state.SkipWithError("figure text does not read");
+            return;
+        }
+        benchmark::DoNotOptimize(figure);
+    }
+    state.SetLabel("activity " + std::to_string(n));
+}
+BENCHMARK(BM_ReadActivityFigure)->DenseRange(1, 12)->Unit(benchmark::kMicrosecond);
+
+void BM_ReadAllTwelveFigures(benchmark::State& state) {
+    for (auto _ : state)
+        for (int n = 1; n <= 12; ++n) {
+            auto figure = figure::Figure::read(activities::activityFigureText(n));
+            benchmark::DoNotOptimize(figure);
+        }
+}
+BENCHMARK(BM_ReadAllTwelveFigures)->Unit(benchmark::kMicrosecond);
+
+// One step of a drag: the driver goes 0.02 units (two pixels at the usual scale) away and back
+// on alternate iterations, so every step moves it and recomputes what hangs on it.
+void BM_DragStep(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    const char* driver = kDriver[static_cast<std::size_t>(n - 1)];
+    std::optional<figure::Figure> figure = readActivity(n);
+    if (!figure) {
+        state.SkipWithError("figure text does not read");
+        return;
+    }
+    const std::optional<figure::Vec> start = figure->point(driver);
+    if (!start) {
+        state.SkipWithError("driver is not a defined point");
+        return;
+    }
+    const figure::Vec away{start->x + 0.02, start->y + 0.02};
+    bool out = false;
+    for (auto _ : state) {
+        out = !out;
+        const figure::DragResult result = figure->drag(driver, out ? away : *start);
+        if (result != figure::DragResult::Ok) {
+            state.SkipWithError("driver cannot be dragged");
+            return;
+        }
+        benchmark::DoNotOptimize(result);
+    }
+    state.SetLabel(std::string("activity ") + std::to_string(n) + ", " + driver);
+}
+BENCHMARK(BM_DragStep)->DenseRange(1, 12)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
