@@ -1,0 +1,129 @@
+// trivelle-screenshots DIR: opens the real window, photographs each activity as it opens
+// (DIR/unsolved-NN.png), then solves each one with the pupil's mouse, presses "Tester le dessin"
+// and photographs the completed figure and its summary (DIR/solved-NN.png). The pictures are
+// grabbed from the screen, so run it on a real display, e.g.
+//   xvfb-run -s "-screen 0 1920x1080x24" env QT_QPA_PLATFORM=xcb trivelle-screenshots
+//   docs/screenshots
+// It exits 1 when a drawing does not come out right or the test does not pass.
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QMouseEvent>
+#include <QPixmap>
+#include <QScreen>
+#include <array>
+#include <cstdio>
+#include <vector>
+
+#include "figure/view/FigureWidget.h"
+#include "shell/Form1.h"
+
+namespace {
+
+// One movement of the pupil's hand, in figure coordinates: a press at `from`, a release at `to`.
+struct Geste {
+    double x1, y1, x2, y2;
+};
+
+// Right drawings, made as the scenario files make them from the figures' first state.
+const std::array<std::vector<Geste>, 12> kSolutions = {{
+    {{-2.53293488658, 3.16343154754, -1.89, 0.03}},
+    {{-0.8, 6, -3.75, 6}, {-2.89275346765, 5.50128363467, -3.36, 5.1}},
+    {{-4.19732661555, 2.19845257167, -3.8, 0.57}, {-2.78876470849, 0.564293807856, -2.87, 0.95}},
+    {{-2.8260481541, 4.69948027541, -1.21, 4.72}, {0.05, 4.69948027541, -1.18, 3.44}},
+    {{-1.70017373424, 3.35609156399, -5.2992683696, -2.5866966805},
+     {-4.0577749565, -2.5685959076, -4.19, -2.05}},
+    {{-2.8260481541, 4.69948027541, -4.641457021, 1.5770985808},
+     {-3.3993051411, 1.5587027386, -3.51, 1.06}},
+    {{-6.02686554466, 3.65390415104, -6.96, -0.06}, {-5.703139601, -0.076525734303, -5.9, -0.72}},
+    {{-3.93826972917, 2.7, 0.13, 2.7}, {1.11251447924, 2.7, 0.35, 1.74}},
+    {{-3.48458714194, 0.328104328258, 0.03, 3.49}, {0.999999954138, 3.50030286029, 0.02, 2.5}},
+    {{-1.14258699718, 0.67148260056, -1.535, 1.6326},
+     {-1.14258699718, -0.32851739944, -0.19, -0.14}},
+    {{0.63736756673, 1.31116495242, 1.98, 2.77},
+     {4.8394973063, 3.2690653883, 3.6308494995, 0.37089772462}},
+    {{2.5172815642, 3.10858384583, 1.70, 3.62}},
+}};
+
+void souris(QWidget* widget, QEvent::Type type, QPointF at) {
+    const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+    const Qt::MouseButtons held =
+        type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(Qt::LeftButton);
+    QMouseEvent event(type, at, widget->mapToGlobal(at), button, held, Qt::NoModifier);
+    QApplication::sendEvent(widget, &event);
+}
+
+void clique(QWidget* widget) {
+    souris(widget, QEvent::MouseButtonPress, QPointF(2, 2));
+    souris(widget, QEvent::MouseButtonRelease, QPointF(2, 2));
+}
+
+// Lets the window paint and the display server catch up before the picture.
+void attends(int ms) {
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < ms) QApplication::processEvents(QEventLoop::AllEvents, 20);
+}
+
+void geste(figure::view::FigureWidget& vue, const Geste& g) {
+    const QPointF de = vue.mapping().toView(figure::Vec{g.x1, g.y1});
+    const QPointF à = vue.mapping().toView(figure::Vec{g.x2, g.y2});
+    souris(&vue, QEvent::MouseButtonPress, de);
+    for (int i = 1; i <= 8; ++i) souris(&vue, QEvent::MouseMove, de + (à - de) * (i / 8.0));
+    souris(&vue, QEvent::MouseButtonRelease, à);
+}
+
+bool photographie(const QString& fichier) {
+    attends(400);
+    const QPixmap image = QGuiApplication::primaryScreen()->grabWindow(0);
+    if (image.isNull() || !image.save(fichier)) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(fichier));
+        return false;
+    }
+    std::printf("%s\n", qPrintable(fichier));
+    return true;
+}
+
+QString nom(const QString& dossier, const char* état, int n) {
+    return QStringLiteral("%1/%2-%3.png")
+        .arg(dossier, QLatin1String(état))
+        .arg(n, 2, 10, QChar('0'));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication application(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: trivelle-screenshots DIR\n");
+        return 2;
+    }
+    const QString dossier = QString::fromLocal8Bit(argv[1]);
+    shell::Form1 form;
+    form.Form_Load();
+    attends(1000);
+
+    bool bon = true;
+    for (int n = 1; n <= 12; ++n) {
+        clique(&form.LblNumAct(n - 1));
+        bon = photographie(nom(dossier, "unsolved", n)) && bon;
+    }
+    for (int n = 1; n <= 12; ++n) {
+        clique(&form.LblNumAct(n - 1));
+        figure::view::FigureWidget& vue = form.Figure(n).widget();
+        for (const Geste& g : kSolutions[static_cast<std::size_t>(n - 1)]) geste(vue, g);
+        const std::optional<double> test = vue.figure()->number("test");
+        if (!test || *test != 1) {
+            std::fprintf(stderr, "activity %d: the drawing is not right (test = %g)\n", n,
+                         test ? *test : -1.0);
+            bon = false;
+        }
+        clique(form.CmdTest);
+        if (form.LblNumAct(n - 1).backColor() != shell::kCouleurRéussi) {
+            std::fprintf(stderr, "activity %d: the test did not pass\n", n);
+            bon = false;
+        }
+        bon = photographie(nom(dossier, "solved", n)) && bon;
+    }
+    return bon ? 0 : 1;
+}
