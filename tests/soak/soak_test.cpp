@@ -221,28 +221,42 @@ std::optional<std::pair<std::string, double>> constantLine(std::string_view line
     return std::pair{name, value};
 }
 
+// A drag that a pupil who found the answer makes: the object onto one of the targets.
 struct Aim {
     const char* moved;
     std::vector<std::string> targets;
 };
-// By activity: the drags that solve it. Activity 9's driver N01 has no named target.
-const std::vector<std::string> kCrossings = {"S1", "S2", "S3", "S4", "S5", "S6"};
-const std::vector<std::string> kPerpendiculars = {"N1", "N'1", "N2", "N'2", "N3", "N'3"};
-const std::vector<Aim> kSolutions[13] = {
-    {},
-    {{"M0", {"I"}}},
-    {{"M0", {"M1"}}, {"N0", {"N1"}}},
-    {{"M0", {"M1"}}, {"N0", {"N1"}}},
-    {{"M", kCrossings}, {"N0", kPerpendiculars}},
-    {{"M", kCrossings}, {"N0", kPerpendiculars}},
-    {{"M", kCrossings}, {"N0", kPerpendiculars}},
-    {{"M0", kCrossings}, {"N0", kPerpendiculars}},
-    {{"M0", {"S"}}, {"N0", {"N1", "N2"}}},
-    {},
-    {{"M01", {"M1"}}, {"N01", {"N1", "N2"}}},
-    {{"E0", {"A1"}}, {"F0", {"F1"}}},
-    {{"N", {"S"}}},
-};
+// One way to solve an activity; some have several (which altitude, which side of the point).
+using Solution = std::vector<Aim>;
+
+// M on a crossing of one altitude, and the line (MN) perpendicular to the opposite side.
+std::vector<Solution> altitudes(const char* moved, std::vector<std::string> fromC,
+                                std::vector<std::string> fromA, std::vector<std::string> fromB) {
+    return {{{moved, std::move(fromC)}, {"N0", {"N1", "N'1"}}},
+            {{moved, std::move(fromA)}, {"N0", {"N2", "N'2"}}},
+            {{moved, std::move(fromB)}, {"N0", {"N3", "N'3"}}}};
+}
+
+// By activity. Activities 5 to 7 take only one of the altitudes, and the others are tried too,
+// as a pupil would; activity 9's driver N01 has no named target.
+const std::vector<Solution>& solutions(int activity) {
+    static const std::vector<Solution> table[13] = {
+        {},
+        {{{"M0", {"I"}}}},
+        {{{"M0", {"M1"}}, {"N0", {"N1"}}}},
+        {{{"M0", {"M1"}}, {"N0", {"N1"}}}},
+        altitudes("M", {"S2", "S5"}, {"S1", "S4"}, {"S3", "S6"}),
+        altitudes("M", {"S2", "S5"}, {"S1", "S4"}, {"S3", "S6"}),
+        altitudes("M", {"S2", "S5"}, {"S1", "S4"}, {"S3", "S6"}),
+        altitudes("M0", {"S1", "S4"}, {"S5", "S6"}, {"S2", "S3"}),
+        {{{"M0", {"S"}}, {"N0", {"N1", "N2"}}}},
+        {},
+        {{{"M01", {"M1"}}, {"N01", {"N1", "N2"}}}},
+        {{{"E0", {"A1"}}, {"F0", {"F1"}}}},
+        {{{"N", {"S"}}}},
+    };
+    return table[activity];
+}
 
 enum class StepKind { Drag, DragNotFree, Hand, Keyboard, RestoreMemo };
 
@@ -516,7 +530,9 @@ class Soak {
     // What a pupil who found the answer does: each driver dragged onto a point of the solution
     // (one of them, where there are several). The window completes only a solved figure.
     void solve() {
-        for (const Aim& aim : kSolutions[static_cast<std::size_t>(activity_)]) {
+        const std::vector<Solution>& ways = solutions(activity_);
+        if (ways.empty()) return;
+        for (const Aim& aim : ways[pick(ways.size())]) {
             const std::string target = aim.targets[pick(aim.targets.size())];
             what_ = "solving: drag of " + std::string(aim.moved) + " onto " + target;
             const std::optional<Vec> at = figure_->point(target);
@@ -532,7 +548,9 @@ class Soak {
     void complete() {
         what_ = "completion";
         hand_.cancel();
-        if (chance(0.8)) solve();
+        // One life in five is completed as it stands, which the window never does, to see the
+        // lines also apply to a figure that is not solved.
+        if (lives_ % 5 != 0) solve();
         std::string how = figure_->number("test") == 1.0 ? "solved" : "unsolved";
         auto send = [&](const std::string& line) {
             if (failed_) return;
