@@ -229,26 +229,29 @@ struct Aim {
 // One way to solve an activity; some have several (which altitude, which side of the point).
 using Solution = std::vector<Aim>;
 
-// M on a crossing of one altitude, and the line (MN) perpendicular to the opposite side.
-std::vector<Solution> altitudes(const char* moved, std::vector<std::string> fromC,
-                                std::vector<std::string> fromA, std::vector<std::string> fromB) {
-    return {{{moved, std::move(fromC)}, {"N0", {"N1", "N'1"}}},
-            {{moved, std::move(fromA)}, {"N0", {"N2", "N'2"}}},
-            {{moved, std::move(fromB)}, {"N0", {"N3", "N'3"}}}};
+// M on a crossing of one altitude, and the line (MN) perpendicular to the opposite side; the
+// altitude from `first` ('A', 'B' or 'C') first.
+std::vector<Solution> altitudes(const char* moved, char first, std::vector<std::string> fromA,
+                                std::vector<std::string> fromB, std::vector<std::string> fromC) {
+    std::vector<Solution> ways = {{{moved, std::move(fromA)}, {"N0", {"N2", "N'2"}}},
+                                  {{moved, std::move(fromB)}, {"N0", {"N3", "N'3"}}},
+                                  {{moved, std::move(fromC)}, {"N0", {"N1", "N'1"}}}};
+    std::rotate(ways.begin(), ways.begin() + (first - 'A'), ways.end());
+    return ways;
 }
 
-// By activity. Activities 5 to 7 take only one of the altitudes, and the others are tried too,
-// as a pupil would; activity 9's driver N01 has no named target.
+// By activity, the right way first. Activities 5 to 7 take only one of the altitudes; the others
+// are tried too, as a pupil would. Activity 9's driver N01 has no named target.
 const std::vector<Solution>& solutions(int activity) {
     static const std::vector<Solution> table[13] = {
         {},
         {{{"M0", {"I"}}}},
         {{{"M0", {"M1"}}, {"N0", {"N1"}}}},
         {{{"M0", {"M1"}}, {"N0", {"N1"}}}},
-        altitudes("M", {"S2", "S5"}, {"S1", "S4"}, {"S3", "S6"}),
-        altitudes("M", {"S2", "S5"}, {"S1", "S4"}, {"S3", "S6"}),
-        altitudes("M", {"S2", "S5"}, {"S1", "S4"}, {"S3", "S6"}),
-        altitudes("M0", {"S1", "S4"}, {"S5", "S6"}, {"S2", "S3"}),
+        altitudes("M", 'A', {"S1", "S4"}, {"S3", "S6"}, {"S2", "S5"}),
+        altitudes("M", 'B', {"S1", "S4"}, {"S3", "S6"}, {"S2", "S5"}),
+        altitudes("M", 'C', {"S1", "S4"}, {"S3", "S6"}, {"S2", "S5"}),
+        altitudes("M0", 'B', {"S5", "S6"}, {"S2", "S3"}, {"S1", "S4"}),
         {{{"M0", {"S"}}, {"N0", {"N1", "N2"}}}},
         {},
         {{{"M01", {"M1"}}, {"N01", {"N1", "N2"}}}},
@@ -532,7 +535,8 @@ class Soak {
     void solve() {
         const std::vector<Solution>& ways = solutions(activity_);
         if (ways.empty()) return;
-        for (const Aim& aim : ways[pick(ways.size())]) {
+        // Life after life, each way in turn.
+        for (const Aim& aim : ways[static_cast<std::size_t>(lives_ - 1) % ways.size()]) {
             const std::string target = aim.targets[pick(aim.targets.size())];
             what_ = "solving: drag of " + std::string(aim.moved) + " onto " + target;
             const std::optional<Vec> at = figure_->point(target);
