@@ -265,8 +265,9 @@ enum class StepKind { Drag, DragNotFree, Hand, Keyboard, RestoreMemo };
 
 class Soak {
   public:
-    Soak(int activity, long steps, std::uint64_t baseSeed)
-        : activity_(activity),
+    Soak(int activity, long steps, std::uint64_t baseSeed, bool report = true)
+        : report_(report),
+          activity_(activity),
           steps_(steps),
           baseSeed_(baseSeed),
           random_(baseSeed * 1000003u + static_cast<std::uint64_t>(activity)) {}
@@ -287,6 +288,7 @@ class Soak {
         const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
                             std::chrono::steady_clock::now() - started)
                             .count();
+        if (!report_) return;
         std::cout << "activity " << activity_ << ": " << step_ << " steps in " << lives_
                   << " lives (" << drags_ << " drags, " << handMoves_ << " hand moves in "
                   << gestures_ << " presses, " << grabs_ << " of them grabbing, " << nudges_
@@ -297,6 +299,9 @@ class Soak {
             std::cout << ' ' << count << " x " << how << ';';
         std::cout << ' ' << ms << " ms\n";
     }
+
+    // The figure as the run left it, to compare two runs.
+    const Snapshot& last() const { return now_; }
 
   private:
     // Every failure says how to replay the run.
@@ -357,10 +362,14 @@ class Soak {
             if (now_.kinds[i] == Value(figure::PointValue{}).index()) points.push_back(i);
         if (points.empty()) return randomWindowPoint();
         const std::size_t i = points[pick(points.size())];
-        return {now_.at(i, 0) + uniform(-0.03, 0.03), now_.at(i, 1) + uniform(-0.03, 0.03)};
+        // Now and then exactly onto it: coincident points are where degenerate values come from.
+        const double jitter = chance(0.25) ? 0.0 : 0.03;
+        return {now_.at(i, 0) + uniform(-jitter, jitter), now_.at(i, 1) + uniform(-jitter, jitter)};
     }
     ViewMapping randomMapping() {
-        static constexpr QSizeF kSizes[] = {{600, 600}, {960, 640}, {420, 560}, {1500, 1000}};
+        // A window squeezed to almost nothing still gets the pupil's clicks.
+        static constexpr QSizeF kSizes[] = {
+            {600, 600}, {960, 640}, {420, 560}, {1500, 1000}, {3, 2}};
         return ViewMapping(figure_->window(), kSizes[pick(std::size(kSizes))]);
     }
     QPointF randomViewPoint(const ViewMapping& mapping) {
@@ -699,6 +708,7 @@ class Soak {
         figure::view::paintScene(painter, *scene_, mapping);
     }
 
+    const bool report_;
     const int activity_;
     const long steps_;
     const std::uint64_t baseSeed_;
@@ -726,6 +736,22 @@ TEST_P(SoakTest, RandomUseKeepsTheFigureSound) {
     const auto seed = static_cast<std::uint64_t>(
         envNumber("TRIVELLE_SOAK_SEED", static_cast<long>(kDefaultSeed)));
     Soak(GetParam(), steps, seed).run();
+}
+
+// Replaying a failure needs the engine, the hand and the run itself to depend on nothing but the
+// seed.
+TEST_P(SoakTest, TheSameSeedReplaysTheSameRun) {
+    Soak first(GetParam(), 400, 7, false);
+    first.run();
+    Soak second(GetParam(), 400, 7, false);
+    second.run();
+    const Snapshot& a = first.last();
+    const Snapshot& b = second.last();
+    ASSERT_TRUE(sameObjects(a, b));
+    ASSERT_EQ(a.numbers.size(), b.numbers.size());
+    for (std::size_t i = 0; i < a.count; ++i)
+        for (std::size_t k = 0; k < a.size(i) && k < b.size(i); ++k)
+            ASSERT_EQ(a.at(i, k), b.at(i, k)) << a.names[i];
 }
 
 INSTANTIATE_TEST_SUITE_P(Activities, SoakTest, ::testing::Range(1, 13),
