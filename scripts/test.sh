@@ -17,7 +17,7 @@ ctest --test-dir "$build" -j "$jobs" --output-on-failure --timeout 300 | tee "$s
 
 # Sanitizers, in a locale whose decimal separator is a comma: figure lines must not follow it.
 echo
-echo "== Test suite with AddressSanitizer and UBSan, LC_ALL=fr_FR.UTF-8"
+echo "== Test suite with AddressSanitizer and UBSan, LC_ALL=fr_FR.UTF-8 (at ${SECONDS} s)"
 asan="$root/build/test-asan"
 cmake -S "$root" -B "$asan" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTRIVELLE_SANITIZE=ON \
     -DTRIVELLE_BENCH=OFF >/dev/null
@@ -29,7 +29,7 @@ LC_ALL=fr_FR.UTF-8 ctest --test-dir "$asan" -j "$jobs" --output-on-failure --tim
 
 # Fuzzing: every libFuzzer target under fuzz/, seeded with the figure texts and the figure lines.
 echo
-echo "== Fuzz targets"
+echo "== Fuzz targets (at ${SECONDS} s)"
 fuzz_seconds=${TRIVELLE_FUZZ_SECONDS:-60}
 fuzz="$root/build/test-fuzz"
 fuzz_targets=()
@@ -75,7 +75,7 @@ else
 fi
 
 echo
-echo "== Normal suite (build/test)"
+echo "== Normal suite (build/test), whole run ${SECONDS} s"
 if grep -q 'tests passed, ' "$summary"; then
   sed -n '/tests passed, /,$p' "$summary"
 else
