@@ -184,28 +184,50 @@ std::string trimmed(std::string_view s) {
     return std::string(s.substr(first, last - first + 1));
 }
 
-// The objects the R key puts back: those of the last memo line, whether from the figure text or
-// from a line applied since.
-void readMemo(std::string_view text, std::set<std::string>& memo) {
-    static constexpr std::string_view kMemo = "position mémorisée de ";
+// Calls `visit` with each line of a text.
+template <class F>
+void forEachLine(std::string_view text, F&& visit) {
     std::size_t from = 0;
     while (from < text.size()) {
         std::size_t end = text.find('\n', from);
         if (end == std::string_view::npos) end = text.size();
         std::string_view line = text.substr(from, end - from);
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        if (const auto at = line.find(kMemo); at != std::string_view::npos) {
-            memo.clear();
-            std::string_view names = line.substr(at + kMemo.size());
-            while (!names.empty()) {
-                const auto comma = names.find(',');
-                memo.insert(trimmed(names.substr(0, comma)));
-                if (comma == std::string_view::npos) break;
-                names.remove_prefix(comma + 1);
-            }
-        }
+        visit(line);
         from = end + 1;
     }
+}
+
+// The objects the R key puts back: those of the last memo line, whether from the figure text or
+// from a line applied since.
+void readMemo(std::string_view text, std::set<std::string>& memo) {
+    static constexpr std::string_view kMemo = "position mémorisée de ";
+    forEachLine(text, [&](std::string_view line) {
+        const auto at = line.find(kMemo);
+        if (at == std::string_view::npos) return;
+        memo.clear();
+        std::string_view names = line.substr(at + kMemo.size());
+        while (!names.empty()) {
+            const auto comma = names.find(',');
+            memo.insert(trimmed(names.substr(0, comma)));
+            if (comma == std::string_view::npos) break;
+            names.remove_prefix(comma + 1);
+        }
+    });
+}
+
+// The held points and what holds each ("Le point M doit coller au point I"); a later line for
+// the same point replaces the earlier one.
+void readMagnets(std::string_view text, std::map<std::string, std::string>& magnets) {
+    static constexpr std::string_view kPoint = "Le point ";
+    static constexpr std::string_view kHeld = " doit coller au point ";
+    forEachLine(text, [&](std::string_view line) {
+        line = line.substr(std::min(line.find_first_not_of(' '), line.size()));
+        const auto held = line.find(kHeld);
+        if (!line.starts_with(kPoint) || held == std::string_view::npos) return;
+        magnets[trimmed(line.substr(kPoint.size(), held - kPoint.size()))] =
+            trimmed(line.substr(held + kHeld.size()));
+    });
 }
 
 // "tst2 = 1", "test=1": a completion line that makes a variable a constant.
@@ -325,6 +347,10 @@ class Soak {
         scene_.emplace(*figure_);
         memo_.clear();
         readMemo(figure_->text(), memo_);
+        magnets_.clear();
+        readMagnets(figure_->text(), magnets_);
+        // Activity 9 moves its points by sums of snapping vectors instead.
+        if (magnets_.empty() != (activity_ == 9)) return fail("magnetism lines misread");
         frozen_.clear();
         upstream_.clear();
         ++lives_;
@@ -570,6 +596,7 @@ class Soak {
             if (const figure::Status error = figure_->apply(line))
                 return fail("the completion line \"" + line + "\" is refused: " + error->message);
             readMemo(line, memo_);
+            readMagnets(line, magnets_);
             if (auto constant = constantLine(line)) frozen_[constant->first] = constant->second;
         };
         auto sendAll = [&](activities::Lignes lines) {
@@ -662,6 +689,19 @@ class Soak {
             if (!flag) return fail("a success variable that is not a number: " + describe(now_, i));
             if (*flag != 0 && *flag != 1) return fail("neither 0 nor 1: " + describe(now_, i));
         }
+        // Magnetism holds its point on its target after every change.
+        for (const auto& [point, target] : magnets_) {
+            const std::optional<Vec> at = figure_->point(target);
+            if (!at) continue;
+            const std::optional<Vec> held = figure_->point(point);
+            if (!held) return fail(point + " is held on " + target + " but undefined");
+            if (std::hypot(held->x - at->x, held->y - at->y) >
+                1e-7 * (1 + std::hypot(at->x, at->y)))
+                return fail(point + " is held on " + target + " but sits at (" +
+                            std::to_string(held->x) + ", " + std::to_string(held->y) +
+                            ") instead of (" + std::to_string(at->x) + ", " +
+                            std::to_string(at->y) + ")");
+        }
         for (const auto& [name, value] : frozen_) {
             const std::optional<double> now = figure_->number(name);
             if (!now || *now != value)
@@ -718,6 +758,7 @@ class Soak {
     Hand hand_;
     Snapshot before_, now_;
     std::set<std::string> memo_;
+    std::map<std::string, std::string> magnets_;
     std::map<std::string, double> frozen_;
     std::map<std::string, std::set<std::string>> upstream_;
     long step_ = 0;
