@@ -1,11 +1,13 @@
 // The twelve figures under a long run of random use: drags of any free object to any point of
 // the window, the pupil's hand pressing and moving anywhere in the view, the keyboard, the R key,
 // and, halfway, the completion the window sends to a solved figure. After every step no value
-// holds a NaN or an infinity, the variables that decide success are 0 or 1, and a locked object
-// has moved only because something it is built on moved.
+// holds a NaN or an infinity, the variables that decide success are 0 or 1, every held point sits
+// on what holds it, the variables the completion froze keep their values, and a locked object
+// has moved only because something it is built on moved. A figure is painted now and then.
 //
-// TRIVELLE_SOAK_STEPS sets the steps per activity (3000 by default), TRIVELLE_SOAK_SEED the seed;
-// a failure prints both, and the two together replay the run exactly.
+// TRIVELLE_SOAK_STEPS sets the steps per activity (3000 by default; a run longer than 5000 steps
+// is a series of fresh figures, each completed halfway), TRIVELLE_SOAK_SEED the seed. A failure
+// prints both, and the two together replay the run exactly on the same build.
 
 #include <gtest/gtest.h>
 
