@@ -185,11 +185,18 @@ TEST_F(Paint, StraightKindsReachTheEdgesOnlyWhereTheyGo) {
 }
 
 TEST_F(Paint, ThickStrokesAreWider) {
+    // The ink across the line, summed down one column: its width in pixels.
+    auto across = [](const QImage& image) {
+        double sum = 0;
+        for (int y = 100; y < 140; ++y) sum += 1 - qGray(image.pixel(105, y)) / 255.0;
+        return sum;
+    };
     Style thin = coloured(0, 0, 0);
     scene.add({"d", LineValue{{4, 3}, {4.5, 3}}, thin});
-    const int normal = ink(render(), QRect(100, 100, 10, 40));
+    const double normal = across(render());
+    EXPECT_GT(normal, 0.8);
     scene.objects.front().style.thick = true;
-    EXPECT_GT(ink(render(), QRect(100, 100, 10, 40)), normal);
+    EXPECT_GT(across(render()), 1.7 * normal);
 }
 
 TEST_F(Paint, CirclesAndArcsRunCounterclockwise) {
@@ -225,6 +232,170 @@ TEST_F(Paint, DrawingsLimitedToTheirFrame) {
     EXPECT_FALSE(white(at(image, 150, 120)));
     EXPECT_TRUE(white(at(image, 30, 120)));
     EXPECT_TRUE(white(at(image, 270, 120)));
+}
+
+TEST_F(Paint, ClippedObjectsAmongOthersOfTheSamePen) {
+    // Strokes of one pen are handed over together; a frame limit in the middle of them must
+    // hold for its own object only.
+    const Style grey = coloured(128, 128, 128);
+    scene.add({"a", LineValue{{0, 5}, {1, 5}}, grey});  // row 60
+    scene.add({"b", LineValue{{0, 3}, {1, 3}}, grey}).clip = FrameValue{{4, 2}, {6, 4}};
+    scene.add({"c", LineValue{{0, 1}, {1, 1}}, grey});  // row 180
+    const QImage image = render();
+    for (int x : {2, 150, 297}) {
+        EXPECT_FALSE(white(darkest(image, x, 60))) << x;
+        EXPECT_FALSE(white(darkest(image, x, 180))) << x;
+    }
+    EXPECT_FALSE(white(darkest(image, 150, 120)));
+    EXPECT_TRUE(white(darkest(image, 30, 120)));
+    EXPECT_TRUE(white(darkest(image, 270, 120)));
+}
+
+TEST_F(Paint, LaterStrokesLieOverEarlierOnes) {
+    Style red = coloured(255, 0, 0), blue = coloured(0, 0, 255);
+    red.thick = blue.thick = true;
+    // Slanted, so that both go the antialiased way; they cross at (5, 3), pixel (150, 120).
+    const LineValue rising{{4, 2}, {6, 4}}, falling{{4, 4}, {6, 2}};
+    struct Case {
+        Style first, second;
+    };
+    for (const Case& c : {Case{red, blue}, Case{blue, red}}) {
+        scene.objects.clear();
+        scene.add({"a", rising, c.first});
+        scene.add({"b", falling, c.second});
+        const QColor expected = styleColour(c.second);
+        EXPECT_TRUE(near(at(render(), 150, 120), expected, 60)) << expected.name().toStdString();
+    }
+}
+
+TEST_F(Paint, CirclesHaveNoGaps) {
+    // Drawn as chords: every direction around the circle carries ink at the radius.
+    for (double radius : {0.3, 2.0, 3.2}) {
+        scene.objects.clear();
+        scene.add({"c", CircleValue{{5, 3}, radius}, coloured(0, 0, 0)});
+        const QImage image = render();
+        for (int k = 0; k < 72; ++k) {
+            const double a = k * std::numbers::pi / 36;
+            const double x = 150 + 30 * radius * std::cos(a), y = 120 - 30 * radius * std::sin(a);
+            bool inked = false;
+            for (int dy = -1; dy <= 1 && !inked; ++dy) {
+                for (int dx = -1; dx <= 1 && !inked; ++dx) {
+                    const QPoint p(int(std::lround(x)) + dx, int(std::lround(y)) + dy);
+                    inked = qGray(image.pixel(p)) < 160;
+                }
+            }
+            EXPECT_TRUE(inked) << radius << " at " << k * 5 << " degrees";
+        }
+        // Nothing strays inside: the middle of the centre-to-circle span stays white.
+        if (radius > 1) {
+            EXPECT_TRUE(white(at(image, 150 + int(15 * radius), 120)));
+        }
+    }
+}
+
+// Names, marks and strokes keep their proportion to the figure as the view grows.
+class LookScale : public Paint {
+  protected:
+    QImage renderAt(QSize size, double dpr = 1) {
+        QImage image(size * dpr, QImage::Format_ARGB32);
+        image.setDevicePixelRatio(dpr);
+        QPainter painter(&image);
+        paintScene(painter, scene, ViewMapping(scene.view, QSizeF(size)), options);
+        return image;
+    }
+    // The ink laid down: each pixel's departure from white, summed.
+    static double inkIn(const QImage& image) {
+        double n = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                n += (765 - c.red() - c.green() - c.blue()) / 765.0;
+            }
+        }
+        return n;
+    }
+};
+
+TEST_F(LookScale, EverythingGrowsWithTheView) {
+    struct Case {
+        const char* what;
+        FakeObject object;
+    };
+    Style thick = noName(coloured(255, 0, 0));
+    thick.mark = PointMark::Thick;
+    Style name = coloured(0, 0, 255);
+    name.mark = PointMark::None;
+    const Case cases[] = {
+        {"mark", {"M", PointValue{{5, 3}}, thick}},
+        {"name", {"W", PointValue{{5, 3}}, name}},
+        {"stroke", {"d", SegmentValue{{4, 2}, {6, 4}}, coloured(0, 0, 0)}},
+    };
+    for (const Case& c : cases) {
+        scene.objects = {c.object};
+        // Twice the height and width: about four times the ink (twice as long, twice as
+        // wide); a stroke that kept its width would give two.
+        const double small = inkIn(renderAt({600, 400}));
+        const double large = inkIn(renderAt({1200, 800}));
+        EXPECT_GT(large / small, 3.0) << c.what;
+        EXPECT_LT(large / small, 5.5) << c.what;
+        // Below a floor the look stops shrinking: a mark or a name stays legible.
+        if (std::string(c.what) != "stroke") {
+            EXPECT_EQ(inkIn(renderAt({150, 100})), inkIn(renderAt({300, 200}))) << c.what;
+        }
+    }
+}
+
+TEST_F(LookScale, ThickMarksReadThickAndThinOnesThin) {
+    // Stroke width through the middle of a mark's arm, measured across it.
+    auto armWidth = [&](PointMark mark) {
+        Style s = noName(coloured(0, 0, 0));
+        s.mark = mark;
+        scene.objects = {FakeObject{"M", PointValue{{5, 3}}, s}};
+        const QImage image = renderAt({900, 600});
+        const double unit = lookUnit({900, 600});
+        // The arm from the centre (450, 360) down to the right; cut it horizontally a third
+        // of the way out.
+        const int y = 360 + int(std::lround(2 * unit));
+        double covered = 0;
+        for (int x = 450 - int(12 * unit); x <= 450 + int(12 * unit); ++x) {
+            if (x < 450) continue;  // the other arm crosses on the left half
+            covered += 1 - qGray(image.pixel(x, y)) / 255.0;
+        }
+        return covered;
+    };
+    const double thick = armWidth(PointMark::Thick);
+    const double standard = armWidth(PointMark::Default);
+    const double thin = armWidth(PointMark::Thin);
+    EXPECT_GT(thick, 1.4 * standard);
+    EXPECT_GT(standard, 1.2 * thin);
+    EXPECT_GT(thin, 0.8);  // still a visible stroke
+}
+
+TEST_F(LookScale, StraightStrokesAreCrispAtAnyDevicePixelRatio) {
+    // A horizontal or vertical stroke covers whole device rows: as many as its width rounds
+    // to, in full ink, and nothing half-toned beside them.
+    struct Case {
+        LineValue line;
+        bool horizontal;
+    };
+    const Case cases[] = {{{{0, 3.01}, {1, 3.01}}, true}, {{{5.37, 0}, {5.37, 1}}, false}};
+    for (const Case& c : cases) {
+        scene.objects = {FakeObject{"d", c.line, coloured(0, 0, 0)}};
+        for (double dpr : {1.0, 1.5, 2.0}) {
+            const QImage image = renderAt({600, 400}, dpr);
+            const int along = int(100 * dpr);
+            const int at = c.horizontal ? int(240 * dpr) : int((300 + 0.37 * 60) * dpr);
+            int full = 0, partial = 0;
+            for (int k = at - 12; k <= at + 12; ++k) {
+                const int g = qGray(c.horizontal ? image.pixel(along, k) : image.pixel(k, along));
+                full += g < 40;
+                partial += g >= 40 && g < 250;
+            }
+            const double width = std::max(1.0, 1.1 * lookUnit({600, 400})) * dpr;
+            EXPECT_EQ(full, std::max(1L, std::lround(width))) << dpr;
+            EXPECT_EQ(partial, 0) << dpr;
+        }
+    }
 }
 
 TEST_F(Paint, NamesFollowTheirPlacement) {

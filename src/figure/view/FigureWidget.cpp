@@ -14,12 +14,12 @@ namespace figure::view {
 
 namespace {
 
-double tolerance(const QMouseEvent* event) {
+double tolerance(const QMouseEvent* event, QSizeF viewSize) {
     const QPointingDevice* device = event->pointingDevice();
     const bool touch = (device && (device->type() == QInputDevice::DeviceType::TouchScreen ||
                                    device->type() == QInputDevice::DeviceType::TouchPad)) ||
                        event->pointerType() == QPointingDevice::PointerType::Finger;
-    return touch ? kTouchTolerancePx : kMouseTolerancePx;
+    return hitTolerancePx(viewSize, touch);
 }
 
 }  // namespace
@@ -92,7 +92,7 @@ void FigureWidget::paintEvent(QPaintEvent*) {
 
 void FigureWidget::mousePressEvent(QMouseEvent* event) {
     if (!scene_ || event->button() != Qt::LeftButton) return QWidget::mousePressEvent(event);
-    if (hand_.press(*scene_, mapping(), event->position(), tolerance(event))) {
+    if (hand_.press(*scene_, mapping(), event->position(), tolerance(event, QSizeF(size())))) {
         setCursor(Qt::ClosedHandCursor);
     } else if (framingFree()) {
         panFrom_ = event->position();
@@ -109,7 +109,7 @@ void FigureWidget::mouseMoveEvent(QMouseEvent* event) {
         panFrom_ = event->position();
         update();
     } else if (event->buttons() == Qt::NoButton) {
-        updateCursor(event->position(), tolerance(event));
+        updateCursor(event->position(), tolerance(event, QSizeF(size())));
     }
     event->accept();
 }
@@ -120,7 +120,7 @@ void FigureWidget::mouseReleaseEvent(QMouseEvent* event) {
         if (hand_.release(*scene_, mapping(), event->position())) update();
     }
     panFrom_.reset();
-    updateCursor(event->position(), tolerance(event));
+    updateCursor(event->position(), tolerance(event, QSizeF(size())));
     event->accept();
 }
 

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <unordered_map>
 
+#include "figure/view/Painter.h"
+
 namespace figure::view {
 
 namespace {
@@ -66,6 +68,11 @@ bool usable(Vec v) {
 }
 
 }  // namespace
+
+double hitTolerancePx(QSizeF viewSize, bool touch) {
+    const double base = touch ? kTouchTolerancePx : kMouseTolerancePx;
+    return base * std::max(1.0, lookUnit(viewSize));
+}
 
 std::optional<Grab> Hand::pick(const Scene& scene, const ViewMapping& mapping, QPointF at,
                                double tolerancePx) {

@@ -9,6 +9,7 @@
 // pointer's displacement from the press. Locked objects are never moved.
 
 #include <QPointF>
+#include <QSizeF>
 #include <optional>
 #include <string>
 #include <vector>
@@ -23,6 +24,10 @@ inline constexpr double kMouseTolerancePx = 8;
 inline constexpr double kTouchTolerancePx = 22;
 // Arrow keys move the focused point by this much; with Shift by one pixel.
 inline constexpr double kKeyStepPx = 4;
+
+// The reach of a press in a view of this size: the tolerances above, grown with the marks
+// when the view is larger than they are made for.
+double hitTolerancePx(QSizeF viewSize, bool touch);
 
 struct Grab {
     std::string moved;  // the free object that the hand moves

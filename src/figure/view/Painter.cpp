@@ -25,6 +25,11 @@ constexpr double kMarginPx = 8;
 // rasteriser loses precision on huge ellipses.
 constexpr double kHugeRadiusPx = 20000;
 
+double strokeWidthAt(bool thick, double unit) {
+    // Never under a pixel: a thinner stroke is only a paler one.
+    return std::max(1.0, (thick ? 2.4 : 1.1) * unit);
+}
+
 bool finite(Vec v) {
     return std::isfinite(v.x) && std::isfinite(v.y);
 }
@@ -32,12 +37,58 @@ bool finite(QPointF p) {
     return std::isfinite(p.x()) && std::isfinite(p.y());
 }
 
+// Strokes of one pen, gathered and handed to QPainter in one drawLines: every pen change is a
+// state change in the raster engine, and every call a trip through its stroker set-up. Only
+// consecutive strokes are gathered, so the painting order stays the construction order.
+class StrokeBatch {
+  public:
+    explicit StrokeBatch(QPainter& painter) : painter_(painter) {}
+    ~StrokeBatch() { flush(); }
+    StrokeBatch(const StrokeBatch&) = delete;
+    StrokeBatch& operator=(const StrokeBatch&) = delete;
+
+    // The list to append to for strokes of this colour and width.
+    // The list to append to for strokes of this colour and width; `crisp` ones are drawn
+    // without antialiasing (whole device pixels, already placed on the pixel grid).
+    std::vector<QLineF>& with(QRgb colour, double width, bool crisp = false) {
+        if (colour != colour_ || width != width_ || crisp != crisp_) {
+            flush();
+            colour_ = colour;
+            width_ = width;
+            crisp_ = crisp;
+        }
+        return lines_;
+    }
+    void flush() {
+        if (lines_.empty()) return;
+        QPen pen{QColor::fromRgba(colour_)};
+        pen.setWidthF(width_);
+        // Round caps on wide pens send long lines down a slow path of the stroker (twenty
+        // times slower); lines are cut outside the view anyway, where their caps are not seen.
+        pen.setCapStyle(Qt::FlatCap);
+        painter_.setPen(pen);
+        if (crisp_) painter_.setRenderHint(QPainter::Antialiasing, false);
+        painter_.drawLines(lines_.data(), static_cast<int>(lines_.size()));
+        if (crisp_) painter_.setRenderHint(QPainter::Antialiasing, true);
+        lines_.clear();
+    }
+
+  private:
+    QPainter& painter_;
+    std::vector<QLineF> lines_;
+    QRgb colour_ = 0;
+    double width_ = -1;
+    bool crisp_ = false;
+};
+
 struct Context {
     QPainter& painter;
     const ViewMapping& mapping;
     double unit;
     Box visible;  // figure coordinates, margin included
     QColor background;
+    double devicePixelRatio;
+    StrokeBatch& strokes;
 };
 
 Box visibleBox(const ViewMapping& m, double marginPx) {
@@ -46,21 +97,20 @@ Box visibleBox(const ViewMapping& m, double marginPx) {
     return {topLeft.x, bottomRight.y, bottomRight.x, topLeft.y};
 }
 
-QPen strokePen(const Style& style, double unit) {
-    QPen pen(styleColour(style));
-    pen.setWidthF((style.thick ? 2.6 : 1.3) * unit);
-    // Round caps on wide pens send long lines down a slow path of the stroker (twenty times
-    // slower); lines are cut outside the view anyway, where their caps are not seen.
-    pen.setCapStyle(Qt::FlatCap);
-    pen.setJoinStyle(Qt::BevelJoin);
-    return pen;
+double strokeWidth(const Style& style, double unit) {
+    return strokeWidthAt(style.thick, unit);
+}
+
+std::vector<QLineF>& strokesFor(const Context& c, const Style& style) {
+    return c.strokes.with(styleColour(style).rgba(), strokeWidth(style, c.unit));
 }
 
 // Restricts drawing to the object's frame while alive; `ok` is false when that frame cannot be
 // mapped, and then nothing of the object is drawn.
 class FrameClip {
   public:
-    FrameClip(const Context& c, const FrameValue* frame) : painter_(c.painter) {
+    FrameClip(const Context& c, const FrameValue* frame)
+        : painter_(c.painter), strokes_(c.strokes) {
         if (!frame) return;
         if (!finite(frame->min) || !finite(frame->max)) {
             ok = false;
@@ -72,12 +122,15 @@ class FrameClip {
             ok = false;
             return;
         }
+        strokes_.flush();
         painter_.save();
         painter_.setClipRect(rect.normalized(), Qt::IntersectClip);
         saved_ = true;
     }
     ~FrameClip() {
-        if (saved_) painter_.restore();
+        if (!saved_) return;
+        strokes_.flush();
+        painter_.restore();
     }
     FrameClip(const FrameClip&) = delete;
     FrameClip& operator=(const FrameClip&) = delete;
@@ -85,20 +138,53 @@ class FrameClip {
 
   private:
     QPainter& painter_;
+    StrokeBatch& strokes_;
     bool saved_ = false;
 };
 
-void strokeStraight(const Context& c, Vec a, Vec b, double tmin, double tmax) {
-    auto piece = clipToBox(a, b, tmin, tmax, c.visible);
-    if (!piece) return;
-    const QPointF p = c.mapping.toView(piece->first);
-    const QPointF q = c.mapping.toView(piece->second);
-    if (!finite(p) || !finite(q)) return;
-    c.painter.drawLine(p, q);
+// A coordinate of a horizontal or vertical stroke `deviceWidth` device pixels wide, moved so
+// that the stroke covers whole pixel rows (or columns).
+double onPixelGrid(double logical, double ratio, int deviceWidth) {
+    // A stroke on a boundary between rows takes the lower one, whatever the rounding noise.
+    const double device = logical * ratio + 1e-7;
+    return (deviceWidth % 2 ? std::floor(device) + 0.5 : std::round(device)) / ratio;
 }
 
-// The arc from `start` counterclockwise by `sweep` (radians, figure orientation).
-void strokeCircular(const Context& c, Vec centre, double radius, double start, double sweep) {
+void strokeStraight(const Context& c, const Style& style, Vec a, Vec b, double tmin, double tmax) {
+    auto piece = clipToBox(a, b, tmin, tmax, c.visible);
+    if (!piece) return;
+    QPointF p = c.mapping.toView(piece->first);
+    QPointF q = c.mapping.toView(piece->second);
+    if (!finite(p) || !finite(q)) return;
+    const QRgb colour = styleColour(style).rgba();
+    const double width = strokeWidth(style, c.unit);
+    // Antialiasing only blurs a horizontal or vertical stroke over two rows: it is drawn on
+    // whole device pixels instead, sharp at any pixel ratio.
+    const bool horizontal = std::abs(p.y() - q.y()) < 1e-9;
+    const bool vertical = std::abs(p.x() - q.x()) < 1e-9;
+    if (horizontal != vertical) {
+        const double ratio = c.devicePixelRatio;
+        const int deviceWidth = std::max(1, static_cast<int>(std::lround(width * ratio)));
+        if (horizontal) {
+            const double y = onPixelGrid(p.y(), ratio, deviceWidth);
+            p.setY(y);
+            q.setY(y);
+        } else {
+            const double x = onPixelGrid(p.x(), ratio, deviceWidth);
+            p.setX(x);
+            q.setX(x);
+        }
+        c.strokes.with(colour, deviceWidth / ratio, true).emplace_back(p, q);
+        return;
+    }
+    c.strokes.with(colour, width).emplace_back(p, q);
+}
+
+// The arc from `start` counterclockwise by `sweep` (radians, figure orientation), as chords
+// that stay within a tenth of a device pixel of it: straight pieces take the rasteriser's fast
+// path for lines, where a curved path is flattened and filled as an outline, twice the cost.
+void strokeCircular(const Context& c, std::vector<QLineF>& out, Vec centre, double radius,
+                    double start, double sweep) {
     if (!finite(centre) || !std::isfinite(radius) || !(radius > 0) || !std::isfinite(start) ||
         !std::isfinite(sweep) || !(sweep > 0)) {
         return;
@@ -118,22 +204,35 @@ void strokeCircular(const Context& c, Vec centre, double radius, double start, d
     if (std::hypot(nx, ny) > r + 2 || std::hypot(fx, fy) < r - 2) return;
 
     const bool full = sweep >= 2 * kPi - 1e-12;
+    // Pieces wholly beyond one edge of the view are dropped.
+    auto outside = [&](QPointF p, QPointF q) {
+        return (p.x() < view.left() && q.x() < view.left()) ||
+               (p.x() > view.right() && q.x() > view.right()) ||
+               (p.y() < view.top() && q.y() < view.top()) ||
+               (p.y() > view.bottom() && q.y() > view.bottom());
+    };
     if (r <= kHugeRadiusPx) {
-        const QRectF box(centreView.x() - r, centreView.y() - r, 2 * r, 2 * r);
-        QPainterPath path;
-        if (full) {
-            path.addEllipse(box);
-        } else {
-            path.arcMoveTo(box, start * 180 / kPi);
-            path.arcTo(box, start * 180 / kPi, sweep * 180 / kPi);
+        const double deviceRadius = r * c.devicePixelRatio;
+        const double step = 2 * std::acos(std::max(0.0, 1 - 0.1 / deviceRadius));
+        const double span = full ? 2 * kPi : std::min(sweep, 2 * kPi);
+        const int n = std::clamp(static_cast<int>(std::ceil(span / step)), 8, 20000);
+        const double delta = span / n;
+        const double cd = std::cos(delta), sd = std::sin(delta);
+        // The unit vector turned by `delta` each piece; y grows downwards in the view.
+        double ux = std::cos(start), uy = std::sin(start);
+        QPointF previous = centreView + QPointF(r * ux, -r * uy);
+        for (int i = 1; i <= n; ++i) {
+            const double tx = ux * cd - uy * sd;
+            uy = ux * sd + uy * cd;
+            ux = tx;
+            const QPointF p = centreView + QPointF(r * ux, -r * uy);
+            if (!outside(previous, p)) out.emplace_back(previous, p);
+            previous = p;
         }
-        c.painter.setBrush(Qt::NoBrush);
-        c.painter.drawPath(path);
         return;
     }
     // Only the angles near the direction of the view can be seen; they are stroked as short
     // straight pieces.
-    std::vector<QLineF> pieces;
     QPointF previous;
     bool joined = false;
     auto visit = [&](double angle, bool shown) {
@@ -142,7 +241,7 @@ void strokeCircular(const Context& c, Vec centre, double radius, double start, d
             joined = false;
             return;
         }
-        if (joined) pieces.emplace_back(previous, p);
+        if (joined && !outside(previous, p)) out.emplace_back(previous, p);
         previous = p;
         joined = true;
     };
@@ -159,7 +258,6 @@ void strokeCircular(const Context& c, Vec centre, double radius, double start, d
         if (offset < 0) offset += 2 * kPi;
         visit(angle, full || offset <= sweep);
     }
-    if (!pieces.empty()) c.painter.drawLines(pieces.data(), static_cast<int>(pieces.size()));
 }
 
 QPolygonF mappedPolygon(const Context& c, const std::vector<Vec>& vertices) {
@@ -192,29 +290,27 @@ void strokePolygon(const Context& c, const ObjectView& o, const PolygonValue& po
     // fill takes the border's colour.
     Style outline = o.style;
     if (!o.style.filledWithBorderColor) outline.hasColor = false;
-    c.painter.setPen(strokePen(outline, c.unit));
     const std::size_t n = polygon.vertices.size();
     for (std::size_t i = 0; i < n; ++i) {
-        strokeStraight(c, polygon.vertices[i], polygon.vertices[(i + 1) % n], 0, 1);
+        strokeStraight(c, outline, polygon.vertices[i], polygon.vertices[(i + 1) % n], 0, 1);
     }
 }
 
 void strokeObject(const Context& c, const ObjectView& o) {
-    c.painter.setPen(strokePen(o.style, c.unit));
     constexpr double kInf = std::numeric_limits<double>::infinity();
     std::visit(
         [&](const auto& v) {
             using T = std::decay_t<decltype(v)>;
             if constexpr (std::is_same_v<T, LineValue>) {
-                strokeStraight(c, v.a, v.b, -kInf, kInf);
+                strokeStraight(c, o.style, v.a, v.b, -kInf, kInf);
             } else if constexpr (std::is_same_v<T, RayValue>) {
-                strokeStraight(c, v.origin, v.through, 0, kInf);
+                strokeStraight(c, o.style, v.origin, v.through, 0, kInf);
             } else if constexpr (std::is_same_v<T, SegmentValue>) {
-                strokeStraight(c, v.a, v.b, 0, 1);
+                strokeStraight(c, o.style, v.a, v.b, 0, 1);
             } else if constexpr (std::is_same_v<T, CircleValue>) {
-                strokeCircular(c, v.centre, v.radius, 0, 2 * kPi);
+                strokeCircular(c, strokesFor(c, o.style), v.centre, v.radius, 0, 2 * kPi);
             } else if constexpr (std::is_same_v<T, ArcValue>) {
-                strokeCircular(c, v.centre, v.radius, v.start, v.sweep);
+                strokeCircular(c, strokesFor(c, o.style), v.centre, v.radius, v.start, v.sweep);
             } else if constexpr (std::is_same_v<T, PolygonValue>) {
                 strokePolygon(c, o, v);
             } else if constexpr (std::is_same_v<T, FrameValue>) {
@@ -247,13 +343,10 @@ MarkShape markShape(PointMark mark, double unit) {
 void drawMark(const Context& c, QPointF p, const Style& style) {
     const MarkShape shape = markShape(style.mark, c.unit);
     if (shape.half <= 0) return;
-    QPen pen(styleColour(style));
-    pen.setWidthF(shape.width);
-    pen.setCapStyle(Qt::FlatCap);
-    c.painter.setPen(pen);
+    std::vector<QLineF>& out = c.strokes.with(styleColour(style).rgba(), shape.width);
     const double h = shape.half;
-    c.painter.drawLine(p + QPointF(-h, -h), p + QPointF(h, h));
-    c.painter.drawLine(p + QPointF(-h, h), p + QPointF(h, -h));
+    out.emplace_back(p + QPointF(-h, -h), p + QPointF(h, h));
+    out.emplace_back(p + QPointF(-h, h), p + QPointF(h, -h));
 }
 
 std::optional<QPointF> pointInView(const Context& c, const ObjectView& o) {
@@ -393,9 +486,10 @@ void drawFocusRing(const Context& c, QPointF p) {
 }  // namespace
 
 double lookUnit(QSizeF viewSize) {
-    const double reference = std::min(viewSize.width(), viewSize.height() * 1.5);
-    if (!std::isfinite(reference)) return 1;
-    return std::clamp(reference / 1000, 0.8, 2.5);
+    // The side of the square the figure is laid out in: its height in a wide view.
+    const double side = std::min(viewSize.width(), viewSize.height());
+    if (!std::isfinite(side)) return 1;
+    return std::clamp(side / 420, 0.8, 4.0);
 }
 
 QColor styleColour(const Style& style, QColor fallback) {
@@ -415,8 +509,15 @@ void paintScene(QPainter& painter, const Scene& scene, const ViewMapping& mappin
     painter.save();
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
     painter.fillRect(QRectF(QPointF(0, 0), mapping.size()), options.background);
-    const Context c{painter, mapping, lookUnit(mapping.size()), visibleBox(mapping, kMarginPx),
-                    options.background};
+    StrokeBatch strokes(painter);
+    const double ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+    const Context c{painter,
+                    mapping,
+                    lookUnit(mapping.size()),
+                    visibleBox(mapping, kMarginPx),
+                    options.background,
+                    std::isfinite(ratio) && ratio > 0 ? ratio : 1.0,
+                    strokes};
 
     std::vector<ObjectView> drawn;
     scene.forEachObject([&](const ObjectView& o) {
@@ -438,6 +539,7 @@ void paintScene(QPainter& painter, const Scene& scene, const ViewMapping& mappin
         if (!clip.ok) continue;
         if (auto p = pointInView(c, o)) drawMark(c, *p, o.style);
     }
+    strokes.flush();
     // Under the names, whose halo keeps them legible where the ring passes.
     if (!options.focused.empty()) {
         for (const ObjectView& o : drawn) {
