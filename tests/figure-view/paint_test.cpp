@@ -28,8 +28,9 @@ class Paint : public ::testing::Test {
     // The square of the window is 200 pixels high, centred on x = 5.
     Paint() { scene.view = {5 - 10.0 / 3, 5 + 10.0 / 3, 7}; }
 
-    QImage render(double dpr = 1) {
-        QImage image(QSize(300, 200) * dpr, QImage::Format_ARGB32);
+    // Premultiplied, as the widget's own frame: strokes go straight into its pixels.
+    QImage render(double dpr = 1, QImage::Format format = QImage::Format_ARGB32_Premultiplied) {
+        QImage image(QSize(300, 200) * dpr, format);
         image.setDevicePixelRatio(dpr);
         QPainter painter(&image);
         paintScene(painter, scene, ViewMapping(scene.view, QSizeF(300, 200)), options);
@@ -100,10 +101,14 @@ TEST_F(Paint, PointMarkTakesItsColourAndItsSize) {
     EXPECT_TRUE(white(at(image, 150, 100)));
 
     // Thick > default > thin, and "marque non dessinée" draws nothing.
-    int previous = std::numeric_limits<int>::max();
+    double previous = std::numeric_limits<double>::max();
     for (PointMark mark : {PointMark::Thick, PointMark::Default, PointMark::Thin}) {
         scene.objects.front().style.mark = mark;
-        const int n = ink(render());
+        const QImage marked = render();
+        double n = 0;
+        for (int y = 90; y < 150; ++y) {
+            for (int x = 120; x < 180; ++x) n += 255 - marked.pixelColor(x, y).green();
+        }
         EXPECT_GT(n, 0);
         EXPECT_LT(n, previous);
         previous = n;
@@ -268,6 +273,58 @@ TEST_F(Paint, LaterStrokesLieOverEarlierOnes) {
     }
 }
 
+TEST_F(Paint, StrokesWrittenDirectlyMatchQtsOwn) {
+    // An ARGB32 image is left to QPainter; a premultiplied or RGB32 one is written directly.
+    // Both must put the same strokes in the same places.
+    Style thick = coloured(0, 0, 160);
+    thick.thick = true;
+    const struct {
+        Value value;
+        Style style;
+    } cases[] = {
+        {LineValue{{0, 1}, {10, 2.3}}, coloured(0, 0, 0)},  // shallow
+        {LineValue{{4, 0}, {4.6, 7}}, coloured(0, 0, 0)},   // steep
+        {LineValue{{1, 1}, {5, 5}}, thick},                 // diagonal
+        {SegmentValue{{2.2, 1.3}, {7.9, 5.1}}, thick},      // ends in view
+        {CircleValue{{5, 3.5}, 2.4}, coloured(0, 128, 0)},  // chords of both kinds
+        {ArcValue{{5, 3}, 1.5, 0.3, 4}, coloured(200, 0, 0)},
+    };
+    for (const auto& c : cases) {
+        scene.objects = {FakeObject{"o", c.value, c.style}};
+        const QImage qt = render(1, QImage::Format_ARGB32);
+        for (QImage::Format format : {QImage::Format_ARGB32_Premultiplied, QImage::Format_RGB32}) {
+            const QImage direct = render(1, format).convertToFormat(QImage::Format_ARGB32);
+            double inkQt = 0, inkDirect = 0;
+            int far = 0;
+            for (int y = 0; y < 200; ++y) {
+                for (int x = 0; x < 300; ++x) {
+                    const int a = qGray(qt.pixel(x, y)), b = qGray(direct.pixel(x, y));
+                    inkQt += 255 - a;
+                    inkDirect += 255 - b;
+                    far += std::abs(a - b) > 90;
+                }
+            }
+            ASSERT_GT(inkQt, 0);
+            EXPECT_NEAR(inkDirect / inkQt, 1.0, 0.15) << format << " case " << &c - cases;
+            // Antialiased edges may differ by a shade; no stroke may be somewhere else.
+            EXPECT_LT(far, inkQt / 255 * 0.05 + 3) << format;
+        }
+    }
+}
+
+TEST_F(Paint, AnImageSharedWhilePaintedStillGetsItsStrokes) {
+    // Writing to a shared image would copy it away from the painter's pixels.
+    scene.add({"d", LineValue{{0, 1}, {10, 2.3}}, coloured(0, 0, 0)});
+    QImage image(300, 200, QImage::Format_ARGB32_Premultiplied);
+    const QImage copy = image;
+    {
+        QPainter painter(&image);
+        paintScene(painter, scene, ViewMapping(scene.view, QSizeF(300, 200)), options);
+    }
+    EXPECT_GT(ink(image), 300);
+    EXPECT_NE(image, copy);
+}
+
 TEST_F(Paint, CirclesHaveNoGaps) {
     // Drawn as chords: every direction around the circle carries ink at the radius.
     for (double radius : {0.3, 2.0, 3.2}) {
@@ -297,7 +354,7 @@ TEST_F(Paint, CirclesHaveNoGaps) {
 class LookScale : public Paint {
   protected:
     QImage renderAt(QSize size, double dpr = 1) {
-        QImage image(size * dpr, QImage::Format_ARGB32);
+        QImage image(size * dpr, QImage::Format_RGB32);
         image.setDevicePixelRatio(dpr);
         QPainter painter(&image);
         paintScene(painter, scene, ViewMapping(scene.view, QSizeF(size)), options);

@@ -87,7 +87,17 @@ void FigureWidget::paintEvent(QPaintEvent*) {
     }
     PaintOptions options;
     if (hasFocus()) options.focused = hand_.focused();
-    paintScene(painter, *scene_, mapping(), options);
+    // Painted whole into an image of our own, every time, then copied: the painter writes the
+    // strokes straight into an image it owns, which the widget's own surface does not allow.
+    const double ratio = devicePixelRatioF();
+    const QSize pixels = (QSizeF(size()) * ratio).toSize();
+    if (frame_.size() != pixels) frame_ = QImage(pixels, QImage::Format_RGB32);
+    frame_.setDevicePixelRatio(ratio);
+    {
+        QPainter onFrame(&frame_);
+        paintScene(onFrame, *scene_, mapping(), options);
+    }
+    painter.drawImage(QPointF(0, 0), frame_);
 }
 
 void FigureWidget::mousePressEvent(QMouseEvent* event) {

@@ -3,6 +3,7 @@
 // pupil drag its free points with the mouse, touch or keyboard. The frame's visible window is
 // mapped onto the widget.
 
+#include <QImage>
 #include <QWidget>
 #include <cstdint>
 #include <memory>
@@ -57,6 +58,7 @@ class FigureWidget : public QWidget {
     Hand hand_;
     std::optional<ViewWindow> ownWindow_;  // set only by panning or zooming
     std::optional<QPointF> panFrom_;
+    QImage frame_;  // what the last paint drew; redrawn whole by every paint
 };
 
 }  // namespace figure::view

@@ -13,6 +13,7 @@
 
 #include "figure/view/Clipping.h"
 #include "figure/view/LabelMarkup.h"
+#include "figure/view/LineRaster.h"
 
 namespace figure::view {
 
@@ -47,7 +48,6 @@ class StrokeBatch {
     StrokeBatch(const StrokeBatch&) = delete;
     StrokeBatch& operator=(const StrokeBatch&) = delete;
 
-    // The list to append to for strokes of this colour and width.
     // The list to append to for strokes of this colour and width; `crisp` ones are drawn
     // without antialiasing (whole device pixels, already placed on the pixel grid).
     std::vector<QLineF>& with(QRgb colour, double width, bool crisp = false) {
@@ -61,6 +61,15 @@ class StrokeBatch {
     }
     void flush() {
         if (lines_.empty()) return;
+        // Written into the image directly where it can be (the painter's clip may have
+        // changed since the last time).
+        if (!crisp_ && qAlpha(colour_) == 255) {
+            if (auto raster = LineRaster::of(painter_)) {
+                raster->stroke(lines_.data(), static_cast<int>(lines_.size()), colour_, width_);
+                lines_.clear();
+                return;
+            }
+        }
         QPen pen{QColor::fromRgba(colour_)};
         pen.setWidthF(width_);
         // Round caps on wide pens send long lines down a slow path of the stroker (twenty
@@ -430,43 +439,70 @@ void drawLabel(const Context& c, const ObjectView& o, QPointF anchor, const QFon
     const double top = above   ? anchor.y() - gap - (height - metrics.descent() * 0.6)
                        : below ? anchor.y() + gap - hatRoom * 0.2
                                : anchor.y() - height / 2;
-    const double baseline = top + hatRoom + metrics.ascent();
 
-    auto drawRuns = [&](QPointF offset, const QColor& colour) {
-        QPen pen(colour);
-        pen.setWidthF(std::max(1.0, 1.1 * c.unit));
-        pen.setCapStyle(Qt::RoundCap);
-        pen.setJoinStyle(Qt::RoundJoin);
-        c.painter.setPen(pen);
-        double cursor = x + offset.x();
-        const double line = baseline + offset.y();
-        for (const LabelRun& run : runs) {
-            const ShapedText& text = shaped(run.text, font);
-            for (const QGlyphRun& glyphs : text.glyphs) {
-                c.painter.drawGlyphRun(QPointF(cursor, line - text.ascent), glyphs);
-            }
-            if (run.kind == LabelRun::Kind::Hat) {
-                const qsizetype middle = run.text.size() / 2;
-                const double before = shaped(run.text.left(middle), font).advance;
-                const double letter = shaped(run.text.mid(middle, 1), font).advance;
-                const double cx = cursor + before + letter / 2;
-                const double capTop = line - metrics.capHeight();
-                const double halfWidth = std::max(letter * 0.4, 2.5 * c.unit);
-                QPolygonF hat;
-                hat << QPointF(cx - halfWidth, capTop - 0.1 * metrics.capHeight())
-                    << QPointF(cx, capTop - 0.4 * metrics.capHeight())
-                    << QPointF(cx + halfWidth, capTop - 0.1 * metrics.capHeight());
-                c.painter.drawPolyline(hat);
-            }
-            cursor += text.advance;
-        }
-    };
     // A thin halo of the page's colour keeps a name legible where it crosses a stroke.
     const double h = 1.2 * c.unit;
-    for (QPointF offset : {QPointF(-h, 0), QPointF(h, 0), QPointF(0, -h), QPointF(0, h)}) {
-        drawRuns(offset, c.background);
+    const double pad = h + 2 * c.unit + 2;
+    const QColor ink = labelColour(o.style);
+    const double ratio = c.devicePixelRatio;
+    const QString key = QString::fromStdString(plainLabel(runs)) + QChar(0) +
+                        QString::number(ink.rgba(), 16) + QChar(0) +
+                        QString::number(c.background.rgba(), 16) + QChar(0) +
+                        QString::number(font.pixelSize()) + QChar(0) + QString::number(c.unit) +
+                        QChar(0) + QString::number(ratio);
+    // The drawn name, halo and all, is kept as an image by what it shows: a halo is five
+    // drawings of the text, one image is one. The key holds everything that is drawn, so a
+    // kept image is never out of date.
+    thread_local QHash<QString, QImage> sprites;
+    auto found = sprites.find(key);
+    if (found == sprites.end()) {
+        if (sprites.size() > 512) sprites.clear();
+        const QSizeF size(width + 2 * pad, height + 2 * pad);
+        QImage sprite((size * ratio).toSize() + QSize(1, 1), QImage::Format_ARGB32_Premultiplied);
+        sprite.setDevicePixelRatio(ratio);
+        sprite.fill(Qt::transparent);
+        QPainter painter(&sprite);
+        painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+        auto drawRuns = [&](QPointF offset, const QColor& colour) {
+            QPen pen(colour);
+            pen.setWidthF(std::max(1.0, 1.1 * c.unit));
+            pen.setCapStyle(Qt::RoundCap);
+            pen.setJoinStyle(Qt::RoundJoin);
+            painter.setPen(pen);
+            double cursor = pad + offset.x();
+            const double line = pad + hatRoom + metrics.ascent() + offset.y();
+            for (const LabelRun& run : runs) {
+                const ShapedText& text = shaped(run.text, font);
+                for (const QGlyphRun& glyphs : text.glyphs) {
+                    painter.drawGlyphRun(QPointF(cursor, line - text.ascent), glyphs);
+                }
+                if (run.kind == LabelRun::Kind::Hat) {
+                    const qsizetype middle = run.text.size() / 2;
+                    const double before = shaped(run.text.left(middle), font).advance;
+                    const double letter = shaped(run.text.mid(middle, 1), font).advance;
+                    const double cx = cursor + before + letter / 2;
+                    const double capTop = line - metrics.capHeight();
+                    const double halfWidth = std::max(letter * 0.4, 2.5 * c.unit);
+                    QPolygonF hat;
+                    hat << QPointF(cx - halfWidth, capTop - 0.1 * metrics.capHeight())
+                        << QPointF(cx, capTop - 0.4 * metrics.capHeight())
+                        << QPointF(cx + halfWidth, capTop - 0.1 * metrics.capHeight());
+                    painter.drawPolyline(hat);
+                }
+                cursor += text.advance;
+            }
+        };
+        for (QPointF offset : {QPointF(-h, 0), QPointF(h, 0), QPointF(0, -h), QPointF(0, h)}) {
+            drawRuns(offset, c.background);
+        }
+        drawRuns({0, 0}, ink);
+        painter.end();
+        found = sprites.insert(key, std::move(sprite));
     }
-    drawRuns({0, 0}, labelColour(o.style));
+    // On whole device pixels, as the image was drawn.
+    const QPointF corner(std::round((x - pad) * ratio) / ratio,
+                         std::round((top - pad) * ratio) / ratio);
+    c.painter.drawImage(corner, *found);
 }
 
 void drawFocusRing(const Context& c, QPointF p) {
