@@ -7,6 +7,7 @@
 
 #include "activities/figures/FigureTexts.h"
 #include "figure/model/figure.h"
+#include "figure/view/FigureWidget.h"
 #include "figure/view/Hand.h"
 #include "figure/view/Painter.h"
 
@@ -108,6 +109,23 @@ void BM_PaintBusyFigure(benchmark::State& state) {
 }
 // Arg 1: every object drawn; 0: the construction hidden, as in the activities.
 BENCHMARK(BM_PaintBusyFigure)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+
+// The widget's whole paint, as the window gets it: the figure drawn into the widget's own
+// frame, then copied out.
+void BM_PaintBusyWidget(benchmark::State& state) {
+    figure::view::FigureWidget widget;
+    if (auto error = widget.setFigureText(busyFigure(true))) {
+        state.SkipWithError(("figure not read: " + error->message).c_str());
+        return;
+    }
+    widget.resize(1500, 1000);
+    QImage image(1500, 1000, QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        widget.render(&image);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+BENCHMARK(BM_PaintBusyWidget)->Unit(benchmark::kMillisecond);
 
 void BM_PaintActivity(benchmark::State& state) {
     const std::string_view text = activities::activityFigureText(static_cast<int>(state.range(0)));

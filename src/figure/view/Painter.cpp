@@ -431,7 +431,7 @@ void drawLabel(const Context& c, const ObjectView& o, QPointF anchor, const QFon
     const bool below = (placement & NameBelow) && !(placement & NameAbove);
     const double markHalf = markShape(o.style.mark, c.unit).half;
     // Diagonal placements sit closer on each axis so the name stays near its corner.
-    const double gap = (markHalf + 3 * c.unit) * ((left || right) && (above || below) ? 0.8 : 1);
+    const double gap = (markHalf + 4 * c.unit) * ((left || right) && (above || below) ? 0.8 : 1);
     const double x = right  ? anchor.x() + gap
                      : left ? anchor.x() - gap - width
                             : anchor.x() - width / 2;
