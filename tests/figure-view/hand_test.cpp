@@ -59,6 +59,29 @@ TEST_F(HandRules, APointHeldOnItsDriverMovesThroughTheDriver) {
     EXPECT_FALSE(hand.move(scene, mapping(), at({1, 1})));
 }
 
+TEST_F(HandRules, TheReachOfAPressGrowsWithTheView) {
+    // Marks grow with the view, so must the distance a press may miss them by; it never falls
+    // below the base tolerance.
+    scene.freePoint("A", {5, 3});
+    struct Case {
+        QSizeF view;
+        double missPx;  // how far from the point the press lands, in the view's pixels
+        bool grabbed;
+    };
+    const Case cases[] = {
+        {{300, 200}, kMouseTolerancePx - 1, true},    {{300, 200}, kMouseTolerancePx + 2, false},
+        {{150, 100}, kMouseTolerancePx - 1, true},    {{1800, 1200}, kMouseTolerancePx * 2, true},
+        {{1800, 1200}, kMouseTolerancePx * 4, false},
+    };
+    for (const Case& c : cases) {
+        const ViewMapping m(scene.view, c.view);
+        const QPointF press = m.toView({5, 3}) + QPointF(c.missPx, 0);
+        const auto grab = Hand::pick(scene, m, press, hitTolerancePx(c.view, false));
+        EXPECT_EQ(grab.has_value(), c.grabbed) << c.view.height() << " " << c.missPx;
+    }
+    EXPECT_GT(hitTolerancePx({1800, 1200}, true), hitTolerancePx({1800, 1200}, false));
+}
+
 TEST_F(HandRules, APointFreeOfMagnetismIsGrabbedItself) {
     scene.freePoint("A", {5, 3});
     EXPECT_EQ(pick({5, 3}), (Grab{"A", "A"}));

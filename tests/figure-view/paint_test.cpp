@@ -643,5 +643,72 @@ TEST_F(Paint, NoNonFiniteOrFarCoordinateReachesThePainter) {
     EXPECT_LT(device.engine.largest, 1e6);
 }
 
+TEST_F(Paint, DirectStrokesNeverWriteOutsideTheImage) {
+    // Strokes are written into the image's memory; guard rows above and below it, in the
+    // same buffer, must come out untouched whatever the figure holds.
+    const Style ink = coloured(0, 0, 0);
+    Style thick = ink;
+    thick.thick = true;
+    scene.add({"d", LineValue{{kNaN, 0}, {1, 1}}, ink});
+    scene.add({"e", LineValue{{1e300, 3}, {-1e300, 3.5}}, thick});
+    scene.add({"f", LineValue{{0, 7}, {10, 0.34}}, thick});  // corner to corner
+    scene.add({"g", LineValue{{-1, -1}, {11, 8}}, thick});
+    scene.add({"h", SegmentValue{{-50, 3}, {50, 3.0001}}, thick});
+    scene.add({"v", LineValue{{0.01, 0}, {0.0, 1}}, thick});   // steep, at the left edge
+    scene.add({"w", LineValue{{9.99, 0}, {10.0, 1}}, thick});  // and at the right
+    scene.add({"c", CircleValue{{5, 3}, 1e6}, thick});
+    scene.add({"c2", CircleValue{{0, 0}, 4}, thick});
+    scene.add({"a", ArcValue{{10, 7}, 3, 0, 7}, thick});
+    Style marked = noName(coloured(255, 0, 0));
+    marked.mark = PointMark::Thick;
+    for (Vec corner : {Vec{5 - 10.0 / 3, 7}, Vec{5 + 10.0 / 3, 1.0 / 3}}) {
+        scene.add({"P", PointValue{corner}, marked});
+    }
+    scene.add({"k", LineValue{{0, 2}, {10, 6}}, thick}).clip = FrameValue{{-3, -3}, {20, 20}};
+
+    for (QSize size : {QSize(300, 200), QSize(7, 3), QSize(1, 1)}) {
+        const int stride = size.width() * 4;
+        std::vector<uchar> buffer(static_cast<std::size_t>(stride * (size.height() + 2)), 0xa5);
+        {
+            QImage image(buffer.data() + stride, size.width(), size.height(), stride,
+                         QImage::Format_ARGB32_Premultiplied);
+            QPainter painter(&image);
+            paintScene(painter, scene, ViewMapping(scene.view, QSizeF(size)), options);
+        }
+        for (int i = 0; i < stride; ++i) {
+            EXPECT_EQ(buffer[static_cast<std::size_t>(i)], 0xa5) << size.width() << " above";
+            EXPECT_EQ(buffer[buffer.size() - 1 - static_cast<std::size_t>(i)], 0xa5)
+                << size.width() << " below";
+        }
+    }
+}
+
+TEST_F(Paint, PaintersTheDirectWayCannotServeGoThroughQt) {
+    // A rotated painter, or one clipped to more than a rectangle, draws through QPainter; the
+    // stroke must be there all the same, and only inside the clip.
+    scene.add({"d", LineValue{{0, 3}, {10, 3.4}}, coloured(0, 0, 0)});
+    QImage rotated(300, 200, QImage::Format_ARGB32_Premultiplied);
+    {
+        QPainter painter(&rotated);
+        painter.translate(300, 200);
+        painter.rotate(180);
+        paintScene(painter, scene, ViewMapping(scene.view, QSizeF(300, 200)), options);
+    }
+    // Turned half round: the line, low on the left going up, now lies at row ~80 from the right.
+    EXPECT_FALSE(white(darkest(rotated, 299 - 10, 200 - 121)));
+
+    QImage clipped(300, 200, QImage::Format_ARGB32_Premultiplied);
+    clipped.fill(Qt::white);
+    {
+        QPainter painter(&clipped);
+        painter.setClipRegion(QRegion(0, 0, 100, 200) + QRegion(200, 0, 100, 200));
+        paintScene(painter, scene, ViewMapping(scene.view, QSizeF(300, 200)), options);
+    }
+    // y = 3 + 0.04 x: row 118 at x = 50, 110 at x = 250, 114 in the middle.
+    EXPECT_FALSE(white(darkest(clipped, 50, 118)));
+    EXPECT_FALSE(white(darkest(clipped, 250, 110)));
+    EXPECT_TRUE(white(darkest(clipped, 150, 114)));
+}
+
 }  // namespace
 }  // namespace figure::view

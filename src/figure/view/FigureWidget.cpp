@@ -89,15 +89,17 @@ void FigureWidget::paintEvent(QPaintEvent*) {
     if (hasFocus()) options.focused = hand_.focused();
     // Painted whole into an image of our own, every time, then copied: the painter writes the
     // strokes straight into an image it owns, which the widget's own surface does not allow.
+    // Paints come one at a time on this thread, so the figures share one such image.
+    thread_local QImage frame;
     const double ratio = devicePixelRatioF();
     const QSize pixels = (QSizeF(size()) * ratio).toSize();
-    if (frame_.size() != pixels) frame_ = QImage(pixels, QImage::Format_RGB32);
-    frame_.setDevicePixelRatio(ratio);
+    if (frame.size() != pixels) frame = QImage(pixels, QImage::Format_RGB32);
+    frame.setDevicePixelRatio(ratio);
     {
-        QPainter onFrame(&frame_);
+        QPainter onFrame(&frame);
         paintScene(onFrame, *scene_, mapping(), options);
     }
-    painter.drawImage(QPointF(0, 0), frame_);
+    painter.drawImage(QPointF(0, 0), frame);
 }
 
 void FigureWidget::mousePressEvent(QMouseEvent* event) {

@@ -3,7 +3,6 @@
 // pupil drag its free points with the mouse, touch or keyboard. The frame's visible window is
 // mapped onto the widget.
 
-#include <QImage>
 #include <QWidget>
 #include <cstdint>
 #include <memory>
@@ -58,7 +57,6 @@ class FigureWidget : public QWidget {
     Hand hand_;
     std::optional<ViewWindow> ownWindow_;  // set only by panning or zooming
     std::optional<QPointF> panFrom_;
-    QImage frame_;  // what the last paint drew; redrawn whole by every paint
 };
 
 }  // namespace figure::view
