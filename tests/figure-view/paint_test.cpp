@@ -291,23 +291,27 @@ TEST_F(Paint, StrokesWrittenDirectlyMatchQtsOwn) {
     };
     for (const auto& c : cases) {
         scene.objects = {FakeObject{"o", c.value, c.style}};
-        const QImage qt = render(1, QImage::Format_ARGB32);
-        for (QImage::Format format : {QImage::Format_ARGB32_Premultiplied, QImage::Format_RGB32}) {
-            const QImage direct = render(1, format).convertToFormat(QImage::Format_ARGB32);
-            double inkQt = 0, inkDirect = 0;
-            int far = 0;
-            for (int y = 0; y < 200; ++y) {
-                for (int x = 0; x < 300; ++x) {
-                    const int a = qGray(qt.pixel(x, y)), b = qGray(direct.pixel(x, y));
-                    inkQt += 255 - a;
-                    inkDirect += 255 - b;
-                    far += std::abs(a - b) > 90;
+        for (double dpr : {1.0, 2.0}) {
+            const QImage qt = render(dpr, QImage::Format_ARGB32);
+            for (QImage::Format format :
+                 {QImage::Format_ARGB32_Premultiplied, QImage::Format_RGB32}) {
+                const QImage direct = render(dpr, format).convertToFormat(QImage::Format_ARGB32);
+                double inkQt = 0, inkDirect = 0;
+                int far = 0;
+                for (int y = 0; y < qt.height(); ++y) {
+                    for (int x = 0; x < qt.width(); ++x) {
+                        const int a = qGray(qt.pixel(x, y)), b = qGray(direct.pixel(x, y));
+                        inkQt += 255 - a;
+                        inkDirect += 255 - b;
+                        far += std::abs(a - b) > 90;
+                    }
                 }
+                ASSERT_GT(inkQt, 0);
+                EXPECT_NEAR(inkDirect / inkQt, 1.0, 0.15)
+                    << format << " case " << &c - cases << " at " << dpr;
+                // Antialiased edges may differ by a shade; no stroke may be somewhere else.
+                EXPECT_LT(far, inkQt / 255 * 0.05 + 3) << format << " at " << dpr;
             }
-            ASSERT_GT(inkQt, 0);
-            EXPECT_NEAR(inkDirect / inkQt, 1.0, 0.15) << format << " case " << &c - cases;
-            // Antialiased edges may differ by a shade; no stroke may be somewhere else.
-            EXPECT_LT(far, inkQt / 255 * 0.05 + 3) << format;
         }
     }
 }
