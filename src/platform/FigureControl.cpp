@@ -3,6 +3,8 @@
 #include "figure/view/FigureWidget.h"
 #include "platform/Fonts.h"
 
+#include <QEvent>
+
 namespace platform {
 namespace {
 
@@ -21,6 +23,33 @@ FigureControl::FigureControl(QWidget* parent)
 }
 
 FigureControl::~FigureControl() = default;
+
+bool FigureControl::event(QEvent* event) {
+    const bool handled = QWidget::event(event);
+    switch (event->type()) {
+        case QEvent::ZOrderChange:
+        case QEvent::ShowToParent:
+        case QEvent::HideToParent:
+            updateFocusability(parentWidget());
+            break;
+        default:
+            break;
+    }
+    return handled;
+}
+
+void FigureControl::updateFocusability(QWidget* parent) {
+    if (!parent) return;
+    bool frontFound = false;
+    const QObjectList& children = parent->children();  // back to front
+    for (auto it = children.rbegin(); it != children.rend(); ++it) {
+        auto* host = qobject_cast<FigureControl*>(*it);
+        if (!host) continue;
+        const bool front = !frontFound && !host->isHidden();
+        frontFound = frontFound || front;
+        host->widget_->setFocusPolicy(front ? Qt::StrongFocus : Qt::NoFocus);
+    }
+}
 
 void FigureControl::setTextedelafigure(const QString& text) {
     texte_ = text;

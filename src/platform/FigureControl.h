@@ -42,8 +42,13 @@ class FigureControl : public QWidget, public Control {
 
   protected:
     void geometryApplied() override;
+    bool event(QEvent* event) override;
 
   private:
+    // Only the figure in front takes the keyboard focus, so Tab never reaches a figure the
+    // pupil cannot see behind it.
+    static void updateFocusability(QWidget* parent);
+
     figure::view::FigureWidget* widget_;
     QString texte_;
     QString erreur_;

@@ -155,4 +155,25 @@ TEST(FigureControl, ZOrderBringsItInFront) {
     EXPECT_EQ(parent.children().indexOf(&first), parent.children().size() - 1);
 }
 
+TEST(FigureControl, OnlyTheFigureInFrontTakesTheKeyboard) {
+    QWidget parent;
+    platform::FigureControl first(&parent);
+    platform::FigureControl second(&parent);
+    platform::FigureControl third(&parent);
+    const auto takesFocus = [](platform::FigureControl& f) {
+        return f.widget().focusPolicy() == Qt::StrongFocus;
+    };
+    first.ZOrder();
+    EXPECT_TRUE(takesFocus(first));
+    EXPECT_FALSE(takesFocus(second));
+    EXPECT_FALSE(takesFocus(third));
+    second.ZOrder();
+    EXPECT_FALSE(takesFocus(first));
+    EXPECT_TRUE(takesFocus(second));
+    // A hidden figure in front leaves the keyboard to the one visible under it.
+    second.setVisible(false);
+    EXPECT_TRUE(takesFocus(first));
+    EXPECT_FALSE(takesFocus(second));
+}
+
 }  // namespace
