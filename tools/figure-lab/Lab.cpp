@@ -178,7 +178,9 @@ std::optional<std::string> Lab::run(std::string_view line) {
         if (!v) return error("usage: mouse X1 Y1 X2 Y2");
         const QPointF from = mapping.toView({(*v)[0], (*v)[1]});
         const QPointF to = mapping.toView({(*v)[2], (*v)[3]});
-        if (!hand_.press(*scene_, mapping, from, figure::view::kMouseTolerancePx)) return "none";
+        if (!hand_.press(*scene_, mapping, from,
+                         figure::view::hitTolerancePx(mapping.size(), false)))
+            return "none";
         const std::string grabbed = hand_.grabbed()->moved;
         hand_.move(*scene_, mapping, to);
         hand_.release(*scene_, mapping, to);
@@ -188,7 +190,7 @@ std::optional<std::string> Lab::run(std::string_view line) {
         auto v = numbers(ws, 1, 2);
         if (!v) return error("usage: pick X Y");
         auto grab = Hand::pick(*scene_, mapping, mapping.toView({(*v)[0], (*v)[1]}),
-                               figure::view::kMouseTolerancePx);
+                               figure::view::hitTolerancePx(mapping.size(), false));
         return grab ? grab->moved : "none";
     }
     if (verb == "command") {
