@@ -33,17 +33,17 @@ std::string_view trimmed(std::string_view s) {
     return s;
 }
 
-std::variant<std::string, std::string> figureText(std::string_view spec,
+std::variant<std::string, std::string> figureText(std::string_view source,
                                                   const std::filesystem::path& base) {
     using Result = std::variant<std::string, std::string>;
-    if (spec.starts_with("activity ")) {
-        auto n = parseNumber(trimmed(spec.substr(9)));
+    if (source.starts_with("activity ")) {
+        auto n = parseNumber(trimmed(source.substr(9)));
         if (!n || *n != std::floor(*n)) {
             return Result(std::in_place_index<1>, "bad activity number");
         }
         return Lab::activityText(static_cast<int>(*n));
     }
-    const std::filesystem::path path = base / std::filesystem::path(std::string(spec));
+    const std::filesystem::path path = base / std::filesystem::path(std::string(source));
     std::ifstream in(path, std::ios::binary);
     if (!in) return Result(std::in_place_index<1>, "cannot open " + path.string());
     std::ostringstream content;
