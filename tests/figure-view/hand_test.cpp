@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QPaintEvent>
+#include <QScreen>
 #include <QTest>
 #include <cstdlib>
 #include <filesystem>
@@ -285,6 +287,51 @@ TEST_F(Widget, ArrowKeysMoveTheFocusedPoint) {
     EXPECT_NEAR(pos("M").x, -2 + kKeyStepPx / unit, 1e-9);
     QTest::keyClick(&widget, Qt::Key_Up, Qt::ShiftModifier);
     EXPECT_NEAR(pos("M").y, 1 + 1.0 / unit, 1e-9);
+}
+
+// The areas the widget repaints, as its paint events give them.
+class PaintLog : public QObject {
+  public:
+    explicit PaintLog(QWidget& widget) { widget.installEventFilter(this); }
+    std::vector<QRegion> regions;
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            regions.push_back(static_cast<QPaintEvent*>(event)->region());
+        }
+        return false;
+    }
+};
+
+TEST_F(Widget, ADragRepaintsOnlyAroundTheMovedPointAndShowsWhatAWholePaintWould) {
+    // The press and the first move bring focus and activation, which repaint the whole
+    // figure; the moves after them are the drag's own.
+    QTest::mousePress(&widget, Qt::LeftButton, {}, at({-2, 1}));
+    QTest::mouseMove(&widget, at({-1.95, 1}));
+    QTest::qWait(20);
+    PaintLog paints(widget);
+    for (const Vec to : {Vec{-1.9, 1.05}, Vec{-1.8, 1.1}, Vec{-1.6, 0.9}}) {
+        const Vec before = pos("M");
+        QTest::mouseMove(&widget, at(to));
+        QCoreApplication::processEvents();
+        ASSERT_EQ(paints.regions.size(), 1u) << "one paint a move";
+        const QRegion area = paints.regions.front();
+        const QRect bounds = area.boundingRect();
+        EXPECT_LT(bounds.width() * bounds.height() * 20, widget.width() * widget.height());
+        EXPECT_TRUE(area.contains(widget.mapping().toView(before).toPoint()));
+        EXPECT_TRUE(area.contains(widget.mapping().toView(pos("M")).toPoint()));
+        // What the window shows, pieced together from partial paints, is a whole paint.
+        const QImage shown = widget.screen()
+                                 ->grabWindow(widget.winId())
+                                 .toImage()
+                                 .convertToFormat(QImage::Format_RGB32);
+        const QImage whole = widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(shown.size(), whole.size());
+        EXPECT_TRUE(shown == whole);
+        paints.regions.clear();  // the grab's own paint
+    }
+    QTest::mouseRelease(&widget, Qt::LeftButton, {}, at({-1.6, 0.9}));
 }
 
 TEST_F(Widget, FramingStaysPutWhenForbidden) {

@@ -3,10 +3,13 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPointingDevice>
 #include <QWheelEvent>
 #include <cmath>
+#include <cstring>
+#include <type_traits>
 
 #include "figure/view/Painter.h"
 
@@ -20,6 +23,32 @@ double tolerance(const QMouseEvent* event, QSizeF viewSize) {
                                    device->type() == QInputDevice::DeviceType::TouchPad)) ||
                        event->pointerType() == QPointingDevice::PointerType::Finger;
     return hitTolerancePx(viewSize, touch);
+}
+
+// Bit for bit, so that any change at all is seen; the kinds hold only doubles.
+template <typename T>
+bool sameBits(const T& a, const T& b) {
+    if constexpr (std::is_same_v<T, std::monostate>) {
+        return true;
+    } else if constexpr (std::is_same_v<T, PolygonValue>) {
+        return a.vertices.size() == b.vertices.size() &&
+               (a.vertices.empty() || std::memcmp(a.vertices.data(), b.vertices.data(),
+                                                  a.vertices.size() * sizeof(Vec)) == 0);
+    } else {
+        static_assert(std::is_trivially_copyable_v<T> && sizeof(T) % sizeof(double) == 0);
+        return std::memcmp(&a, &b, sizeof(T)) == 0;
+    }
+}
+
+bool sameValue(const Value& a, const Value& b) {
+    if (a.index() != b.index()) return false;
+    return std::visit(
+        [&b](const auto& va) { return sameBits(va, *std::get_if<std::decay_t<decltype(va)>>(&b)); },
+        a);
+}
+
+bool sameClip(const std::optional<FrameValue>& a, const std::optional<FrameValue>& b) {
+    return a.has_value() == b.has_value() && (!a || sameBits(*a, *b));
 }
 
 }  // namespace
@@ -41,6 +70,7 @@ Status FigureWidget::setFigureText(std::string_view text) {
     hand_ = Hand();
     ownWindow_.reset();
     panFrom_.reset();
+    shown_.reset();
     update();
     return std::nullopt;
 }
@@ -79,17 +109,112 @@ bool FigureWidget::framingFree() const {
     return figure_ && !figure_->framingLocked();
 }
 
-void FigureWidget::paintEvent(QPaintEvent*) {
+FigureWidget::ShownFigure FigureWidget::shownNow() const {
+    ShownFigure now;
+    const auto number = [this](std::string_view name) { return scene_->number(name); };
+    scene_->forEachObject([&](const ObjectView& o) {
+        if (o.style.hidden || !isDefined(o.value)) return;
+        Shown& shown = now.objects.emplace_back(
+            Shown{std::string(o.name), o.value, o.style, std::nullopt, std::nullopt});
+        if (std::holds_alternative<PointValue>(o.value)) shown.label = pointLabel(o, number);
+        if (o.clip) shown.clip = *o.clip;
+    });
+    now.window = mapping().window();
+    now.size = size();
+    now.ratio = devicePixelRatioF();
+    if (hasFocus()) now.focused = hand_.focused();
+    return now;
+}
+
+bool FigureWidget::sameFigure(const ShownFigure& a, const ShownFigure& b) {
+    if (a.objects.size() != b.objects.size() || a.size != b.size || a.ratio != b.ratio ||
+        a.focused != b.focused || a.window.xmin != b.window.xmin ||
+        a.window.xmax != b.window.xmax || a.window.ymax != b.window.ymax) {
+        return false;
+    }
+    for (std::size_t i = 0; i < a.objects.size(); ++i) {
+        const Shown& x = a.objects[i];
+        const Shown& y = b.objects[i];
+        if (x.name != y.name || !sameValue(x.value, y.value) || !(x.style == y.style) ||
+            x.label != y.label || !sameClip(x.clip, y.clip)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::optional<QRegion> FigureWidget::changedSincePainted(const ShownFigure& now) const {
+    if (!shown_) return std::nullopt;
+    const ShownFigure& before = *shown_;
+    if (before.objects.size() != now.objects.size() || before.size != now.size ||
+        before.ratio != now.ratio || before.focused != now.focused ||
+        before.window.xmin != now.window.xmin || before.window.xmax != now.window.xmax ||
+        before.window.ymax != now.window.ymax) {
+        return std::nullopt;
+    }
+    const ViewMapping view = mapping();
+    QRegion changed;
+    for (std::size_t i = 0; i < now.objects.size(); ++i) {
+        const Shown& was = before.objects[i];
+        const Shown& is = now.objects[i];
+        if (was.name != is.name) return std::nullopt;
+        if (sameValue(was.value, is.value) && was.style == is.style && was.label == is.label &&
+            sameClip(was.clip, is.clip)) {
+            continue;
+        }
+        // Only a moved point's footprint is known; anything else may cross the whole view.
+        if (!std::holds_alternative<PointValue>(was.value) ||
+            !std::holds_alternative<PointValue>(is.value) || is.name == now.focused) {
+            return std::nullopt;
+        }
+        for (const Shown* state : {&was, &is}) {
+            const ObjectView o{state->name, state->value, state->style, false,
+                               false,       nullptr,      nullptr};
+            changed += pointFootprint(o, state->label, view).toAlignedRect();
+        }
+    }
+    return changed & rect();
+}
+
+void FigureWidget::updateChanged() {
+    if (!scene_) return update();
+    ShownFigure now = shownNow();
+    const std::optional<QRegion> changed = changedSincePainted(now);
+    // Beyond a quarter of the view, one whole paint costs about as much as a partial one.
+    if (!changed || changed->boundingRect().width() * changed->boundingRect().height() * 4 >
+                        width() * height()) {
+        return update();
+    }
+    if (!changed->isEmpty()) update(*changed);
+    requested_ = std::move(now);
+}
+
+void FigureWidget::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     if (!scene_) {
+        shown_.reset();
         painter.fillRect(rect(), Qt::white);
         return;
     }
+    ShownFigure now = shownNow();
+    const QRect area = event->region().boundingRect();
+    const bool whole = area.contains(rect());
+    if (!whole && !(requested_ && sameFigure(*requested_, now))) {
+        // What changed without going through updateChanged is repainted next, lest the view
+        // keep a stale piece of the figure outside this area.
+        const std::optional<QRegion> changed = changedSincePainted(now);
+        if (!changed) {
+            update();
+        } else if (const QRegion missed = *changed - QRegion(area); !missed.isEmpty()) {
+            update(missed);
+        }
+    }
     PaintOptions options;
-    if (hasFocus()) options.focused = hand_.focused();
-    // Painted whole into an image of our own, every time, then copied: the painter writes the
-    // strokes straight into an image it owns, which the widget's own surface does not allow.
-    // Paints come one at a time on this thread, so the figures share one such image.
+    options.focused = now.focused;
+    // Painted into an image of our own, then copied: the painter writes the strokes straight
+    // into an image it owns, which the widget's own surface does not allow. Paints come one at
+    // a time on this thread, so the figures share one such image; a paint of part of the view
+    // draws and copies only that part, at the same place, so it matches a whole paint there.
     thread_local QImage frame;
     const double ratio = devicePixelRatioF();
     const QSize pixels = (QSizeF(size()) * ratio).toSize();
@@ -97,9 +222,12 @@ void FigureWidget::paintEvent(QPaintEvent*) {
     frame.setDevicePixelRatio(ratio);
     {
         QPainter onFrame(&frame);
+        if (!whole) onFrame.setClipRect(area);
         paintScene(onFrame, *scene_, mapping(), options);
     }
     painter.drawImage(QPointF(0, 0), frame);
+    shown_ = std::move(now);
+    requested_.reset();
 }
 
 void FigureWidget::mousePressEvent(QMouseEvent* event) {
@@ -115,7 +243,7 @@ void FigureWidget::mousePressEvent(QMouseEvent* event) {
 void FigureWidget::mouseMoveEvent(QMouseEvent* event) {
     if (!scene_) return QWidget::mouseMoveEvent(event);
     if (hand_.grabbed()) {
-        if (hand_.move(*scene_, mapping(), event->position())) update();
+        if (hand_.move(*scene_, mapping(), event->position())) updateChanged();
     } else if (panFrom_) {
         ownWindow_ = pannedWindow(mapping(), event->position() - *panFrom_);
         panFrom_ = event->position();
@@ -129,7 +257,7 @@ void FigureWidget::mouseMoveEvent(QMouseEvent* event) {
 void FigureWidget::mouseReleaseEvent(QMouseEvent* event) {
     if (!scene_ || event->button() != Qt::LeftButton) return QWidget::mouseReleaseEvent(event);
     if (hand_.grabbed()) {
-        if (hand_.release(*scene_, mapping(), event->position())) update();
+        if (hand_.release(*scene_, mapping(), event->position())) updateChanged();
     }
     panFrom_.reset();
     updateCursor(event->position(), tolerance(event, QSizeF(size())));

@@ -3,15 +3,18 @@
 // pupil drag its free points with the mouse, touch or keyboard. The frame's visible window is
 // mapped onto the widget.
 
+#include <QRegion>
 #include <QWidget>
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "figure/model/figure.h"
 #include "figure/view/Hand.h"
+#include "figure/view/LabelMarkup.h"
 #include "figure/view/Scene.h"
 #include "figure/view/ViewMapping.h"
 
@@ -49,6 +52,30 @@ class FigureWidget : public QWidget {
     bool focusNextPrevChild(bool next) override;
 
   private:
+    // What one drawn object looked like when it was last painted.
+    struct Shown {
+        std::string name;
+        Value value;
+        Style style;
+        std::optional<std::vector<LabelRun>> label;
+        std::optional<FrameValue> clip;
+    };
+    // What the widget last painted, and how.
+    struct ShownFigure {
+        std::vector<Shown> objects;
+        ViewWindow window;
+        QSize size;
+        double ratio = 0;
+        std::string focused;
+    };
+    ShownFigure shownNow() const;
+    static bool sameFigure(const ShownFigure& a, const ShownFigure& b);
+    // The area that differs between what was painted and the figure now; nullopt when the
+    // difference cannot be bounded by less than the whole view.
+    std::optional<QRegion> changedSincePainted(const ShownFigure& now) const;
+    // Repaints what a move of the figure changed, only that when it is small.
+    void updateChanged();
+
     bool framingFree() const;
     void updateCursor(QPointF at, double tolerancePx);
 
@@ -57,6 +84,10 @@ class FigureWidget : public QWidget {
     Hand hand_;
     std::optional<ViewWindow> ownWindow_;  // set only by panning or zooming
     std::optional<QPointF> panFrom_;
+    std::optional<ShownFigure> shown_;
+    // The figure as updateChanged last saw it: a paint of the area it asked for needs no
+    // further check while the figure is still so.
+    std::optional<ShownFigure> requested_;
 };
 
 }  // namespace figure::view

@@ -98,6 +98,7 @@ struct Context {
     QColor background;
     double devicePixelRatio;
     StrokeBatch& strokes;
+    QRectF painted;  // view pixels that can change: the clip, or the whole view
 };
 
 Box visibleBox(const ViewMapping& m, double marginPx) {
@@ -408,20 +409,36 @@ const ShapedText& shaped(const QString& text, const QFont& font) {
     return *cache.insert(text, std::move(out));
 }
 
-void drawLabel(const Context& c, const ObjectView& o, QPointF anchor, const QFont& font,
-               const QFontMetricsF& metrics, const NumberLookup& number) {
-    const std::optional<std::vector<LabelRun>> label = pointLabel(o, number);
-    if (!label) return;
-    const std::vector<LabelRun>& runs = *label;
+// Where a name goes beside its mark, and the image of it, halo included, in view pixels.
+struct LabelPlace {
+    std::vector<LabelRun> runs;
     double width = 0;
+    double height = 0;
+    double hatRoom = 0;
+    double x = 0;    // left of the text
+    double top = 0;  // top of the text, hat included
+    double halo = 0;
+    double pad = 0;
+    // A pixel wider on each side: the image is placed on whole device pixels.
+    QRectF image() const {
+        return {x - pad - 1, top - pad - 1, width + 2 * pad + 3, height + 2 * pad + 3};
+    }
+};
+
+std::optional<LabelPlace> placeLabel(const ObjectView& o,
+                                     std::optional<std::vector<LabelRun>> label, QPointF anchor,
+                                     double unit, const QFont& font, const QFontMetricsF& metrics) {
+    if (!label) return std::nullopt;
+    LabelPlace place;
+    place.runs = std::move(*label);
     bool hasHat = false;
-    for (const LabelRun& run : runs) {
-        width += shaped(run.text, font).advance;
+    for (const LabelRun& run : place.runs) {
+        place.width += shaped(run.text, font).advance;
         hasHat = hasHat || run.kind == LabelRun::Kind::Hat;
     }
-    if (width <= 0) return;
-    const double hatRoom = hasHat ? 0.45 * metrics.capHeight() : 0;
-    const double height = metrics.ascent() + metrics.descent() + hatRoom;
+    if (place.width <= 0) return std::nullopt;
+    place.hatRoom = hasHat ? 0.45 * metrics.capHeight() : 0;
+    place.height = metrics.ascent() + metrics.descent() + place.hatRoom;
 
     std::uint8_t placement = o.style.namePlacement;
     if (placement == 0) placement = NameAbove | NameRight;
@@ -429,20 +446,32 @@ void drawLabel(const Context& c, const ObjectView& o, QPointF anchor, const QFon
     const bool right = (placement & NameRight) && !(placement & NameLeft);
     const bool above = (placement & NameAbove) && !(placement & NameBelow);
     const bool below = (placement & NameBelow) && !(placement & NameAbove);
-    const double markHalf = markShape(o.style.mark, c.unit).half;
+    const double markHalf = markShape(o.style.mark, unit).half;
     // Diagonal placements sit closer on each axis so the name stays near its corner.
-    const double gap = (markHalf + 4 * c.unit) * ((left || right) && (above || below) ? 0.8 : 1);
-    const double x = right  ? anchor.x() + gap
-                     : left ? anchor.x() - gap - width
-                            : anchor.x() - width / 2;
+    const double gap = (markHalf + 4 * unit) * ((left || right) && (above || below) ? 0.8 : 1);
+    place.x = right  ? anchor.x() + gap
+              : left ? anchor.x() - gap - place.width
+                     : anchor.x() - place.width / 2;
     // Text hangs from the mark's level; descenders matter little for capitals.
-    const double top = above   ? anchor.y() - gap - (height - metrics.descent() * 0.6)
-                       : below ? anchor.y() + gap - hatRoom * 0.2
-                               : anchor.y() - height / 2;
-
+    place.top = above   ? anchor.y() - gap - (place.height - metrics.descent() * 0.6)
+                : below ? anchor.y() + gap - place.hatRoom * 0.2
+                        : anchor.y() - place.height / 2;
     // A thin halo of the page's colour keeps a name legible where it crosses a stroke.
-    const double h = 1.2 * c.unit;
-    const double pad = h + 2 * c.unit + 2;
+    place.halo = 1.2 * unit;
+    place.pad = place.halo + 2 * unit + 2;
+    return place;
+}
+
+void drawLabel(const Context& c, const ObjectView& o, QPointF anchor, const QFont& font,
+               const QFontMetricsF& metrics, const NumberLookup& number) {
+    const std::optional<LabelPlace> place =
+        placeLabel(o, pointLabel(o, number), anchor, c.unit, font, metrics);
+    // Most names lie outside a small repaint: their image is not even looked up.
+    if (!place || !place->image().intersects(c.painted)) return;
+    const std::vector<LabelRun>& runs = place->runs;
+    const double width = place->width, height = place->height, hatRoom = place->hatRoom;
+    const double x = place->x, top = place->top;
+    const double h = place->halo, pad = place->pad;
     const QColor ink = labelColour(o.style);
     const double ratio = c.devicePixelRatio;
     const QString key = QString::fromStdString(plainLabel(runs)) + QChar(0) +
@@ -540,6 +569,34 @@ QFont nameFont(double unit) {
     return font;
 }
 
+QRectF pointFootprint(const ObjectView& point, const std::optional<std::vector<LabelRun>>& label,
+                      const ViewMapping& mapping) {
+    const auto* value = std::get_if<PointValue>(&point.value);
+    if (point.style.hidden || !value || !finite(value->p)) return {};
+    const QPointF p = mapping.toView(value->p);
+    if (!finite(p)) return {};
+    const double unit = lookUnit(mapping.size());
+    const MarkShape shape = markShape(point.style.mark, unit);
+    // The antialiased edge of the strokes reaches a pixel beyond them.
+    const double reach = shape.half + shape.width / 2 + 1;
+    QRectF area(p - QPointF(reach, reach), p + QPointF(reach, reach));
+    // Kept: making a font and its metrics costs more than placing the name.
+    struct Kept {
+        double unit = 0;
+        QFont font;
+        QFontMetricsF metrics{QFont()};
+    };
+    thread_local Kept kept;
+    if (kept.unit != unit) {
+        const QFont font = nameFont(unit);
+        kept = {unit, font, QFontMetricsF(font)};
+    }
+    if (auto place = placeLabel(point, label, p, unit, kept.font, kept.metrics)) {
+        area |= place->image();
+    }
+    return area;
+}
+
 void paintScene(QPainter& painter, const Scene& scene, const ViewMapping& mapping,
                 const PaintOptions& options) {
     painter.save();
@@ -547,13 +604,15 @@ void paintScene(QPainter& painter, const Scene& scene, const ViewMapping& mappin
     painter.fillRect(QRectF(QPointF(0, 0), mapping.size()), options.background);
     StrokeBatch strokes(painter);
     const double ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
-    const Context c{painter,
-                    mapping,
-                    lookUnit(mapping.size()),
-                    visibleBox(mapping, kMarginPx),
-                    options.background,
-                    std::isfinite(ratio) && ratio > 0 ? ratio : 1.0,
-                    strokes};
+    const Context c{
+        painter,
+        mapping,
+        lookUnit(mapping.size()),
+        visibleBox(mapping, kMarginPx),
+        options.background,
+        std::isfinite(ratio) && ratio > 0 ? ratio : 1.0,
+        strokes,
+        painter.hasClipping() ? painter.clipBoundingRect() : QRectF(QPointF(0, 0), mapping.size())};
 
     std::vector<ObjectView> drawn;
     scene.forEachObject([&](const ObjectView& o) {

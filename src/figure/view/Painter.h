@@ -6,8 +6,11 @@
 #include <QColor>
 #include <QFont>
 #include <QPainter>
+#include <optional>
 #include <string>
+#include <vector>
 
+#include "figure/view/LabelMarkup.h"
 #include "figure/view/Scene.h"
 #include "figure/view/ViewMapping.h"
 
@@ -24,6 +27,12 @@ double lookUnit(QSizeF viewSize);
 QColor styleColour(const Style& style, QColor fallback = QColor(0, 0, 0));
 // The font of names and displayed texts at a look unit.
 QFont nameFont(double unit);
+
+// Everything paintScene draws of a point, its mark and its name (`label`, as pointLabel gives
+// it), in view pixels; empty when nothing of it is drawn. Repainting this area before and after
+// the point moves redraws it whole.
+QRectF pointFootprint(const ObjectView& point, const std::optional<std::vector<LabelRun>>& label,
+                      const ViewMapping& mapping);
 
 void paintScene(QPainter& painter, const Scene& scene, const ViewMapping& mapping,
                 const PaintOptions& options = {});
