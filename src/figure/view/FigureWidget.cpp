@@ -126,12 +126,14 @@ FigureWidget::ShownFigure FigureWidget::shownNow() const {
     return now;
 }
 
+bool FigureWidget::sameView(const ShownFigure& a, const ShownFigure& b) {
+    return a.objects.size() == b.objects.size() && a.size == b.size && a.ratio == b.ratio &&
+           a.focused == b.focused && a.window.xmin == b.window.xmin &&
+           a.window.xmax == b.window.xmax && a.window.ymax == b.window.ymax;
+}
+
 bool FigureWidget::sameFigure(const ShownFigure& a, const ShownFigure& b) {
-    if (a.objects.size() != b.objects.size() || a.size != b.size || a.ratio != b.ratio ||
-        a.focused != b.focused || a.window.xmin != b.window.xmin ||
-        a.window.xmax != b.window.xmax || a.window.ymax != b.window.ymax) {
-        return false;
-    }
+    if (!sameView(a, b)) return false;
     for (std::size_t i = 0; i < a.objects.size(); ++i) {
         const Shown& x = a.objects[i];
         const Shown& y = b.objects[i];
@@ -146,12 +148,7 @@ bool FigureWidget::sameFigure(const ShownFigure& a, const ShownFigure& b) {
 std::optional<QRegion> FigureWidget::changedSincePainted(const ShownFigure& now) const {
     if (!shown_) return std::nullopt;
     const ShownFigure& before = *shown_;
-    if (before.objects.size() != now.objects.size() || before.size != now.size ||
-        before.ratio != now.ratio || before.focused != now.focused ||
-        before.window.xmin != now.window.xmin || before.window.xmax != now.window.xmax ||
-        before.window.ymax != now.window.ymax) {
-        return std::nullopt;
-    }
+    if (!sameView(before, now)) return std::nullopt;
     const ViewMapping view = mapping();
     QRegion changed;
     for (std::size_t i = 0; i < now.objects.size(); ++i) {

@@ -69,6 +69,8 @@ class FigureWidget : public QWidget {
         std::string focused;
     };
     ShownFigure shownNow() const;
+    // The same framing, focus and number of drawn objects.
+    static bool sameView(const ShownFigure& a, const ShownFigure& b);
     static bool sameFigure(const ShownFigure& a, const ShownFigure& b);
     // The area that differs between what was painted and the figure now; nullopt when the
     // difference cannot be bounded by less than the whole view.
