@@ -1,0 +1,28 @@
+#pragma once
+// Fonts by the design's family names ("Comic Sans MS", "MS Sans Serif", "Webdings"); each
+// adapter maps them to the fonts it ships. Metrics are in logical pixels.
+
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+struct FontSpec {
+    std::string family;
+    float points = 8.25f;
+    friend bool operator==(const FontSpec&, const FontSpec&) = default;
+};
+
+class FontMetrics {
+  public:
+    virtual ~FontMetrics() = default;
+    virtual double ascent() const = 0;
+    virtual double descent() const = 0;
+    // The distance from one line's top to the next.
+    virtual double height() const = 0;
+    virtual double averageCharWidth() const = 0;
+    // The advance of one line of UTF-8 text.
+    virtual double advance(std::string_view utf8) const = 0;
+};
+
+}  // namespace platform
