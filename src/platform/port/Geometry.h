@@ -30,7 +30,9 @@ struct RectF {
     double right() const { return x + width; }
     double bottom() const { return y + height; }
     bool isEmpty() const { return !(width > 0 && height > 0); }
-    bool contains(PointF p) const { return p.x >= x && p.x < right() && p.y >= y && p.y < bottom(); }
+    bool contains(PointF p) const {
+        return p.x >= x && p.x < right() && p.y >= y && p.y < bottom();
+    }
     friend bool operator==(const RectF&, const RectF&) = default;
 };
 
@@ -58,7 +60,9 @@ struct RectI {
     PointI topLeft() const { return {x, y}; }
     SizeI size() const { return {width, height}; }
     bool isEmpty() const { return width <= 0 || height <= 0; }
-    bool contains(PointI p) const { return p.x >= x && p.x < right() && p.y >= y && p.y < bottom(); }
+    bool contains(PointI p) const {
+        return p.x >= x && p.x < right() && p.y >= y && p.y < bottom();
+    }
     bool contains(PointF p) const {
         return p.x >= x && p.x < right() && p.y >= y && p.y < bottom();
     }

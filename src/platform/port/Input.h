@@ -7,7 +7,12 @@
 
 namespace platform {
 
-enum Modifier : unsigned { NoModifier = 0, ShiftModifier = 1, ControlModifier = 2, AltModifier = 4 };
+enum Modifier : unsigned {
+    NoModifier = 0,
+    ShiftModifier = 1,
+    ControlModifier = 2,
+    AltModifier = 4
+};
 
 struct PointerEvent {
     enum class Kind { Press, Move, Release, Cancel } kind = Kind::Move;

@@ -1,0 +1,519 @@
+#include "platform/qt/QtBackend.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QFocusEvent>
+#include <QFontDatabase>
+#include <QFontMetricsF>
+#include <QHelpEvent>
+#include <QImage>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPointingDevice>
+#include <QScreen>
+#include <QTimer>
+#include <QToolTip>
+#include <QWheelEvent>
+#include <QWidget>
+#include <map>
+#include <vector>
+
+namespace platform::qt {
+namespace {
+
+QColor toQ(Colour c) {
+    return QColor(c.r, c.g, c.b, c.a);
+}
+QPointF toQ(PointF p) {
+    return QPointF(p.x, p.y);
+}
+QRectF toQ(const RectF& r) {
+    return QRectF(r.x, r.y, r.width, r.height);
+}
+QString toQ(std::string_view utf8) {
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+
+void installFontSubstitutions() {
+    static const bool installed = [] {
+        const QStringList families = QFontDatabase::families();
+        auto substitute = [&](const QString& family, const QStringList& replacements) {
+            if (families.contains(family, Qt::CaseInsensitive)) return;
+            QFont::insertSubstitutions(family, replacements);
+        };
+        substitute(QStringLiteral("Comic Sans MS"),
+                   {QStringLiteral("Comic Neue"), QStringLiteral("DejaVu Sans")});
+        substitute(QStringLiteral("MS Sans Serif"), {QStringLiteral("DejaVu Sans")});
+        // The window buttons draw their symbols themselves; the font only sizes the caption.
+        substitute(QStringLiteral("Webdings"), {QStringLiteral("DejaVu Sans")});
+        return true;
+    }();
+    (void)installed;
+}
+
+QPen toQ(const Pen& pen) {
+    QPen q(toQ(pen.colour));
+    q.setWidthF(pen.width);
+    q.setCapStyle(pen.cap == Pen::Cap::Flat    ? Qt::FlatCap
+                  : pen.cap == Pen::Cap::Round ? Qt::RoundCap
+                                               : Qt::SquareCap);
+    return q;
+}
+
+class QtPainter : public Painter {
+  public:
+    explicit QtPainter(QPainter& painter) : p_(painter) {}
+
+    double deviceRatio() const override { return p_.device()->devicePixelRatioF(); }
+    void save() override { p_.save(); }
+    void restore() override { p_.restore(); }
+    void translate(double dx, double dy) override { p_.translate(dx, dy); }
+    void useDevicePixels() override {
+        const double ratio = deviceRatio();
+        p_.scale(1 / ratio, 1 / ratio);
+    }
+    void clipRect(const RectF& rect) override { p_.setClipRect(toQ(rect), Qt::IntersectClip); }
+
+    void fillRect(const RectF& rect, Colour colour) override {
+        p_.fillRect(toQ(rect), toQ(colour));
+    }
+    void drawRect(const RectF& rect, const Pen& pen) override {
+        withPen(pen, [&] {
+            p_.setBrush(Qt::NoBrush);
+            p_.drawRect(toQ(rect));
+        });
+    }
+    void drawLine(PointF a, PointF b, const Pen& pen) override {
+        withPen(pen, [&] { p_.drawLine(toQ(a), toQ(b)); });
+    }
+    void drawLines(const PointF* ends, int pairs, const Pen& pen) override {
+        lines_.clear();
+        for (int i = 0; i < pairs; ++i) lines_.emplace_back(toQ(ends[2 * i]), toQ(ends[2 * i + 1]));
+        withPen(pen, [&] { p_.drawLines(lines_.data(), pairs); });
+    }
+    void drawPolyline(const PointF* points, int count, const Pen& pen) override {
+        fill(points, count);
+        withPen(pen, [&] { p_.drawPolyline(points_.data(), count); });
+    }
+    void fillPolygon(const PointF* points, int count, Colour colour) override {
+        fill(points, count);
+        p_.save();
+        p_.setRenderHint(QPainter::Antialiasing, true);
+        p_.setPen(Qt::NoPen);
+        p_.setBrush(toQ(colour));
+        p_.drawPolygon(points_.data(), count);
+        p_.restore();
+    }
+    void drawEllipse(PointF centre, double rx, double ry, const Pen& pen) override {
+        withPen(pen, [&] {
+            p_.setBrush(Qt::NoBrush);
+            p_.drawEllipse(toQ(centre), rx, ry);
+        });
+    }
+    void fillEllipse(PointF centre, double rx, double ry, Colour colour) override {
+        p_.save();
+        p_.setRenderHint(QPainter::Antialiasing, true);
+        p_.setPen(Qt::NoPen);
+        p_.setBrush(toQ(colour));
+        p_.drawEllipse(toQ(centre), rx, ry);
+        p_.restore();
+    }
+
+    void drawText(PointF origin, std::string_view utf8, const FontSpec& font,
+                  Colour colour) override {
+        p_.setFont(qtFont(font));
+        p_.setPen(toQ(colour));
+        p_.drawText(toQ(origin), toQ(utf8));
+    }
+    void drawText(const RectF& rect, unsigned align, std::string_view utf8, const FontSpec& font,
+                  Colour colour) override {
+        int flags = 0;
+        if (align & AlignLeft) flags |= Qt::AlignLeft;
+        if (align & AlignRight) flags |= Qt::AlignRight;
+        if (align & AlignHCenter) flags |= Qt::AlignHCenter;
+        if (align & AlignTop) flags |= Qt::AlignTop;
+        if (align & AlignBottom) flags |= Qt::AlignBottom;
+        if (align & AlignVCenter) flags |= Qt::AlignVCenter;
+        if (align & WordWrap) flags |= Qt::TextWordWrap;
+        p_.setFont(qtFont(font));
+        p_.setPen(toQ(colour));
+        p_.drawText(toQ(rect), flags, toQ(utf8));
+    }
+
+    void drawImage(PointF topLeft, const Image& image) override;
+
+  private:
+    template <class F>
+    void withPen(const Pen& pen, F&& draw) {
+        p_.save();
+        p_.setRenderHint(QPainter::Antialiasing, pen.antialias);
+        p_.setPen(toQ(pen));
+        draw();
+        p_.restore();
+    }
+    void fill(const PointF* points, int count) {
+        points_.clear();
+        for (int i = 0; i < count; ++i) points_.push_back(toQ(points[i]));
+    }
+
+    QPainter& p_;
+    std::vector<QLineF> lines_;
+    std::vector<QPointF> points_;
+};
+
+class QtImage;
+
+// A painter that owns its QPainter on an image.
+class ImagePainter : public QtPainter {
+  public:
+    explicit ImagePainter(std::unique_ptr<QPainter> painter)
+        : QtPainter(*painter), owned_(std::move(painter)) {}
+
+  private:
+    std::unique_ptr<QPainter> owned_;
+};
+
+class QtImage : public Image {
+  public:
+    QtImage(SizeI size, double ratio)
+        : image_(QSize(std::max(0, size.width), std::max(0, size.height)),
+                 QImage::Format_ARGB32_Premultiplied) {
+        image_.setDevicePixelRatio(ratio);
+    }
+    SizeI deviceSize() const override { return {image_.width(), image_.height()}; }
+    double ratio() const override { return image_.devicePixelRatio(); }
+    std::uint32_t* pixels() override { return reinterpret_cast<std::uint32_t*>(image_.bits()); }
+    const std::uint32_t* pixels() const override {
+        return reinterpret_cast<const std::uint32_t*>(image_.constBits());
+    }
+    int stride() const override { return static_cast<int>(image_.bytesPerLine() / 4); }
+    std::unique_ptr<Painter> paint() override {
+        if (image_.isNull()) return nullptr;
+        return std::make_unique<ImagePainter>(std::make_unique<QPainter>(&image_));
+    }
+    const QImage& image() const { return image_; }
+
+  private:
+    QImage image_;
+};
+
+void QtPainter::drawImage(PointF topLeft, const Image& image) {
+    if (const auto* q = dynamic_cast<const QtImage*>(&image))
+        p_.drawImage(toQ(topLeft), q->image());
+}
+
+class QtFontMetrics : public FontMetrics {
+  public:
+    explicit QtFontMetrics(const FontSpec& font) : metrics_(qtFont(font)) {}
+    double ascent() const override { return metrics_.ascent(); }
+    double descent() const override { return metrics_.descent(); }
+    double height() const override { return metrics_.height(); }
+    double averageCharWidth() const override { return metrics_.averageCharWidth(); }
+    double advance(std::string_view utf8) const override {
+        return metrics_.horizontalAdvance(toQ(utf8));
+    }
+
+  private:
+    QFontMetricsF metrics_;
+};
+
+Key keyOf(const QKeyEvent& e) {
+    switch (e.key()) {
+        case Qt::Key_Tab:
+            return (e.modifiers() & Qt::ShiftModifier) ? Key::Backtab : Key::Tab;
+        case Qt::Key_Backtab:
+            return Key::Backtab;
+        case Qt::Key_Return:
+            return Key::Return;
+        case Qt::Key_Enter:
+            return Key::Enter;
+        case Qt::Key_Space:
+            return Key::Space;
+        case Qt::Key_Escape:
+            return Key::Escape;
+        case Qt::Key_Left:
+            return Key::Left;
+        case Qt::Key_Right:
+            return Key::Right;
+        case Qt::Key_Up:
+            return Key::Up;
+        case Qt::Key_Down:
+            return Key::Down;
+        case Qt::Key_Home:
+            return Key::Home;
+        case Qt::Key_End:
+            return Key::End;
+        default:
+            return e.text().isEmpty() ? Key::Other : Key::Character;
+    }
+}
+
+unsigned modifiersOf(Qt::KeyboardModifiers m) {
+    unsigned r = NoModifier;
+    if (m & Qt::ShiftModifier) r |= ShiftModifier;
+    if (m & Qt::ControlModifier) r |= ControlModifier;
+    if (m & Qt::AltModifier) r |= AltModifier;
+    return r;
+}
+
+int buttonOf(Qt::MouseButton b) {
+    switch (b) {
+        case Qt::LeftButton:
+            return 1;
+        case Qt::RightButton:
+            return 2;
+        case Qt::MiddleButton:
+            return 3;
+        default:
+            return 0;
+    }
+}
+
+unsigned buttonsOf(Qt::MouseButtons b) {
+    return (b & Qt::LeftButton ? 1u : 0u) | (b & Qt::RightButton ? 2u : 0u) |
+           (b & Qt::MiddleButton ? 4u : 0u);
+}
+
+PointerEvent::Device deviceOf(const QMouseEvent& e) {
+    const QPointingDevice* device = e.pointingDevice();
+    if (e.pointerType() == QPointingDevice::PointerType::Finger ||
+        (device && (device->type() == QInputDevice::DeviceType::TouchScreen ||
+                    device->type() == QInputDevice::DeviceType::TouchPad)))
+        return PointerEvent::Device::Touch;
+    if (e.pointerType() == QPointingDevice::PointerType::Pen) return PointerEvent::Device::Pen;
+    return PointerEvent::Device::Mouse;
+}
+
+class QtWindowWidget : public QWidget {
+  public:
+    explicit QtWindowWidget(NativeWindowEvents& events)
+        : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+          events_(events) {
+        setMouseTracking(true);
+        setAttribute(Qt::WA_OpaquePaintEvent);
+        setFocusPolicy(Qt::StrongFocus);
+    }
+
+  protected:
+    bool event(QEvent* e) override {
+        if (e->type() == QEvent::ToolTip) {
+            auto* help = static_cast<QHelpEvent*>(e);
+            const std::string text = events_.nativeToolTipAt(
+                {static_cast<double>(help->pos().x()), static_cast<double>(help->pos().y())});
+            if (text.empty())
+                QToolTip::hideText();
+            else
+                QToolTip::showText(help->globalPos(), toQ(text), this);
+            return true;
+        }
+        return QWidget::event(e);
+    }
+    // Tab and Shift+Tab are the program's: its keyboard path goes through drawn controls.
+    bool focusNextPrevChild(bool) override { return false; }
+
+    void resizeEvent(QResizeEvent* e) override {
+        QWidget::resizeEvent(e);
+        events_.nativeResized({width(), height()});
+    }
+    void moveEvent(QMoveEvent* e) override {
+        QWidget::moveEvent(e);
+        events_.nativeMoved({frameGeometry().x(), frameGeometry().y()});
+    }
+    void changeEvent(QEvent* e) override {
+        QWidget::changeEvent(e);
+        if (e->type() != QEvent::WindowStateChange) return;
+        const Qt::WindowStates s = windowState();
+        events_.nativeStateChanged((s & Qt::WindowMinimized) ? NativeState::Minimised
+                                   : (s & (Qt::WindowMaximized | Qt::WindowFullScreen))
+                                       ? NativeState::Maximised
+                                       : NativeState::Normal);
+    }
+    void paintEvent(QPaintEvent* e) override {
+        QPainter painter(this);
+        QtPainter port(painter);
+        const QRect r = e->rect();
+        events_.nativePaint(port, {r.x(), r.y(), r.width(), r.height()});
+    }
+    void mousePressEvent(QMouseEvent* e) override { pointer(*e, PointerEvent::Kind::Press); }
+    void mouseMoveEvent(QMouseEvent* e) override { pointer(*e, PointerEvent::Kind::Move); }
+    void mouseReleaseEvent(QMouseEvent* e) override { pointer(*e, PointerEvent::Kind::Release); }
+    void mouseDoubleClickEvent(QMouseEvent* e) override { pointer(*e, PointerEvent::Kind::Press); }
+    void wheelEvent(QWheelEvent* e) override {
+        events_.nativeWheel({{e->position().x(), e->position().y()},
+                             static_cast<double>(e->angleDelta().y()),
+                             modifiersOf(e->modifiers())});
+        e->accept();
+    }
+    void keyPressEvent(QKeyEvent* e) override {
+        const std::string text = e->text().toStdString();
+        if (!events_.nativeKey({keyOf(*e), modifiersOf(e->modifiers()), text}))
+            QWidget::keyPressEvent(e);
+    }
+    void focusInEvent(QFocusEvent* e) override {
+        QWidget::focusInEvent(e);
+        events_.nativeFocusChanged(true);
+    }
+    void focusOutEvent(QFocusEvent* e) override {
+        QWidget::focusOutEvent(e);
+        events_.nativeFocusChanged(false);
+    }
+    void leaveEvent(QEvent* e) override {
+        QWidget::leaveEvent(e);
+        events_.nativeLeave();
+    }
+
+  private:
+    void pointer(QMouseEvent& e, PointerEvent::Kind kind) {
+        PointerEvent p;
+        p.kind = kind;
+        p.device = deviceOf(e);
+        p.button = buttonOf(e.button());
+        p.buttons = buttonsOf(e.buttons());
+        p.at = {e.position().x(), e.position().y()};
+        p.modifiers = modifiersOf(e.modifiers());
+        events_.nativePointer(p);
+        e.accept();
+    }
+
+    NativeWindowEvents& events_;
+};
+
+class QtWindow : public NativeWindow {
+  public:
+    explicit QtWindow(NativeWindowEvents& events) : widget_(events) {}
+
+    void setFrameGeometry(const RectI& outer) override {
+        const Margins m = frameMargins();
+        const QPoint at(outer.x, outer.y);
+        const QSize client(std::max(1, outer.width - m.left - m.right),
+                           std::max(1, outer.height - m.top - m.bottom));
+        if (widget_.frameGeometry().topLeft() != at) widget_.move(at);
+        if (widget_.size() != client) widget_.resize(client);
+    }
+    RectI frameGeometry() const override {
+        const QRect r = widget_.frameGeometry();
+        return {r.x(), r.y(), r.width(), r.height()};
+    }
+    RectI clientGeometry() const override {
+        const QRect r = widget_.geometry();
+        return {r.x(), r.y(), r.width(), r.height()};
+    }
+    Margins frameMargins() const override {
+        if (!widget_.isVisible()) return {};
+        const QRect f = widget_.frameGeometry();
+        const QRect c = widget_.geometry();
+        return {c.left() - f.left(), c.top() - f.top(), f.right() - c.right(),
+                f.bottom() - c.bottom()};
+    }
+    void setTitle(std::string_view utf8) override { widget_.setWindowTitle(toQ(utf8)); }
+    std::string title() const override { return widget_.windowTitle().toStdString(); }
+    bool canEnter(NativeState state) const override {
+        // Without a window manager (a bare X server, the offscreen platform) nothing iconifies.
+        if (state != NativeState::Minimised) return true;
+        const QString platform = QGuiApplication::platformName();
+        return platform != QLatin1String("offscreen") && platform != QLatin1String("minimal");
+    }
+    void setState(NativeState state) override {
+        widget_.setWindowState(state == NativeState::Maximised   ? Qt::WindowMaximized
+                               : state == NativeState::Minimised ? Qt::WindowMinimized
+                                                                 : Qt::WindowNoState);
+    }
+    void show() override { widget_.show(); }
+    void hide() override { widget_.hide(); }
+    bool isVisible() const override { return widget_.isVisible(); }
+    void update(const RectI& area) override {
+        widget_.update(QRect(area.x, area.y, area.width, area.height));
+    }
+    void repaintNow() override {
+        if (widget_.isVisible()) widget_.repaint();
+    }
+    void setCursor(Cursor cursor) override {
+        switch (cursor) {
+            case Cursor::Wait:
+                widget_.setCursor(Qt::WaitCursor);
+                break;
+            case Cursor::OpenHand:
+                widget_.setCursor(Qt::OpenHandCursor);
+                break;
+            case Cursor::ClosedHand:
+                widget_.setCursor(Qt::ClosedHandCursor);
+                break;
+            case Cursor::Pointing:
+                widget_.setCursor(Qt::PointingHandCursor);
+                break;
+            case Cursor::Arrow:
+                widget_.unsetCursor();
+                break;
+        }
+    }
+    double devicePixelRatio() const override { return widget_.devicePixelRatioF(); }
+    bool hasFocus() const override { return widget_.hasFocus(); }
+    void takeFocus() override { widget_.setFocus(Qt::OtherFocusReason); }
+
+    QWidget& widget() { return widget_; }
+
+  private:
+    QtWindowWidget widget_;
+};
+
+class QtBackend : public Backend {
+  public:
+    QtBackend() { installFontSubstitutions(); }
+    ScreenInfo screen() const override {
+        const QScreen* s = QGuiApplication::primaryScreen();
+        if (!s) return {{640, 480}, 96, 1};
+        const double dpi = s->logicalDotsPerInchX();
+        return {{s->geometry().width(), s->geometry().height()},
+                dpi > 0 ? dpi : 96,
+                s->devicePixelRatio()};
+    }
+    std::unique_ptr<NativeWindow> createWindow(NativeWindowEvents& events) override {
+        return std::make_unique<QtWindow>(events);
+    }
+    const FontMetrics& metrics(const FontSpec& font) override {
+        auto found = metrics_.find(font);
+        if (found == metrics_.end())
+            found = metrics_.emplace(font, std::make_unique<QtFontMetrics>(font)).first;
+        return *found->second;
+    }
+    std::unique_ptr<Image> createImage(SizeI deviceSize, double ratio) override {
+        return std::make_unique<QtImage>(deviceSize, ratio);
+    }
+    void processPendingEvents() override {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+    }
+    void post(std::function<void()> task) override {
+        QTimer::singleShot(0, QCoreApplication::instance(), std::move(task));
+    }
+    void quit(int status) override { QCoreApplication::exit(status); }
+
+  private:
+    struct Less {
+        bool operator()(const FontSpec& a, const FontSpec& b) const {
+            return a.points != b.points ? a.points < b.points : a.family < b.family;
+        }
+    };
+    std::map<FontSpec, std::unique_ptr<QtFontMetrics>, Less> metrics_;
+};
+
+}  // namespace
+
+QFont qtFont(const FontSpec& font) {
+    installFontSubstitutions();
+    QFont q(QString::fromStdString(font.family));
+    q.setPointSizeF(font.points > 0 ? font.points : 0.75);
+    return q;
+}
+
+std::unique_ptr<Painter> wrap(QPainter& painter) {
+    return std::make_unique<QtPainter>(painter);
+}
+
+std::unique_ptr<Backend> makeBackend() {
+    return std::make_unique<QtBackend>();
+}
+
+}  // namespace platform::qt

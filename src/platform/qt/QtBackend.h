@@ -1,0 +1,24 @@
+#pragma once
+// The desktop adapter: the port on Qt 6 Widgets. One QWidget per window; everything inside it is
+// drawn by the program through the painter.
+
+#include <memory>
+
+#include "platform/port/Backend.h"
+
+class QPainter;
+class QFont;
+
+namespace platform::qt {
+
+// The font Qt draws a design family with ("Comic Sans MS" becomes Comic Neue where it is
+// missing); `points` under the smallest size Qt keeps are raised to it.
+QFont qtFont(const FontSpec& font);
+
+// A painter over a QPainter that the caller owns.
+std::unique_ptr<Painter> wrap(QPainter& painter);
+
+// Needs a QApplication.
+std::unique_ptr<Backend> makeBackend();
+
+}  // namespace platform::qt
