@@ -1,0 +1,215 @@
+// The widget tree routes what one native surface receives to the drawn controls.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/Widget.h"
+
+namespace platform {
+namespace {
+
+// Paints record which widget painted, at which origin, under which clip.
+struct Log {
+    std::vector<std::string> events;
+};
+
+class NullPainter : public Painter {
+  public:
+    explicit NullPainter(Log& log) : log_(log) {}
+    double deviceRatio() const override { return 1; }
+    void save() override { stack_.push_back(state_); }
+    void restore() override {
+        state_ = stack_.back();
+        stack_.pop_back();
+    }
+    void translate(double dx, double dy) override {
+        state_.ox += dx;
+        state_.oy += dy;
+    }
+    void useDevicePixels() override {}
+    void clipRect(const RectF& r) override {
+        const RectF abs{r.x + state_.ox, r.y + state_.oy, r.width, r.height};
+        const double l = std::max(abs.x, state_.clip.x), t = std::max(abs.y, state_.clip.y);
+        const double rr = std::min(abs.right(), state_.clip.right());
+        const double b = std::min(abs.bottom(), state_.clip.bottom());
+        state_.clip = {l, t, std::max(0.0, rr - l), std::max(0.0, b - t)};
+    }
+    void fillRect(const RectF& r, Colour) override {
+        log_.events.push_back(
+            "fill " + std::to_string(int(r.x + state_.ox)) + "," +
+            std::to_string(int(r.y + state_.oy)) + " clip " + std::to_string(int(state_.clip.x)) +
+            "," + std::to_string(int(state_.clip.y)) + " " +
+            std::to_string(int(state_.clip.width)) + "x" + std::to_string(int(state_.clip.height)));
+    }
+    void drawRect(const RectF&, const Pen&) override {}
+    void drawLine(PointF, PointF, const Pen&) override {}
+    void drawLines(const PointF*, int, const Pen&) override {}
+    void drawPolyline(const PointF*, int, const Pen&) override {}
+    void fillPolygon(const PointF*, int, Colour) override {}
+    void drawEllipse(PointF, double, double, const Pen&) override {}
+    void fillEllipse(PointF, double, double, Colour) override {}
+    void drawText(PointF, std::string_view, const FontSpec&, Colour) override {}
+    void drawText(const RectF&, unsigned, std::string_view, const FontSpec&, Colour) override {}
+    void drawImage(PointF, const Image&) override {}
+
+  private:
+    struct State {
+        double ox = 0, oy = 0;
+        RectF clip{-1e6, -1e6, 2e6, 2e6};
+    };
+    Log& log_;
+    State state_;
+    std::vector<State> stack_;
+};
+
+class Box : public Widget {
+  public:
+    Box(Widget* parent, std::string name, Log& log, RectI g)
+        : Widget(parent), name_(std::move(name)), log_(log) {
+        setGeometry(g);
+        setAcceptsFocus(true);
+    }
+    void paint(Painter& p) override {
+        log_.events.push_back("paint " + name_);
+        p.fillRect({0, 0, double(width()), double(height())}, {});
+    }
+    void pointerPressed(const PointerEvent& e) override { note("press", e); }
+    void pointerMoved(const PointerEvent& e) override { note("move", e); }
+    void pointerReleased(const PointerEvent& e) override { note("release", e); }
+    void pointerCancelled() override { log_.events.push_back(name_ + " cancel"); }
+    void pointerLeft() override { log_.events.push_back(name_ + " left"); }
+    void focusChanged(bool in) override {
+        log_.events.push_back(name_ + (in ? " focus" : " blur"));
+    }
+
+  private:
+    void note(const char* what, const PointerEvent& e) {
+        log_.events.push_back(name_ + " " + what + " " + std::to_string(int(e.at.x)) + "," +
+                              std::to_string(int(e.at.y)));
+    }
+    std::string name_;
+    Log& log_;
+};
+
+class Tree : public WidgetTree {
+  public:
+    explicit Tree(Log& log) : rootWidget_(*this, log) { setRoot(&rootWidget_); }
+    void requestPaint(const RectI& r) override { dirty = dirty.united(r); }
+    void paintNow() override {}
+    void cursorChanged(Cursor) override {}
+    double treeDevicePixelRatio() const override { return 1; }
+    bool treeHasFocus() const override { return focused; }
+
+    struct Root : Widget {
+        Root(WidgetTree& t, Log& log) : Widget(t), log_(log) { setGeometry({0, 0, 200, 100}); }
+        void paint(Painter&) override { log_.events.push_back("paint root"); }
+        Log& log_;
+    } rootWidget_;
+    RectI dirty;
+    bool focused = true;
+};
+
+PointerEvent at(PointerEvent::Kind kind, double x, double y, unsigned buttons) {
+    PointerEvent e;
+    e.kind = kind;
+    e.button = 1;
+    e.buttons = buttons;
+    e.at = {x, y};
+    return e;
+}
+
+TEST(WidgetTree, TheFrontmostShownWidgetUnderThePointGetsItInItsOwnPixels) {
+    Log log;
+    Tree tree(log);
+    auto* back = new Box(tree.root(), "back", log, {10, 10, 100, 50});
+    auto* front = new Box(tree.root(), "front", log, {50, 20, 100, 50});
+    auto* inner = new Box(front, "inner", log, {5, 5, 10, 10});
+    EXPECT_EQ(tree.widgetAt({70, 40}), front);
+    EXPECT_EQ(tree.widgetAt({56, 26}), inner);
+    EXPECT_EQ(tree.widgetAt({20, 20}), back);
+    EXPECT_EQ(tree.widgetAt({190, 90}), tree.root());
+    back->raise();
+    EXPECT_EQ(tree.widgetAt({70, 40}), back);
+    back->setVisible(false);
+    EXPECT_EQ(tree.widgetAt({70, 40}), front);
+
+    tree.deliverPointer(at(PointerEvent::Kind::Press, 57, 28, 1));
+    EXPECT_EQ(log.events.back(), "inner press 2,3");
+}
+
+TEST(WidgetTree, APressHoldsThePointerUntilReleasedOrCancelledEvenOutsideTheWidget) {
+    Log log;
+    Tree tree(log);
+    new Box(tree.root(), "a", log, {0, 0, 50, 50});
+    new Box(tree.root(), "b", log, {100, 0, 50, 50});
+    tree.deliverPointer(at(PointerEvent::Kind::Press, 10, 10, 1));
+    tree.deliverPointer(at(PointerEvent::Kind::Move, 120, 10, 1));
+    tree.deliverPointer(at(PointerEvent::Kind::Release, 300, 10, 0));
+    tree.deliverPointer(at(PointerEvent::Kind::Move, 120, 10, 0));
+    EXPECT_EQ(log.events, (std::vector<std::string>{"a press 10,10", "a move 120,10",
+                                                    "a release 300,10", "a left", "b move 20,10"}));
+    log.events.clear();
+    tree.deliverPointer(at(PointerEvent::Kind::Press, 110, 10, 1));
+    tree.deliverPointer(at(PointerEvent::Kind::Cancel, 0, 0, 0));
+    tree.deliverPointer(at(PointerEvent::Kind::Move, 10, 10, 0));
+    EXPECT_EQ(log.events,
+              (std::vector<std::string>{"b press 10,10", "b cancel", "b left", "a move 10,10"}));
+}
+
+TEST(WidgetTree, HidingOrDeletingAWidgetReleasesItsGrabAndFocus) {
+    Log log;
+    Tree tree(log);
+    auto* a = new Box(tree.root(), "a", log, {0, 0, 50, 50});
+    a->setFocus();
+    EXPECT_TRUE(a->hasFocus());
+    tree.deliverPointer(at(PointerEvent::Kind::Press, 10, 10, 1));
+    a->setVisible(false);
+    EXPECT_EQ(tree.focusWidget(), nullptr);
+    tree.deliverPointer(at(PointerEvent::Kind::Move, 10, 10, 1));
+    EXPECT_EQ(log.events, (std::vector<std::string>{"a focus", "a press 10,10", "a blur"}));
+    auto* b = new Box(tree.root(), "b", log, {0, 0, 50, 50});
+    b->setFocus();
+    tree.deliverPointer(at(PointerEvent::Kind::Press, 10, 10, 1));
+    delete b;
+    EXPECT_EQ(tree.focusWidget(), nullptr);
+    tree.deliverPointer(at(PointerEvent::Kind::Release, 10, 10, 0));  // reaches no dead widget
+}
+
+TEST(WidgetTree, APaintVisitsBackToFrontOnlyWhatMeetsTheDirtyAreaClippedToIt) {
+    Log log;
+    Tree tree(log);
+    new Box(tree.root(), "a", log, {0, 0, 50, 50});
+    auto* b = new Box(tree.root(), "b", log, {40, 0, 50, 50});
+    new Box(b, "c", log, {0, 40, 10, 10});
+    new Box(tree.root(), "far", log, {150, 0, 10, 10});
+    NullPainter painter(log);
+    tree.paintTree(painter, {45, 0, 20, 60});
+    EXPECT_EQ(log.events,
+              (std::vector<std::string>{"paint root", "paint a", "fill 0,0 clip 45,0 5x50",
+                                        "paint b", "fill 40,0 clip 45,0 20x50", "paint c",
+                                        "fill 40,40 clip 45,40 5x10"}));
+}
+
+TEST(WidgetTree, MovingOrShowingAWidgetAsksToRepaintWhereItWasAndWhereItIs) {
+    Log log;
+    Tree tree(log);
+    auto* a = new Box(tree.root(), "a", log, {0, 0, 10, 10});
+    tree.dirty = {};
+    a->setGeometry({100, 50, 10, 10});
+    EXPECT_EQ(tree.dirty, (RectI{0, 0, 110, 60}));
+    a->setVisible(false);
+    tree.dirty = {};
+    a->update();
+    EXPECT_TRUE(tree.dirty.isEmpty());
+    EXPECT_EQ(tree.toolTipAt({105, 55}), "");
+    tree.root()->setToolTip("the window");
+    a->setVisible(true);
+    EXPECT_EQ(tree.toolTipAt({105, 55}), "the window");
+    a->setToolTip("a");
+    EXPECT_EQ(tree.toolTipAt({105, 55}), "a");
+}
+
+}  // namespace
+}  // namespace platform
