@@ -1,0 +1,25 @@
+#include "platform/port/Backend.h"
+
+#include <stdexcept>
+
+namespace platform {
+namespace {
+
+std::unique_ptr<Backend>& installed() {
+    static std::unique_ptr<Backend> backend;
+    return backend;
+}
+
+}  // namespace
+
+Backend& backend() {
+    // A control made before main() chose an adapter is a programming error, not a user's.
+    if (!installed()) throw std::logic_error("no platform backend installed");
+    return *installed();
+}
+
+void installBackend(std::unique_ptr<Backend> backend) {
+    installed() = std::move(backend);
+}
+
+}  // namespace platform

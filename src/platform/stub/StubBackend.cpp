@@ -1,0 +1,162 @@
+#include "platform/stub/StubBackend.h"
+
+#include <algorithm>
+
+namespace platform::stub {
+namespace {
+
+std::size_t codePoints(std::string_view utf8) {
+    return static_cast<std::size_t>(std::count_if(utf8.begin(), utf8.end(), [](char c) {
+        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    }));
+}
+
+class StubMetrics : public FontMetrics {
+  public:
+    explicit StubMetrics(FontSpec font) : font_(std::move(font)) {}
+    const FontSpec& font() const { return font_; }
+    double ascent() const override { return 0.8 * font_.points; }
+    double descent() const override { return 0.2 * font_.points; }
+    double height() const override { return font_.points; }
+    double averageCharWidth() const override { return 0.5 * font_.points; }
+    double advance(std::string_view utf8) const override {
+        return 0.5 * font_.points * static_cast<double>(codePoints(utf8));
+    }
+
+  private:
+    FontSpec font_;
+};
+
+class RecordingPainter : public Painter {
+  public:
+    RecordingPainter(double ratio, std::vector<std::string>* texts)
+        : ratio_(ratio), texts_(texts) {}
+    double deviceRatio() const override { return ratio_; }
+    void save() override {}
+    void restore() override {}
+    void translate(double, double) override {}
+    void useDevicePixels() override {}
+    void clipRect(const RectF&) override {}
+    void fillRect(const RectF&, Colour) override {}
+    void drawRect(const RectF&, const Pen&) override {}
+    void drawLine(PointF, PointF, const Pen&) override {}
+    void drawLines(const PointF*, int, const Pen&) override {}
+    void drawPolyline(const PointF*, int, const Pen&) override {}
+    void fillPolygon(const PointF*, int, Colour) override {}
+    void drawEllipse(PointF, double, double, const Pen&) override {}
+    void fillEllipse(PointF, double, double, Colour) override {}
+    void drawText(PointF, std::string_view utf8, const FontSpec&, Colour) override { note(utf8); }
+    void drawText(const RectF&, unsigned, std::string_view utf8, const FontSpec&, Colour) override {
+        note(utf8);
+    }
+    void drawImage(PointF, const Image&) override {}
+
+  private:
+    void note(std::string_view utf8) {
+        if (texts_) texts_->emplace_back(utf8);
+    }
+    double ratio_;
+    std::vector<std::string>* texts_;
+};
+
+class StubImage : public Image {
+  public:
+    StubImage(SizeI size, double ratio)
+        : size_{std::max(0, size.width), std::max(0, size.height)},
+          ratio_(ratio),
+          pixels_(static_cast<std::size_t>(size_.width) * static_cast<std::size_t>(size_.height)) {}
+    SizeI deviceSize() const override { return size_; }
+    double ratio() const override { return ratio_; }
+    std::uint32_t* pixels() override { return pixels_.data(); }
+    const std::uint32_t* pixels() const override { return pixels_.data(); }
+    int stride() const override { return size_.width; }
+    std::unique_ptr<Painter> paint() override {
+        return std::make_unique<RecordingPainter>(ratio_, &texts_);
+    }
+
+  private:
+    SizeI size_;
+    double ratio_;
+    std::vector<std::uint32_t> pixels_;
+    std::vector<std::string> texts_;
+};
+
+}  // namespace
+
+StubWindow::StubWindow(StubBackend& backend, NativeWindowEvents& events)
+    : backend_(backend), events_(events) {
+    backend_.windows.push_back(this);
+}
+
+StubWindow::~StubWindow() {
+    auto& all = backend_.windows;
+    all.erase(std::remove(all.begin(), all.end(), this), all.end());
+}
+
+void StubWindow::setFrameGeometry(const RectI& outer) {
+    const SizeI before = clientGeometry().size();
+    frame_ = outer;
+    // A platform tells the window of its new size, as it tells of any other.
+    if (clientGeometry().size() != before) events_.nativeResized(clientGeometry().size());
+}
+
+RectI StubWindow::clientGeometry() const {
+    const Margins m = frameMargins();
+    return {frame_.x + m.left, frame_.y + m.top, std::max(1, frame_.width - m.left - m.right),
+            std::max(1, frame_.height - m.top - m.bottom)};
+}
+
+bool StubWindow::canEnter(NativeState state) const {
+    return state != NativeState::Minimised || backend_.canMinimise;
+}
+
+void StubWindow::setState(NativeState state) {
+    if (!canEnter(state) || state == state_) return;
+    state_ = state;
+    events_.nativeStateChanged(state);
+}
+
+void StubWindow::repaintNow() {
+    if (!visible_ || dirty_.isEmpty()) return;
+    const RectI area = dirty_;
+    dirty_ = {};
+    texts_.clear();
+    RecordingPainter painter(devicePixelRatio(), &texts_);
+    ++paints_;
+    events_.nativePaint(painter, area);
+}
+
+double StubWindow::devicePixelRatio() const {
+    return backend_.screen().devicePixelRatio;
+}
+
+void StubWindow::takeFocus() {
+    if (focused_) return;
+    focused_ = true;
+    events_.nativeFocusChanged(true);
+}
+
+std::unique_ptr<NativeWindow> StubBackend::createWindow(NativeWindowEvents& events) {
+    return std::make_unique<StubWindow>(*this, events);
+}
+
+const FontMetrics& StubBackend::metrics(const FontSpec& font) {
+    for (const auto& m : metrics_)
+        if (static_cast<const StubMetrics&>(*m).font() == font) return *m;
+    metrics_.push_back(std::make_unique<StubMetrics>(font));
+    return *metrics_.back();
+}
+
+std::unique_ptr<Image> StubBackend::createImage(SizeI deviceSize, double ratio) {
+    return std::make_unique<StubImage>(deviceSize, ratio);
+}
+
+void StubBackend::processPendingEvents() {
+    // Tasks posted while these run wait for the next round, as on a real event loop.
+    auto tasks = std::move(posted_);
+    posted_.clear();
+    for (auto& task : tasks) task();
+    for (StubWindow* w : windows) w->flush();
+}
+
+}  // namespace platform::stub

@@ -1,0 +1,95 @@
+#pragma once
+// A backend with no toolkit behind it, for tests and for proving that the program above the port
+// builds without one: a fixed screen, windows that keep what they are told, metrics simple
+// enough to work out by hand, painters that record the text they are asked to draw.
+//
+// Metrics, at s points: a character (a code point) is 0.5 s pixels wide; a line is s pixels high,
+// its ascent 0.8 s.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/port/Backend.h"
+
+namespace platform::stub {
+
+class StubBackend;
+
+class StubWindow : public NativeWindow {
+  public:
+    StubWindow(StubBackend& backend, NativeWindowEvents& events);
+    ~StubWindow() override;
+
+    void setFrameGeometry(const RectI& outer) override;
+    RectI frameGeometry() const override { return frame_; }
+    RectI clientGeometry() const override;
+    Margins frameMargins() const override { return visible_ ? margins_ : Margins{}; }
+    void setTitle(std::string_view utf8) override { title_ = utf8; }
+    std::string title() const override { return title_; }
+    bool canEnter(NativeState state) const override;
+    void setState(NativeState state) override;
+    void show() override { visible_ = true; }
+    void hide() override { visible_ = false; }
+    bool isVisible() const override { return visible_; }
+    void update(const RectI& area) override { dirty_ = dirty_.united(area); }
+    void repaintNow() override;
+    void setCursor(Cursor cursor) override { cursor_ = cursor; }
+    double devicePixelRatio() const override;
+    bool hasFocus() const override { return focused_; }
+    void takeFocus() override;
+
+    // What a test does as the system or the user.
+    NativeWindowEvents& events() { return events_; }
+    // A window manager's frame around the client area.
+    void setMargins(Margins margins) { margins_ = margins; }
+    // Paints what is pending, as a platform does when it gets to it.
+    void flush() { repaintNow(); }
+    NativeState state() const { return state_; }
+    Cursor cursor() const { return cursor_; }
+    // Every line of text the last paints drew, in order.
+    const std::vector<std::string>& textsDrawn() const { return texts_; }
+    int paints() const { return paints_; }
+
+  private:
+    StubBackend& backend_;
+    NativeWindowEvents& events_;
+    RectI frame_;
+    Margins margins_;
+    std::string title_;
+    NativeState state_ = NativeState::Normal;
+    bool visible_ = false;
+    bool focused_ = false;
+    RectI dirty_;
+    Cursor cursor_ = Cursor::Arrow;
+    std::vector<std::string> texts_;
+    int paints_ = 0;
+};
+
+class StubBackend : public Backend {
+  public:
+    explicit StubBackend(ScreenInfo screen = {{1920, 1080}, 96, 1}) : screen_(screen) {}
+
+    ScreenInfo screen() const override { return screen_; }
+    std::unique_ptr<NativeWindow> createWindow(NativeWindowEvents& events) override;
+    const FontMetrics& metrics(const FontSpec& font) override;
+    std::unique_ptr<Image> createImage(SizeI deviceSize, double ratio) override;
+    void processPendingEvents() override;
+    void post(std::function<void()> task) override { posted_.push_back(std::move(task)); }
+    void quit(int status) override { quitStatus_ = status; }
+
+    void setScreen(ScreenInfo screen) { screen_ = screen; }
+    // Whether windows can be minimised (a window manager is running).
+    bool canMinimise = true;
+    std::vector<StubWindow*> windows;
+    int quitStatus() const { return quitStatus_; }
+
+  private:
+    ScreenInfo screen_;
+    std::vector<std::unique_ptr<FontMetrics>> metrics_;
+    std::vector<std::function<void()>> posted_;
+    int quitStatus_ = -1;
+};
+
+}  // namespace platform::stub
