@@ -6,9 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/port/Geometry.h"
-#include "platform/port/Input.h"
-#include "platform/port/Painter.h"
+#include "platform/port/Backend.h"
 
 namespace platform {
 

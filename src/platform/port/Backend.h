@@ -7,12 +7,33 @@
 #include <memory>
 #include <string_view>
 
-#include "platform/port/Font.h"
-#include "platform/port/Geometry.h"
-#include "platform/port/Input.h"
-#include "platform/port/Painter.h"
+#include "graphics/Font.h"
+#include "graphics/Geometry.h"
+#include "graphics/Input.h"
+#include "graphics/Painter.h"
 
 namespace platform {
+
+// The drawing and input vocabulary is shared with the figure view, below the port.
+using graphics::Align;
+using graphics::Colour;
+using graphics::Cursor;
+using graphics::FontMetrics;
+using graphics::FontSpec;
+using graphics::Image;
+using graphics::Key;
+using graphics::KeyEvent;
+using graphics::Margins;
+using graphics::Painter;
+using graphics::Pen;
+using graphics::PointerEvent;
+using graphics::PointF;
+using graphics::PointI;
+using graphics::RectF;
+using graphics::RectI;
+using graphics::SizeF;
+using graphics::SizeI;
+using graphics::WheelEvent;
 
 enum class NativeState { Normal, Minimised, Maximised };
 

@@ -130,13 +130,13 @@ class QtPainter : public Painter {
     void drawText(const RectF& rect, unsigned align, std::string_view utf8, const FontSpec& font,
                   Colour colour) override {
         int flags = 0;
-        if (align & AlignLeft) flags |= Qt::AlignLeft;
-        if (align & AlignRight) flags |= Qt::AlignRight;
-        if (align & AlignHCenter) flags |= Qt::AlignHCenter;
-        if (align & AlignTop) flags |= Qt::AlignTop;
-        if (align & AlignBottom) flags |= Qt::AlignBottom;
-        if (align & AlignVCenter) flags |= Qt::AlignVCenter;
-        if (align & WordWrap) flags |= Qt::TextWordWrap;
+        if (align & graphics::AlignLeft) flags |= Qt::AlignLeft;
+        if (align & graphics::AlignRight) flags |= Qt::AlignRight;
+        if (align & graphics::AlignHCenter) flags |= Qt::AlignHCenter;
+        if (align & graphics::AlignTop) flags |= Qt::AlignTop;
+        if (align & graphics::AlignBottom) flags |= Qt::AlignBottom;
+        if (align & graphics::AlignVCenter) flags |= Qt::AlignVCenter;
+        if (align & graphics::WordWrap) flags |= Qt::TextWordWrap;
         p_.setFont(qtFont(font));
         p_.setPen(toQ(colour));
         p_.drawText(toQ(rect), flags, toQ(utf8));
@@ -251,10 +251,10 @@ Key keyOf(const QKeyEvent& e) {
 }
 
 unsigned modifiersOf(Qt::KeyboardModifiers m) {
-    unsigned r = NoModifier;
-    if (m & Qt::ShiftModifier) r |= ShiftModifier;
-    if (m & Qt::ControlModifier) r |= ControlModifier;
-    if (m & Qt::AltModifier) r |= AltModifier;
+    unsigned r = graphics::NoModifier;
+    if (m & Qt::ShiftModifier) r |= graphics::ShiftModifier;
+    if (m & Qt::ControlModifier) r |= graphics::ControlModifier;
+    if (m & Qt::AltModifier) r |= graphics::AltModifier;
     return r;
 }
 

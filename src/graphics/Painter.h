@@ -6,10 +6,10 @@
 #include <memory>
 #include <string_view>
 
-#include "platform/port/Font.h"
-#include "platform/port/Geometry.h"
+#include "graphics/Font.h"
+#include "graphics/Geometry.h"
 
-namespace platform {
+namespace graphics {
 
 struct Pen {
     Colour colour;
@@ -94,4 +94,4 @@ inline void Image::fill(Colour colour) {
         for (int x = 0; x < s.width; ++x) row[x] = v;
 }
 
-}  // namespace platform
+}  // namespace graphics

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace platform {
+namespace graphics {
 
 struct FontSpec {
     std::string family;
@@ -25,4 +25,4 @@ class FontMetrics {
     virtual double advance(std::string_view utf8) const = 0;
 };
 
-}  // namespace platform
+}  // namespace graphics

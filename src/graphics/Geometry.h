@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 
-namespace platform {
+namespace graphics {
 
 // &H00BBGGRR, as the design writes colours.
 using OleColor = std::uint32_t;
@@ -112,4 +112,4 @@ struct Colour {
     friend bool operator==(const Colour&, const Colour&) = default;
 };
 
-}  // namespace platform
+}  // namespace graphics

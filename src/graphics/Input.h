@@ -3,9 +3,9 @@
 
 #include <string>
 
-#include "platform/port/Geometry.h"
+#include "graphics/Geometry.h"
 
-namespace platform {
+namespace graphics {
 
 enum Modifier : unsigned {
     NoModifier = 0,
@@ -56,4 +56,4 @@ struct KeyEvent {
 
 enum class Cursor { Arrow, Wait, OpenHand, ClosedHand, Pointing };
 
-}  // namespace platform
+}  // namespace graphics
