@@ -29,7 +29,11 @@ std::optional<Arrêt> Form1::ArrêtAuClavier() {
 
 void Form1::Form_Tab(bool EnAvant) {
     std::optional<Arrêt> depuis = ArrêtAuClavier();
-    if (!depuis) depuis = dernierArrêt_;
+    if (!depuis && dernierArrêt_) {
+        depuis = dernierArrêt_;
+        // The figure may have changed since (another activity, a lock): it is entered anew.
+        if (depuis->genre == Arrêt::Point) depuis->rang = -1;
+    }
     if (const std::optional<Arrêt> vers = arrêtVoisin(ArrêtsDuClavier(), depuis, EnAvant))
         DonneLeClavier(*vers);
 }
