@@ -9,8 +9,9 @@ namespace platform {
 
 void paintFocusRing(QPainter& painter, const QRect& area, OleColor color) {
     const qreal side = std::min(area.width(), area.height());
-    const qreal width = std::max<qreal>(1.0, side / 16.0);
-    const qreal inset = width / 2 + std::max<qreal>(1.0, side / 14.0);
+    const qreal width = std::max<qreal>(1.0, side / 18.0);
+    // Close to the edge: a label's caption stands at its top.
+    const qreal inset = width / 2 + std::max<qreal>(0.5, side / 24.0);
     const QRectF ring = QRectF(area).adjusted(inset, inset, -inset, -inset);
     if (ring.width() <= 0 || ring.height() <= 0) return;
     painter.save();
