@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/FocusRing.h"
 #include "platform/Fonts.h"
 #include "platform/Twips.h"
 
@@ -25,6 +26,11 @@ void CommandButton::setCaption(const QString& caption) {
 
 void CommandButton::setBackColor(OleColor color) {
     backColor_ = color;
+    update();
+}
+
+void CommandButton::setFocusRingColor(OleColor color) {
+    focusRingColor_ = color;
     update();
 }
 
@@ -51,12 +57,13 @@ void CommandButton::paintEvent(QPaintEvent*) {
     }
     if (drawsSymbols()) {
         paintSymbol(painter);
-        return;
+    } else {
+        painter.setPen(QColor(0, 0, 0));
+        painter.setFont(font());
+        const int shift = pressed_ ? 1 : 0;
+        painter.drawText(r.translated(shift, shift), Qt::AlignCenter | Qt::TextWordWrap, caption_);
     }
-    painter.setPen(QColor(0, 0, 0));
-    painter.setFont(font());
-    const int shift = pressed_ ? 1 : 0;
-    painter.drawText(r.translated(shift, shift), Qt::AlignCenter | Qt::TextWordWrap, caption_);
+    if (focusShown_ && hasFocus()) paintFocusRing(painter, r, focusRingColor_);
 }
 
 void CommandButton::paintSymbol(QPainter& painter) {
@@ -139,10 +146,25 @@ void CommandButton::mouseMoveEvent(QMouseEvent* event) {
 void CommandButton::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Space || event->key() == Qt::Key_Return ||
         event->key() == Qt::Key_Enter) {
-        emit clicked();
+        event->accept();
+        // A held key is one press.
+        if (!event->isAutoRepeat()) emit clicked();
         return;
     }
     QWidget::keyPressEvent(event);
+}
+
+void CommandButton::focusInEvent(QFocusEvent* event) {
+    // The mouse shows by itself where it pressed.
+    focusShown_ = event->reason() != Qt::MouseFocusReason;
+    update();
+    QWidget::focusInEvent(event);
+}
+
+void CommandButton::focusOutEvent(QFocusEvent* event) {
+    focusShown_ = false;
+    update();
+    QWidget::focusOutEvent(event);
 }
 
 }  // namespace platform

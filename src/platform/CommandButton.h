@@ -21,6 +21,9 @@ class CommandButton : public QWidget, public Control {
     OleColor backColor() const { return backColor_; }
     void setBackColor(OleColor color);
     bool drawsSymbols() const;
+    // The colour of the ring drawn while the button holds the keyboard, unless a mouse press
+    // gave it.
+    void setFocusRingColor(OleColor color);
 
   signals:
     void clicked();
@@ -31,6 +34,8 @@ class CommandButton : public QWidget, public Control {
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
   private:
     void paintSymbol(QPainter& painter);
@@ -38,6 +43,8 @@ class CommandButton : public QWidget, public Control {
     QString caption_;
     OleColor backColor_ = 0xE0E0E0;
     bool pressed_ = false;
+    OleColor focusRingColor_ = 0;
+    bool focusShown_ = false;
 };
 
 }  // namespace platform

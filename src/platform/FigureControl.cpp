@@ -1,9 +1,9 @@
 #include "platform/FigureControl.h"
 
+#include <QEvent>
+
 #include "figure/view/FigureWidget.h"
 #include "platform/Fonts.h"
-
-#include <QEvent>
 
 namespace platform {
 namespace {
@@ -48,6 +48,8 @@ void FigureControl::updateFocusability(QWidget* parent) {
         const bool front = !frontFound && !host->isHidden();
         frontFound = frontFound || front;
         host->widget_->setFocusPolicy(front ? Qt::StrongFocus : Qt::NoFocus);
+        // Arrow keys must not move the points of a figure the pupil can no longer see.
+        if (!front && host->holdsKeyboard()) host->widget_->clearFocus();
     }
 }
 
@@ -76,6 +78,25 @@ double FigureControl::valeur_variable(const QString& nom) const {
 std::int16_t FigureControl::executer_commande(const QString& commande) {
     const QByteArray utf8 = commande.toUtf8();
     return widget_->executeCommand(std::string_view(utf8.data(), utf8.size()));
+}
+
+QStringList FigureControl::pointsMobiles() const {
+    QStringList noms;
+    for (const std::string& nom : widget_->keyboardPoints())
+        noms.push_back(QString::fromStdString(nom));
+    return noms;
+}
+
+bool FigureControl::holdsKeyboard() const {
+    return widget_->window()->focusWidget() == widget_;
+}
+
+QString FigureControl::pointChoisi() const {
+    return QString::fromStdString(widget_->keyboardPoint());
+}
+
+bool FigureControl::choisitPoint(const QString& nom) {
+    return widget_->focusPoint(nom.toStdString());
 }
 
 void FigureControl::geometryApplied() {

@@ -3,6 +3,7 @@
 // properties the window uses. Texts cross into the engine as UTF-8.
 
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 #include <cstdint>
 
@@ -34,6 +35,15 @@ class FigureControl : public QWidget, public Control {
     void appliquer_ligne(const QString& ligne);
     double valeur_variable(const QString& nom) const;
     std::int16_t executer_commande(const QString& commande);
+
+    // The keyboard's stops in the figure: the names of its movable points, in their order.
+    QStringList pointsMobiles() const;
+    // Whether the window would give the figure the keyboard, on a point or not.
+    bool holdsKeyboard() const;
+    // The point that holds the keyboard, or "" when the figure does not hold it on a point.
+    QString pointChoisi() const;
+    // Gives the keyboard to the figure on that point; false when it is not a movable point.
+    bool choisitPoint(const QString& nom);
 
     figure::view::FigureWidget& widget() { return *widget_; }
 

@@ -1,8 +1,10 @@
 #include "platform/Label.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "platform/FocusRing.h"
 #include "platform/Twips.h"
 
 namespace platform {
@@ -35,6 +37,10 @@ void Label::setAlignment(int alignment) {
     alignment_ = alignment;
     update();
 }
+void Label::setFocusRingColor(OleColor color) {
+    focusRingColor_ = color;
+    update();
+}
 
 void Label::paintEvent(QPaintEvent*) {
     QPainter painter(this);
@@ -50,6 +56,7 @@ void Label::paintEvent(QPaintEvent*) {
                                                        : Qt::AlignLeft;
     painter.drawText(rect(), static_cast<int>(horizontal | Qt::AlignTop | Qt::TextWordWrap),
                      caption_);
+    if (hasFocus()) paintFocusRing(painter, rect(), focusRingColor_);
 }
 
 void Label::mousePressEvent(QMouseEvent* event) {
@@ -67,6 +74,27 @@ void Label::mouseReleaseEvent(QMouseEvent* event) {
 void Label::mouseMoveEvent(QMouseEvent* event) {
     event->accept();
     emit mouseMoved();
+}
+
+void Label::keyPressEvent(QKeyEvent* event) {
+    const int key = event->key();
+    if (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) {
+        event->accept();
+        // A held key is one click.
+        if (!event->isAutoRepeat()) emit clicked();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void Label::focusInEvent(QFocusEvent* event) {
+    update();
+    QWidget::focusInEvent(event);
+}
+
+void Label::focusOutEvent(QFocusEvent* event) {
+    update();
+    QWidget::focusOutEvent(event);
 }
 
 }  // namespace platform

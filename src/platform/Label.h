@@ -1,5 +1,6 @@
 #pragma once
-// A label: a caption on its own background, with an optional single-line border.
+// A label: a caption on its own background, with an optional single-line border. The keyboard
+// reaches it only when the program gives it the focus; Return or Space then click it.
 
 #include <QWidget>
 
@@ -23,6 +24,8 @@ class Label : public QWidget, public Control {
     void setBorderStyle(int style);
     // 0 left, 1 right, 2 centred.
     void setAlignment(int alignment);
+    // The colour of the ring drawn while the label holds the keyboard.
+    void setFocusRingColor(OleColor color);
 
   signals:
     void clicked();
@@ -33,6 +36,9 @@ class Label : public QWidget, public Control {
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
   private:
     QString caption_;
@@ -40,6 +46,7 @@ class Label : public QWidget, public Control {
     OleColor foreColor_ = 0;
     int borderStyle_ = 0;
     int alignment_ = 0;
+    OleColor focusRingColor_ = 0;
     bool pressed_ = false;
 };
 

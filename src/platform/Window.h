@@ -66,6 +66,17 @@ class Window : public QWidget {
     virtual void onResize() {}
     // The pointer moved over the window's own surface, outside every control.
     virtual void onMouseMove() {}
+    // Tab (forward) or Shift+Tab was pressed, wherever the focus is; true when the program
+    // moved the focus itself, false to leave it to the platform's order.
+    virtual bool onTab(bool /*forward*/) { return false; }
+
+    // Every Tab of the window's controls comes here, through their parents.
+    bool focusNextPrevChild(bool next) override {
+        // The platform also asks this to move the focus off a control being hidden: no Tab.
+        const QWidget* focus = focusWidget();
+        if (focus && !focus->isVisible()) return QWidget::focusNextPrevChild(next);
+        return onTab(next) || QWidget::focusNextPrevChild(next);
+    }
 
     void resizeEvent(QResizeEvent* event) override;
     void moveEvent(QMoveEvent* event) override;

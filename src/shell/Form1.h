@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include "platform/CommandButton.h"
 #include "platform/FigureControl.h"
@@ -15,6 +17,7 @@
 #include "platform/Label.h"
 #include "platform/PictureBox.h"
 #include "platform/Window.h"
+#include "shell/KeyboardPath.h"
 
 namespace shell {
 
@@ -67,6 +70,8 @@ class Form1 : public platform::Window {
     void CommandRéduire_Click();
     void CommandAgrandir_Click();
     void CommandFin_Click();
+    // Tab or Shift+Tab, wherever the focus is.
+    void Form_Tab(bool EnAvant);
 
     // Procedures.
     void ChangeExo();
@@ -77,15 +82,31 @@ class Form1 : public platform::Window {
     virtual void EcritRésumé(const QString& conclusion, std::int16_t Reprise);
     void DessineLogo(float s);
 
+    // The keyboard's path as it stands: the numbers, the points of the figure in front, the
+    // test button while it is shown.
+    std::vector<Arrêt> ArrêtsDuClavier();
+    // The stop that holds the keyboard; the figure held with no point chosen stands before its
+    // first point; none when the focus is on no stop.
+    std::optional<Arrêt> ArrêtAuClavier();
+
     // Ending the program: at once, by default. A test puts its own in place to see it happen.
     std::function<void()> finDuProgramme;
 
   protected:
     void onResize() override { Form_Resize(); }
     void onMouseMove() override { Form_MouseMove(); }
+    bool onTab(bool forward) override {
+        Form_Tab(forward);
+        return true;
+    }
 
   private:
     void RéinitialiseSurvol();
+    void DonneLeClavier(const Arrêt& arrêt);
+
+    // The last stop the path gave the keyboard to: from the focus box, or from any control off
+    // the path, Tab goes on from there.
+    std::optional<Arrêt> dernierArrêt_;
 
     std::array<platform::FigureControl*, 12> figures_{};
     std::array<platform::Label*, 12> labels_{};

@@ -31,6 +31,9 @@ constexpr std::array<const char16_t*, 12> kInfoBullesActivités = {
     u" Bissectrice d'un angle ",
 };
 
+// The ring of the control that holds the keyboard: the board's own blue, that of its caption.
+constexpr platform::OleColor kAnneauClavier = 0xC00000;
+
 QIcon icôneFenêtre() {
     QIcon icon;
     for (int size : {16, 32}) icon.addPixmap(QPixmap::fromImage(trivelle_icon::draw(size)));
@@ -89,6 +92,7 @@ Form1::Form1(std::shared_ptr<const platform::Screen> screen)
         label->setBackColor(kFondFenêtre);
         label->setForeColor(kTexteFenêtre);
         label->setBorderStyle(i == 0 ? 1 : 0);
+        label->setFocusRingColor(kAnneauClavier);
         label->setToolTipText(
             QString::fromUtf16(kInfoBullesActivités[static_cast<std::size_t>(i)]));
         connect(label, &platform::Label::clicked, this, [this, i] { LblNumAct_Click(i); });
@@ -99,6 +103,7 @@ Form1::Form1(std::shared_ptr<const platform::Screen> screen)
     CmdTest = new platform::CommandButton(this, kComicSans);
     CmdTest->setCaption(QStringLiteral("Tester à nouveau le dessin"));
     CmdTest->setBackColor(0xFFCCC8);
+    CmdTest->setFocusRingColor(kAnneauClavier);
     connect(CmdTest, &platform::CommandButton::clicked, this, [this] { CmdTest_Click(); });
 
     PictHypo = new platform::PictureBox(this, kComicSans);

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QTest>
+
 #include "activities/ActivityTexts.h"
 #include "shell/TestForm.h"
 
@@ -20,6 +22,11 @@ class BoardTest : public ::testing::Test {
     platform::OleColor fond(int i) { return form.LblNumAct(i).backColor(); }
     void survole(int i) { shell_tests::envoieSouris(&form.LblNumAct(i), QEvent::MouseMove); }
     void choisit(int i) { shell_tests::clique(&form.LblNumAct(i)); }
+    // The same choice from the keyboard: the number holds it, then Return or Space.
+    void choisitAuClavier(int i, Qt::Key touche) {
+        form.LblNumAct(i).setFocus();
+        QTest::keyClick(&form.LblNumAct(i), touche);
+    }
     // A failed test: the current figure's drawing starts wrong.
     void échoue() {
         form.CmdTest_Click();
@@ -83,6 +90,29 @@ TEST_F(BoardTest, LeavingAfterAFailedTestMarksTheActivityTried) {
     choisit(2);
     EXPECT_EQ(form.CmdTest->caption(), QStringLiteral("Tester à nouveau le dessin"));
     EXPECT_EQ(fond(2), kCouleurEssayé);
+}
+
+TEST_F(BoardTest, ReturnOrSpaceOnANumberChoosesItAsAClickDoes) {
+    choisitAuClavier(2, Qt::Key_Return);
+    EXPECT_EQ(form.NumAct, 3);
+    EXPECT_EQ(form.ExoAffiché, 3);
+    EXPECT_EQ(form.LblNumAct(0).borderStyle(), 0);
+    EXPECT_EQ(form.LblNumAct(2).borderStyle(), 1);
+    ASSERT_FALSE(form.texteÉtiquettePendantConsigne.empty());
+    EXPECT_EQ(form.texteÉtiquettePendantConsigne.back(), shell::kRougeChargement);
+    EXPECT_EQ(form.LblNumAct(2).foreColor(), shell::kTexteFenêtre);
+    EXPECT_EQ(form.impressions.back().texte, activities::textesActivité(3).consigne);
+
+    échoue();
+    choisitAuClavier(4, Qt::Key_Space);
+    EXPECT_EQ(form.NumAct, 5);
+    EXPECT_EQ(fond(2), kCouleurEssayé) << "left after a failed test, by the keyboard too";
+
+    // On the current number, nothing.
+    form.impressions.clear();
+    choisitAuClavier(4, Qt::Key_Return);
+    EXPECT_TRUE(form.impressions.empty());
+    EXPECT_EQ(form.NumAct, 5);
 }
 
 TEST_F(BoardTest, LeavingAnUntestedActivityLeavesItNeutral) {

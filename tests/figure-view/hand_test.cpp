@@ -187,6 +187,30 @@ TEST_F(HandRules, KeyboardWalksTheMovablePointsOnce) {
     EXPECT_FALSE(hand.focusNext(scene, false));
 }
 
+TEST_F(HandRules, KeyboardTakesTheRedPointsFirstEachInConstructionOrder) {
+    scene.freePoint("A", {1, 1}, coloured(0, 0, 255));
+    heldOnDriver({5, 3}, {5, 3});  // red M0 under red M
+    scene.freePoint("B", {2, 1});  // the kind's own colour
+    scene.freePoint("N", {6, 6}, coloured(255, 0, 0));
+    scene.freePoint("C", {3, 1}, coloured(200, 0, 0));  // dark red is not the red to move
+    std::vector<std::string> order;
+    for (const Grab& g : Hand::movablePoints(scene)) order.push_back(g.shown);
+    EXPECT_EQ(order, (std::vector<std::string>{"M", "N", "A", "B", "C"}));
+
+    // Tab follows the same order; a point can be chosen by its name, and only a movable one.
+    Hand hand;
+    ASSERT_TRUE(hand.focusNext(scene, true));
+    EXPECT_EQ(hand.focused(), "M");
+    ASSERT_TRUE(hand.focusOn(scene, "A"));
+    EXPECT_EQ(hand.focused(), "A");
+    ASSERT_TRUE(hand.focusNext(scene, true));
+    EXPECT_EQ(hand.focused(), "B");
+    EXPECT_FALSE(hand.focusOn(scene, "M0")) << "a driver under its point is not a stop";
+    scene.find("N")->isLocked = true;
+    EXPECT_FALSE(hand.focusOn(scene, "N"));
+    EXPECT_EQ(hand.focused(), "B");
+}
+
 TEST_F(HandRules, ArrowStepsMoveTheDriverByPixels) {
     heldOnDriver({5, 3}, {5, 3});
     Hand hand;
@@ -287,6 +311,45 @@ TEST_F(Widget, ArrowKeysMoveTheFocusedPoint) {
     EXPECT_NEAR(pos("M").x, -2 + kKeyStepPx / unit, 1e-9);
     QTest::keyClick(&widget, Qt::Key_Up, Qt::ShiftModifier);
     EXPECT_NEAR(pos("M").y, 1 + 1.0 / unit, 1e-9);
+}
+
+TEST_F(Widget, TheHostChoosesThePointAndTheChosenOneIsRinged) {
+    widget.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&widget));
+    EXPECT_EQ(widget.keyboardPoints(), (std::vector<std::string>{"M", "P"}));
+    // Pixels of the ring's blue around a point.
+    const auto ring = [&](const char* name) {
+        const QImage image = widget.grab().toImage();
+        const QPoint c = at(pos(name)) * image.devicePixelRatio();
+        const int r = static_cast<int>(40 * image.devicePixelRatio());
+        int count = 0;
+        for (int y = std::max(0, c.y() - r); y < std::min(image.height(), c.y() + r); ++y) {
+            for (int x = std::max(0, c.x() - r); x < std::min(image.width(), c.x() + r); ++x) {
+                const QColor p(image.pixel(x, y));
+                count +=
+                    p.red() < 40 && std::abs(p.green() - 102) < 40 && std::abs(p.blue() - 204) < 40;
+            }
+        }
+        return count;
+    };
+    widget.setFocus();
+    EXPECT_EQ(widget.keyboardPoint(), "");
+    EXPECT_EQ(ring("M") + ring("P"), 0) << "the figure held, no point chosen: no ring";
+
+    ASSERT_TRUE(widget.focusPoint("P"));
+    EXPECT_EQ(widget.keyboardPoint(), "P");
+    EXPECT_GT(ring("P"), 20);
+    EXPECT_EQ(ring("M"), 0);
+    EXPECT_FALSE(widget.focusPoint("T")) << "T is not movable";
+    EXPECT_EQ(widget.keyboardPoint(), "P");
+
+    // Tab is the host's: the widget does not walk its points by itself.
+    QTest::keyClick(&widget, Qt::Key_Tab);
+    EXPECT_NE(widget.keyboardPoint(), "M");
+    // The arrows move the chosen point.
+    ASSERT_TRUE(widget.focusPoint("P"));
+    QTest::keyClick(&widget, Qt::Key_Left);
+    EXPECT_NEAR(pos("P").x, 3 - kKeyStepPx / widget.mapping().scale(), 1e-9);
 }
 
 // The areas the widget repaints, as its paint events give them.

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QKeyEvent>
 #include <QMouseEvent>
 
 #include "activities/figures/FigureTexts.h"
@@ -28,6 +29,29 @@ void send(QWidget* widget, QEvent::Type type, QPoint at, Qt::MouseButton button)
 void click(QWidget* widget, QPoint at) {
     send(widget, QEvent::MouseButtonPress, at, Qt::LeftButton);
     send(widget, QEvent::MouseButtonRelease, at, Qt::LeftButton);
+}
+
+void key(QWidget* widget, int key, bool autoRepeat = false) {
+    QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier, QString(), autoRepeat);
+    QApplication::sendEvent(widget, &event);
+}
+
+// Return, Enter or Space is a click of the control that holds the keyboard; a held key is one.
+template <typename Control>
+void keysClick() {
+    Control control(nullptr, platform::kComicSans);
+    int clicks = 0;
+    QObject::connect(&control, &Control::clicked, [&] { ++clicks; });
+    for (int k : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
+        clicks = 0;
+        key(&control, k);
+        key(&control, k, true);
+        key(&control, k, true);
+        EXPECT_EQ(clicks, 1) << k;
+    }
+    clicks = 0;
+    for (int k : {Qt::Key_A, Qt::Key_Escape, Qt::Key_Right}) key(&control, k);
+    EXPECT_EQ(clicks, 0);
 }
 
 TEST(Fonts, TheDesignsFontsResolveToInstalledOnes) {
@@ -58,6 +82,10 @@ TEST(Label, AClickIsAPressAndAReleaseInside) {
     EXPECT_EQ(clicks, 2);
 }
 
+TEST(Label, ReturnEnterAndSpaceClickIt) {
+    keysClick<platform::Label>();
+}
+
 TEST(Label, GeometryIsKeptInTwipsAndRoundedForTheWidget) {
     QWidget parent;
     platform::Label label(&parent, platform::kComicSans);
@@ -85,6 +113,10 @@ TEST(CommandButton, WindowButtonsKeepTheirCaptionsAndDrawTheirSymbols) {
                 if (qGray(image.pixel(x, y)) < 40) ++ink;
         EXPECT_GT(ink, 4) << caption;
     }
+}
+
+TEST(CommandButton, ReturnEnterAndSpacePressIt) {
+    keysClick<platform::CommandButton>();
 }
 
 TEST(CommandButton, TheGraphicalStyleDrawsTheBackColour) {

@@ -302,30 +302,37 @@ void FigureWidget::keyPressEvent(QKeyEvent* event) {
     event->accept();
 }
 
+std::vector<std::string> FigureWidget::keyboardPoints() const {
+    std::vector<std::string> names;
+    if (!scene_) return names;
+    for (const Grab& g : Hand::movablePoints(*scene_)) names.push_back(g.shown);
+    return names;
+}
+
+std::string FigureWidget::keyboardPoint() const {
+    // The window's focus, active or not: the path goes on from here when the window comes back.
+    return window()->focusWidget() == this ? hand_.focused() : std::string();
+}
+
+bool FigureWidget::focusPoint(std::string_view shown) {
+    if (!scene_ || !hand_.focusOn(*scene_, shown)) return false;
+    // Not a Tab reason: the point is chosen already.
+    setFocus(Qt::OtherFocusReason);
+    update();
+    return true;
+}
+
 void FigureWidget::focusInEvent(QFocusEvent* event) {
-    if (scene_ &&
-        (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason)) {
-        hand_.clearFocus();
-        hand_.focusNext(*scene_, event->reason() == Qt::TabFocusReason);
-    }
     update();
     QWidget::focusInEvent(event);
 }
 
 void FigureWidget::focusOutEvent(QFocusEvent* event) {
-    hand_.clearFocus();
+    // Another window taking the keyboard for a while leaves the chosen point chosen.
+    if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason)
+        hand_.clearFocus();
     update();
     QWidget::focusOutEvent(event);
-}
-
-bool FigureWidget::focusNextPrevChild(bool next) {
-    // Tab walks through the movable points first, then leaves the figure.
-    if (scene_ && hasFocus() && hand_.focusNext(*scene_, next)) {
-        update();
-        return true;
-    }
-    update();
-    return QWidget::focusNextPrevChild(next);
 }
 
 void FigureWidget::updateCursor(QPointF at, double tolerancePx) {

@@ -40,6 +40,14 @@ class FigureWidget : public QWidget {
     ViewMapping mapping() const;
     const Hand& hand() const { return hand_; }
 
+    // The keyboard's stops in the figure, in the order Tab visits them: the drawn names of the
+    // movable points. Which stop comes next is the host's: Tab is not handled here.
+    std::vector<std::string> keyboardPoints() const;
+    // The point that has the keyboard, or "" when the widget does not have it or none is chosen.
+    std::string keyboardPoint() const;
+    // Gives the keyboard to this widget on one of keyboardPoints(); false when it is none.
+    bool focusPoint(std::string_view shown);
+
   protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -49,7 +57,6 @@ class FigureWidget : public QWidget {
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
-    bool focusNextPrevChild(bool next) override;
 
   private:
     // What one drawn object looked like when it was last painted.

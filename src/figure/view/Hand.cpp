@@ -14,6 +14,7 @@ struct Candidate {
     std::string name;
     Vec position;
     bool locked;
+    bool red;  // what the pupil is asked to move is drawn red
 };
 
 struct FreeObjects {
@@ -31,7 +32,8 @@ FreeObjects collectFree(const Scene& scene) {
         if (!point || !std::isfinite(point->p.x) || !std::isfinite(point->p.y)) return;
         out.positions.emplace(std::string(o.name), point->p);
         if (o.style.hidden) return;
-        out.drawnPoints.push_back({std::string(o.name), point->p, o.isLocked});
+        const bool red = o.style.hasColor && o.style.color == Rgb{255, 0, 0};
+        out.drawnPoints.push_back({std::string(o.name), point->p, o.isLocked, red});
     });
     return out;
 }
@@ -104,15 +106,29 @@ std::optional<Grab> Hand::pick(const Scene& scene, const ViewMapping& mapping, Q
 
 std::vector<Grab> Hand::movablePoints(const Scene& scene) {
     const FreeObjects free = collectFree(scene);
-    std::vector<Grab> out;
+    std::vector<std::pair<Grab, bool>> found;  // with whether it is drawn red
     for (const Candidate& candidate : free.drawnPoints) {
         auto moved = movedBy(scene, free, candidate);
         if (!moved) continue;
         // A driver drawn under its visible point gives way to that point, painted above it.
-        std::erase_if(out, [&](const Grab& g) { return g.moved == *moved; });
-        out.push_back({*moved, candidate.name});
+        std::erase_if(found, [&](const auto& f) { return f.first.moved == *moved; });
+        found.push_back({{*moved, candidate.name}, candidate.red});
     }
+    // The points the instruction asks to move come first; the givens of the figure after them.
+    std::stable_partition(found.begin(), found.end(), [](const auto& f) { return f.second; });
+    std::vector<Grab> out;
+    out.reserve(found.size());
+    for (auto& f : found) out.push_back(std::move(f.first));
     return out;
+}
+
+bool Hand::focusOn(const Scene& scene, std::string_view shown) {
+    for (const Grab& g : movablePoints(scene)) {
+        if (g.shown != shown) continue;
+        focus_ = g;
+        return true;
+    }
+    return false;
 }
 
 bool Hand::press(const Scene& scene, const ViewMapping& mapping, QPointF at, double tolerancePx) {

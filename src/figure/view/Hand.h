@@ -12,6 +12,7 @@
 #include <QSizeF>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "figure/view/Scene.h"
@@ -39,7 +40,8 @@ class Hand {
   public:
     static std::optional<Grab> pick(const Scene& scene, const ViewMapping& mapping, QPointF at,
                                     double tolerancePx);
-    // The points the keyboard can move, in construction order, one per moved object.
+    // The points the keyboard can move, one per moved object: those drawn red, then the others,
+    // each in construction order.
     static std::vector<Grab> movablePoints(const Scene& scene);
 
     // True when something was grabbed.
@@ -53,6 +55,8 @@ class Hand {
     // Moves the keyboard focus through movablePoints; false when it runs past either end, and
     // then the focus is cleared so that the keyboard can leave the figure.
     bool focusNext(const Scene& scene, bool forward);
+    // Gives the keyboard focus to a movable point, by its drawn name; false when it is not one.
+    bool focusOn(const Scene& scene, std::string_view shown);
     // The drawn point that has the keyboard focus, or "".
     const std::string& focused() const { return focus_.shown; }
     void clearFocus() { focus_ = {}; }

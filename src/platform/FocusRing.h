@@ -1,0 +1,14 @@
+#pragma once
+// The ring that shows which control of the board holds the keyboard: a dashed rounded frame
+// inside the control, as thick as the control is large, so it reads at every size.
+
+#include <QPainter>
+#include <QRect>
+
+#include "platform/DrawingSurface.h"
+
+namespace platform {
+
+void paintFocusRing(QPainter& painter, const QRect& area, OleColor color);
+
+}  // namespace platform
