@@ -79,16 +79,16 @@ std::array<TextesActivité, 12> construitTextes() {
         t(u"Les triangles ABC et DEF sont symétriques par rapport à une droite.\r"
           u"Déplace les points M et N  pour que la droite (d) soit cet axe de symétrie."),
         t(u"Symétrie axiale (1)"),
-        {{{t(u"La droite (d) est la médiatrice des segments [AD], [BE] et [DF].\r")},
+        {{{t(u"La droite (d) est la médiatrice des segments [AD], [BE] et [CF].\r")},
           {t(u"Donc les triangles ABC et DEF sont symétriques par rapport à la droite (d)\r")},
           {t(u"et la droite (d) est un axe de symétrie de la figure.")}}});
     a[10] = activité(
-        t(u"Déplace les points D et E pour que les triangles ABC et DEF\r"
+        t(u"Déplace les points E et F pour que les triangles ABC et EFG\r"
           u"soient symétriques par rapport à la droite (d)."),
         t(u"Symétrie axiale (2)"),
-        {{{t(u"La droite (MN) est la médiatrice des segments [AD], [BE] et [DF].\r")},
-          {t(u"Donc les triangles ABC et DEF sont symétriques par rapport à la droite (MN)\r")},
-          {t(u"et la droite (MN) est un axe de symétrie de la figure.")}}});
+        {{{t(u"La droite (d) est la médiatrice des segments [AE], [BF] et [CG].\r")},
+          {t(u"Donc les triangles ABC et EFG sont symétriques par rapport à la droite (d)\r")},
+          {t(u"et la droite (d) est un axe de symétrie de la figure.")}}});
     a[11] = activité(
         t(u"Déplace les points M ou N pour que les angles A^BN et N^BM\r"
           u"soient symétriques par rapport à la droite (d)."),

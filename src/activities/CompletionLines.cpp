@@ -30,9 +30,13 @@ constexpr const char16_t* kActivité8[] = {
     u"Le point N doit coller au point N1",
     u"Objets libres bloqués: M,N,M0,N0",
 };
+// M and N are built on M01 and N01: those are what a drag moves, and what R would put back
+// where the activity started unless the solved drawing becomes what R keeps.
 constexpr const char16_t* kActivité9[] = {
     u"   Objet dessinable M, particularités: marque fine",
     u"   Objet dessinable N, particularités: marque fine",
+    u"Cm0 (touche R) position mémorisée de Roxy, M01, N01",
+    u"Objets libres bloqués: M01,N01",
 };
 constexpr const char16_t* kActivité10[] = {
     u"   Paramètres pour Cm0: -0.17307692308 -0.13461538462 -0.36919305822 0.84596529108 "
@@ -84,6 +88,16 @@ constexpr const char16_t* kHauteurDébut[] = {
     u"   Objet dessinable N, particularités: non dessiné",
     u"   Objet dessinable N0, particularités: non dessiné",
 };
+// Activity 7 moves M through a driver on a circle, drawn as a red cross: it goes with M.
+constexpr const char16_t* kPiloteDeM7[] = {
+    u"   Objet dessinable M0, particularités: non dessiné",
+    u"Objets libres bloqués: M0",
+};
+constexpr std::array<Lignes, 13> kPilotesDeM = {
+    Lignes{}, Lignes{}, Lignes{}, Lignes{}, Lignes{}, Lignes{}, Lignes{}, Lignes{kPiloteDeM7},
+    Lignes{}, Lignes{}, Lignes{}, Lignes{}, Lignes{},
+};
+
 constexpr const char16_t* kHauteurBlocage[] = {
     u"Objets libres bloqués: M,N,N0",
     u"Le point M doit coller au point O",
@@ -153,6 +167,10 @@ bool estActivitéHauteur(int activité) {
 
 Lignes lignesHauteurDébut() {
     return Lignes{kHauteurDébut};
+}
+
+Lignes lignesPiloteDeM(int activité) {
+    return parActivité(kPilotesDeM, activité);
 }
 
 Lignes lignesHauteurBlocage() {

@@ -15,7 +15,8 @@ Lignes lignesDeComplétion(int activité);
 
 // Activities 4 to 7 draw an altitude and share one sequence.
 bool estActivitéHauteur(int activité);
-Lignes lignesHauteurDébut();  // hides the construction points
+Lignes lignesHauteurDébut();           // hides the construction points
+Lignes lignesPiloteDeM(int activité);  // hides and locks a driver of M, where there is one
 inline constexpr std::array<const char16_t*, 3> kVariablesFigées = {u"tst2", u"tst3", u"tst4"};
 Lignes lignesHauteurBlocage();  // locks and holds the line on the altitude
 

@@ -35,6 +35,7 @@ void Form1::CompleteExo() {
     }
 
     envoie(activities::lignesHauteurDébut());
+    envoie(activities::lignesPiloteDeM(NumAct));
     // Frozen as constants, so the altitude drawn stays the one chosen whatever the pupil moves.
     for (const char16_t* nom : activities::kVariablesFigées) {
         const QString variable = QString::fromUtf16(nom);

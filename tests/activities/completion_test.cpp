@@ -112,7 +112,9 @@ INSTANTIATE_TEST_SUITE_P(
              "Objets libres bloqués: M,N,M0,N0"}},
         Complétion{9,
                    {"   Objet dessinable M, particularités: marque fine",
-                    "   Objet dessinable N, particularités: marque fine"}},
+                    "   Objet dessinable N, particularités: marque fine",
+                    "Cm0 (touche R) position mémorisée de Roxy, M01, N01",
+                    "Objets libres bloqués: M01,N01"}},
         Complétion{10,
                    {"   Paramètres pour Cm0: -0.17307692308 -0.13461538462 -0.36919305822 "
                     "0.84596529108 0.30094473462 0.60104579545 0.36783422002 0.50304336249 "
@@ -145,6 +147,7 @@ struct Hauteur {
     const char* tst4;
     const char* nom;
     std::vector<const char*> issue;  // the lines after the three locking lines
+    bool piloteDeM = false;          // M moves through a drawn driver M0, hidden and locked too
 };
 
 class AltitudeCompletion : public CompletionTest, public ::testing::WithParamInterface<Hauteur> {};
@@ -159,6 +162,12 @@ TEST_P(AltitudeCompletion, FreezesTheVariablesAndDrawsTheAltitudeThatWasChosen) 
         QStringLiteral("   Objet dessinable M, particularités: non dessiné"),
         QStringLiteral("   Objet dessinable N, particularités: non dessiné"),
         QStringLiteral("   Objet dessinable N0, particularités: non dessiné"),
+    };
+    if (h.piloteDeM) {
+        attendues << QStringLiteral("   Objet dessinable M0, particularités: non dessiné")
+                  << QStringLiteral("Objets libres bloqués: M0");
+    }
+    attendues << QStringList{
         QStringLiteral("tst2 = ") + QString::fromLatin1(h.tst2),
         QStringLiteral("tst3 = ") + QString::fromLatin1(h.tst3),
         QStringLiteral("tst4 = ") + QString::fromLatin1(h.tst4),
@@ -223,7 +232,8 @@ INSTANTIATE_TEST_SUITE_P(
                                "H point d'intersection des droites (MN) et (AC)",
                                "   Objet dessinable H, particularités: nom à droite",
                                "A la place de H, afficher:  H",
-                               "m3 marque l'angle droit en K'3 à la droite (K'3B)"}}),
+                               "m3 marque l'angle droit en K'3 à la droite (K'3B)"},
+                              true}),
     [](const auto& essai) {
         return "activity" + std::to_string(essai.param.activité) + "_" +
                std::string(essai.param.nom + 1, 2) + "_" + essai.param.tst2 + essai.param.tst3;

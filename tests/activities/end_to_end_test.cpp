@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QKeyEvent>
+#include <array>
+#include <cmath>
+
 #include "activities/ActivityTexts.h"
 #include "figure/view/FigureWidget.h"
 #include "shell/TestForm.h"
@@ -69,6 +73,100 @@ TEST(EndToEnd, DraggingMOntoTheMidpointSolvesActivity1) {
     EXPECT_NEAR(après->x, tenu->x, 1e-9);
     EXPECT_NEAR(après->y, tenu->y, 1e-9);
 }
+
+// A press at one place of the figure and a release at another, in figure coordinates.
+void geste(figure::view::FigureWidget& vue, figure::Vec de, figure::Vec à) {
+    const QPointF p = vue.mapping().toView(de);
+    const QPointF q = vue.mapping().toView(à);
+    souris(&vue, QEvent::MouseButtonPress, p, Qt::LeftButton);
+    for (int i = 1; i <= 8; ++i)
+        souris(&vue, QEvent::MouseMove, p + (q - p) * (i / 8.0), Qt::LeftButton);
+    souris(&vue, QEvent::MouseButtonRelease, q, Qt::NoButton);
+}
+
+void touche(QWidget* widget, Qt::Key key) {
+    QKeyEvent appui(QEvent::KeyPress, key, Qt::NoModifier);
+    QApplication::sendEvent(widget, &appui);
+    QKeyEvent relâche(QEvent::KeyRelease, key, Qt::NoModifier);
+    QApplication::sendEvent(widget, &relâche);
+}
+
+struct Verrou {
+    int activité;
+    std::vector<std::array<double, 4>> solution;  // the pupil's drags that solve it
+    std::vector<const char*> saisis;  // where the pupil grabs, hidden points' places included
+    std::vector<const char*> tenus;   // what the summary speaks of: no grab or R may move them
+    std::vector<const char*> cachés;  // hidden once solved
+    const char* mobile;               // still movable by design, the summary staying true; or null
+};
+
+class SolvedFigure : public ::testing::TestWithParam<Verrou> {};
+
+TEST_P(SolvedFigure, StaysAsItsSummarySaysWhateverThePupilDoes) {
+    const Verrou& v = GetParam();
+    TestForm form(platform::Screen::system());
+    form.Form_Load();
+    shell_tests::clique(&form.LblNumAct(v.activité - 1));
+    figure::view::FigureWidget& vue = form.Figure(v.activité).widget();
+    ASSERT_NE(vue.figure(), nullptr);
+    for (const auto& g : v.solution) geste(vue, {g[0], g[1]}, {g[2], g[3]});
+    ASSERT_EQ(vue.figure()->number("test"), 1.0);
+    shell_tests::clique(form.CmdTest);
+    ASSERT_EQ(form.LblNumAct(v.activité - 1).backColor(), shell::kCouleurRéussi);
+
+    for (const char* nom : v.cachés) EXPECT_FALSE(vue.figure()->isDrawn(nom)) << nom;
+    auto positions = [&](const std::vector<const char*>& noms) {
+        std::vector<figure::Vec> p;
+        for (const char* nom : noms) p.push_back(vue.figure()->point(nom).value());
+        return p;
+    };
+    auto restent = [&](const std::vector<const char*>& noms, const std::vector<figure::Vec>& avant,
+                       const char* après) {
+        const std::vector<figure::Vec> maintenant = positions(noms);
+        for (std::size_t i = 0; i < noms.size(); ++i) {
+            EXPECT_NEAR(maintenant[i].x, avant[i].x, 1e-9) << noms[i] << " after " << après;
+            EXPECT_NEAR(maintenant[i].y, avant[i].y, 1e-9) << noms[i] << " after " << après;
+        }
+    };
+    const std::vector<figure::Vec> tenus = positions(v.tenus), cachés = positions(v.cachés);
+    for (const char* nom : v.saisis) {
+        const figure::Vec p = vue.figure()->point(nom).value();
+        geste(vue, p, {p.x + 1.5, p.y - 1.2});
+        restent(v.tenus, tenus, nom);
+        restent(v.cachés, cachés, nom);  // a hidden point is not to be dragged either
+    }
+    // R may put back a hidden driver, never what the summary speaks of.
+    touche(&vue, Qt::Key_R);
+    restent(v.tenus, tenus, "R");
+
+    if (v.mobile) {
+        const figure::Vec p = vue.figure()->point(v.mobile).value();
+        geste(vue, p, {p.x + 0.5, p.y - 0.3});
+        const figure::Vec q = vue.figure()->point(v.mobile).value();
+        EXPECT_GT(std::hypot(q.x - p.x, q.y - p.y), 0.1) << v.mobile << " still moves";
+        EXPECT_EQ(vue.figure()->number("test"), 1.0) << "and the drawing stays right";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Activities, SolvedFigure,
+    ::testing::Values(Verrou{7,
+                             {{-6.02686554466, 3.65390415104, -6.96, -0.06},
+                              {-5.703139601, -0.076525734303, -5.9, -0.72}},
+                             {"M", "M0", "N0"},  // not N: it sits on B, which stays movable
+                             {"M", "N", "H"},
+                             {"M", "N", "M0", "N0"},
+                             nullptr},
+                      Verrou{9,
+                             {{-3.48458714194, 0.328104328258, 0.03, 3.49},
+                              {0.999999954138, 3.50030286029, 0.02, 2.5}},
+                             {"M", "N"},
+                             {"M", "N", "M01", "N01"},
+                             {},
+                             nullptr},
+                      Verrou{
+                          12, {{2.5172815642, 3.10858384583, 1.70, 3.62}}, {"N"}, {"N"}, {}, "M"}),
+    [](const auto& essai) { return "activity" + std::to_string(essai.param.activité); });
 
 TEST(EndToEnd, AFailedActivityIsGreyOnceThePupilLeavesIt) {
     TestForm form(platform::Screen::system());

@@ -77,16 +77,16 @@ const Attendu kAttendus[] = {
      "Les triangles ABC et DEF sont symétriques par rapport à une droite.|Déplace les points M "
      "et N  pour que la droite (d) soit cet axe de symétrie.",
      "Symétrie axiale (1)",
-     {"La droite (d) est la médiatrice des segments [AD], [BE] et [DF].|",
+     {"La droite (d) est la médiatrice des segments [AD], [BE] et [CF].|",
       "Donc les triangles ABC et DEF sont symétriques par rapport à la droite (d)|",
       "et la droite (d) est un axe de symétrie de la figure."}},
     {11,
-     "Déplace les points D et E pour que les triangles ABC et DEF|soient symétriques par rapport "
+     "Déplace les points E et F pour que les triangles ABC et EFG|soient symétriques par rapport "
      "à la droite (d).",
      "Symétrie axiale (2)",
-     {"La droite (MN) est la médiatrice des segments [AD], [BE] et [DF].|",
-      "Donc les triangles ABC et DEF sont symétriques par rapport à la droite (MN)|",
-      "et la droite (MN) est un axe de symétrie de la figure."}},
+     {"La droite (d) est la médiatrice des segments [AE], [BF] et [CG].|",
+      "Donc les triangles ABC et EFG sont symétriques par rapport à la droite (d)|",
+      "et la droite (d) est un axe de symétrie de la figure."}},
     {12,
      "Déplace les points M ou N pour que les angles A^BN et N^BM|soient symétriques par rapport "
      "à la droite (d).",

@@ -497,20 +497,40 @@ TEST_F(Paint, DisplayedTextTakesThePlaceOfTheName) {
     EXPECT_NE(substituted, render());
 }
 
-TEST_F(Paint, HatSitsAboveTheMiddleLetter) {
-    namedPoint("r00", {2, 5}, NameRight).substitution = "\\hat(ABN)\\";
-    const QImage hat = render();
+TEST_F(Paint, HatSpansTheThreeLettersOfTheAngle) {
+    // Above its point the text keeps its place whether or not it wears a hat.
+    namedPoint("r00", {5, 3}, NameAbove).substitution = "\\hat(ABN)\\";
+    const QImage hat = render(2);
     scene.objects.front().substitution = "ABN";
-    const QImage plain = render();
-    // The hat adds ink only above the letters, around the middle one.
-    int extra = 0;
-    for (int y = 0; y < 200; ++y) {
-        for (int x = 0; x < 300; ++x) {
-            if (white(hat.pixelColor(x, y)) == white(plain.pixelColor(x, y))) continue;
-            ++extra;
+    const QImage plain = render(2);
+    QRect letters, added;
+    for (int y = 0; y < plain.height(); ++y) {
+        for (int x = 0; x < plain.width(); ++x) {
+            if (!white(plain.pixelColor(x, y))) letters |= QRect(x, y, 1, 1);
+            if (white(hat.pixelColor(x, y)) != white(plain.pixelColor(x, y)))
+                added |= QRect(x, y, 1, 1);
         }
     }
-    EXPECT_GT(extra, 3);
+    ASSERT_FALSE(letters.isEmpty());
+    ASSERT_FALSE(added.isEmpty());
+    // Above the capitals, from the first letter to the last: not over B alone.
+    EXPECT_LT(added.bottom(), letters.top() + 2);
+    const int third = letters.width() / 3;
+    EXPECT_LT(added.left(), letters.left() + third / 2) << added.left() << " " << letters.left();
+    EXPECT_GT(added.right(), letters.right() - third / 2)
+        << added.right() << " " << letters.right();
+    EXPECT_LT(added.right(), letters.right() + 2);
+    EXPECT_GT(added.left(), letters.left() - 2);
+    // Its peak stands over the middle letter.
+    int peakLeft = hat.width(), peakRight = -1;
+    for (int x = added.left(); x <= added.right(); ++x) {
+        if (white(hat.pixelColor(x, added.top()))) continue;
+        peakLeft = std::min(peakLeft, x);
+        peakRight = std::max(peakRight, x);
+    }
+    const int peak = (peakLeft + peakRight) / 2;
+    EXPECT_GT(peak, letters.left() + third);
+    EXPECT_LT(peak, letters.right() - third);
 }
 
 TEST_F(Paint, FocusRingAroundTheChosenPoint) {

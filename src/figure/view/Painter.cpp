@@ -506,16 +506,19 @@ void drawLabel(const Context& c, const ObjectView& o, QPointF anchor, const QFon
                     painter.drawGlyphRun(QPointF(cursor, line - text.ascent), glyphs);
                 }
                 if (run.kind == LabelRun::Kind::Hat) {
+                    // Over the whole angle, as the instruction and the summary draw it: from
+                    // inside the first letter to inside the last, its peak over the vertex.
                     const qsizetype middle = run.text.size() / 2;
                     const double before = shaped(run.text.left(middle), font).advance;
                     const double letter = shaped(run.text.mid(middle, 1), font).advance;
-                    const double cx = cursor + before + letter / 2;
-                    const double capTop = line - metrics.capHeight();
-                    const double halfWidth = std::max(letter * 0.4, 2.5 * c.unit);
+                    const double first = shaped(run.text.left(1), font).advance;
+                    const double last = shaped(run.text.right(1), font).advance;
+                    const double cap = metrics.capHeight();
+                    const double capTop = line - cap;
                     QPolygonF hat;
-                    hat << QPointF(cx - halfWidth, capTop - 0.1 * metrics.capHeight())
-                        << QPointF(cx, capTop - 0.4 * metrics.capHeight())
-                        << QPointF(cx + halfWidth, capTop - 0.1 * metrics.capHeight());
+                    hat << QPointF(cursor + 0.15 * first, capTop - 0.05 * cap)
+                        << QPointF(cursor + before + letter / 2, capTop - 0.4 * cap)
+                        << QPointF(cursor + text.advance - 0.15 * last, capTop - 0.05 * cap);
                     painter.drawPolyline(hat);
                 }
                 cursor += text.advance;
