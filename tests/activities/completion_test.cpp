@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <vector>
+
 #include "activities/ActivityTexts.h"
 #include "shell/TestForm.h"
 
@@ -43,18 +46,51 @@ class CompletionTest : public ::testing::Test {
     QStringList erreurs;
 };
 
-TEST_F(CompletionTest, AFailedTestAsksAgainAndKeepsTheCaptionAcrossVisits) {
-    const QStringList lignes = teste(3);
-    EXPECT_TRUE(lignes.isEmpty());
+// Only 0 is a success. The figure also answers 2 when `test` is undefined and -1 when it does
+// not understand the sentence (here a figure without `test`): neither may turn the number green.
+struct Échec {
+    const char* nom;
+    int activité;
+    std::int16_t réponse;
+    const char* ligneAvant;   // applied to the figure before the test, or null
+    const char* texteFigure;  // replaces the figure's text before the test, or null
+};
+
+class FailedTest : public CompletionTest, public ::testing::WithParamInterface<Échec> {};
+
+TEST_P(FailedTest, AsksAgainAndKeepsTheCaptionAcrossVisits) {
+    const Échec& é = GetParam();
+    const int n = é.activité;
+    form.LblNumAct_Click(n - 1);
+    if (é.texteFigure) form.Figure(n).setTextedelafigure(QString::fromUtf8(é.texteFigure));
+    if (é.ligneAvant) form.Figure(n).appliquer_ligne(QString::fromUtf8(é.ligneAvant));
+    ASSERT_EQ(
+        form.Figure(n).executer_commande(QStringLiteral("Teste égalité des valeurs de test et 1")),
+        é.réponse);
+
+    const QStringList lignes = teste(n);
+    EXPECT_TRUE(lignes.isEmpty()) << "nothing completed";
     EXPECT_EQ(form.CmdTest->caption(), QStringLiteral("Tester à nouveau le dessin"));
     EXPECT_TRUE(form.CmdTest->Visible());
-    EXPECT_EQ(form.Figure(3).tag(), QStringLiteral("Tester à nouveau le dessin"));
-    EXPECT_EQ(form.LblNumAct(2).backColor(), shell::kFondFenêtre) << "no colour until left";
+    EXPECT_EQ(form.Figure(n).tag(), QStringLiteral("Tester à nouveau le dessin"));
+    EXPECT_EQ(form.LblNumAct(n - 1).backColor(), shell::kFondFenêtre) << "no colour until left";
     EXPECT_TRUE(form.PictTab->holdsFocus());
-    form.LblNumAct_Click(6);
-    form.LblNumAct_Click(2);
+    EXPECT_EQ(form.impressions, std::vector<shell_tests::Impression>()) << "nothing reloaded";
+    const int ailleurs = n == 7 ? 1 : 7;
+    form.LblNumAct_Click(ailleurs - 1);
+    EXPECT_EQ(form.LblNumAct(n - 1).backColor(), shell::kCouleurEssayé);
+    form.LblNumAct_Click(n - 1);
     EXPECT_EQ(form.CmdTest->caption(), QStringLiteral("Tester à nouveau le dessin"));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, FailedTest,
+    ::testing::Values(Échec{"wrongDrawing", 3, 1, nullptr, nullptr},
+                      Échec{"testUndefined", 1, 2, "test = 1/0", nullptr},
+                      Échec{"testUndefinedInAnAltitude", 4, 2, "test = 1/0", nullptr},
+                      Échec{"sentenceNotUnderstood", 2, -1, nullptr,
+                            "Figure géométrique\nNuméro de version: 2\nA point libre\n"}),
+    [](const auto& essai) { return std::string(essai.param.nom); });
 
 struct Complétion {
     int activité;

@@ -274,6 +274,69 @@ TEST(RunTime, AnObjectDefinedAnewCarriesItsDependents) {
     EXPECT_TRUE(f.has("H"));
 }
 
+// One free object of each kind, each dragged away from its default place first.
+const std::string kFreeKinds = R"(Angles en degrés par défaut
+P point de coordonnées (-2, 1)
+Q point de coordonnées (2, 1)
+R point de coordonnées (2, -1)
+cd cadre de diagonale [PR]
+cd2 cadre de diagonale [oR]
+c cercle de centre o et de rayon 2
+W point du cercle c d'angle 180
+E point du cercle c d'angle 0
+a arc de centre o allant de W à E
+M point libre
+F point libre dans le cadre cd
+S point libre sur le segment [PQ]
+L point libre sur la droite (PQ)
+C point libre sur le cercle c
+N point libre sur l'arc a
+)";
+
+struct Anew {
+    const char* name;
+    Vec dragTo;
+    Vec afterDrag;
+    const char* line;  // defines `name` again
+    Vec afterLine;
+};
+
+class DefinedAnew : public ::testing::TestWithParam<Anew> {};
+
+TEST_P(DefinedAnew, AFreeObjectOfTheSameKindKeepsItsParameters) {
+    const Anew& r = GetParam();
+    Figure f = load(kFreeKinds);
+    ASSERT_FALSE(
+        f.apply(std::string("K image de ") + r.name + " par la translation de vecteur vec(P,Q)"));
+    ASSERT_EQ(f.drag(r.name, r.dragTo), DragResult::Ok);
+    ASSERT_TRUE(near(f.point(r.name), r.afterDrag));
+    ASSERT_FALSE(f.apply(r.line)) << r.line;
+    EXPECT_TRUE(near(f.point(r.name), r.afterLine)) << r.line;
+    // What is built on it follows.
+    EXPECT_TRUE(near(f.point("K"), {r.afterLine.x + 4, r.afterLine.y}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    RunTime, DefinedAnew,
+    ::testing::Values(
+        Anew{"M", {1.5, -0.5}, {1.5, -0.5}, "M point libre", {1.5, -0.5}},
+        Anew{"F", {1, 0}, {1, 0}, "F point libre dans le cadre cd", {1, 0}},
+        Anew{"S", {1, 5}, {1, 1}, "S point libre sur le segment [PQ]", {1, 1}},
+        Anew{"L", {-5, 0}, {-5, 1}, "L point libre sur la droite (PQ)", {-5, 1}},
+        Anew{"C", {0, 3}, {0, 2}, "C point libre sur le cercle c", {0, 2}},
+        Anew{"N",
+             {3, -3},
+             {std::sqrt(2.0), -std::sqrt(2.0)},
+             "N point libre sur l'arc a",
+             {std::sqrt(2.0), -std::sqrt(2.0)}},
+        // The same parameter on another path of the same kind: a quarter from Q now.
+        Anew{"S", {1, 5}, {1, 1}, "S point libre sur le segment [QP]", {-1, 1}},
+        // The same fractions of another frame.
+        Anew{"F", {1, 0}, {1, 0}, "F point libre dans le cadre cd2", {1.5, -0.5}},
+        // Another kind starts at its default: the middle of the segment.
+        Anew{"M", {1.5, -0.5}, {1.5, -0.5}, "M point libre sur le segment [PQ]", {0, 1}}),
+    [](const auto& essai) { return essai.param.name + std::to_string(essai.index); });
+
 TEST(RunTime, ARedefinitionThatMakesACycleIsRefused) {
     Figure f = load(kMidpoint);
     const auto before = *f.point("M1");

@@ -21,6 +21,7 @@ C point de coordonnées (0, 3)
 D point de coordonnées (4, 4)
 F point de coordonnées (2, 0)
 Z point de coordonnées (0, 0)
+E point de coordonnées (0.0000001, 0.0000001)
 c cercle de centre A et de rayon 2
 h perpendiculaire à oy passant par C
 cd cadre de diagonale [BC]
@@ -171,6 +172,16 @@ INSTANTIATE_TEST_SUITE_P(
         Row{"X droite (AZ)", Want::Undefined}, Row{"X demi-droite [BD)", Want::Ray, 4, 0, 4, 4},
         Row{"X demi-droite [ZA)", Want::Undefined},
         Row{"X segment [CD]", Want::Segment, 0, 3, 4, 4}, Row{"X segment [AZ]", Want::Undefined},
+        // A and E, 1.4e-7 apart, are distinct points: far above the engine's tolerance.
+        Row{"X droite (AE)", Want::Line, 0, 0, 1, 1},
+        Row{"X segment [AE]", Want::Segment, 0, 0, 1e-7, 1e-7},
+        Row{"X demi-droite [AE)", Want::Ray, 0, 0, 1e-7, 1e-7},
+        Row{"X milieu du segment [AE]", Want::Point, 5e-8, 5e-8},
+        Row{"X médiatrice du segment [AE]", Want::Line, 5e-8, 5e-8, -1, 1 + 1e-7},
+        Row{"X perpendiculaire à (AE) passant par D", Want::Line, 4, 4, 5, 3},
+        Row{"X projeté orthogonal de F sur (AE)", Want::Point, 1, 1},
+        Row{"X image de F par la symétrie d'axe (AE)", Want::Point, 0, 2},
+        Row{"X point d'intersection des droites (AE) et (BD)", Want::Point, 4, 4},
         Row{"X perpendiculaire à (AB) passant par D", Want::Line, 4, 4, 4, 0},
         Row{"X perpendiculaire à (AZ) passant par D", Want::Undefined},
         Row{"X parallèle à (AB) passant par D", Want::Line, 4, 4, 0, 4},

@@ -83,6 +83,16 @@ TEST_F(ScenarioRun, AllMatchingAnswersPass) {
     EXPECT_FALSE(failure) << failure->line << ": " << failure->message;
 }
 
+// The place, the lock and the view's size of the first session are gone in the second.
+TEST_F(ScenarioRun, ALaterFigureLineStartsAFreshSession) {
+    auto failure =
+        run("> drag P 0 0\nok\n> view 300 200\nok\n> pick 0.2 0\nP\n"
+            "> apply Objets libres bloqués: P\nok\n"
+            "figure: figures/driver.fig\n> pos P\n3 -2\n> drag P 1 -1\nok\n"
+            "> pick 1 -1\nP\n> pick 1.2 -1\nnone\n");
+    EXPECT_FALSE(failure) << failure->line << ": " << failure->message;
+}
+
 TEST_F(ScenarioRun, FirstMismatchIsReportedAtItsLine) {
     auto failure = run("> pos T\n1 1\n> pos T\n1 2\n> pos T\n3 3\n");
     ASSERT_TRUE(failure);
@@ -100,7 +110,8 @@ TEST_F(ScenarioRun, MalformedScenariosFail) {
         {"figure: figures/driver.fig\n> pos T\n", 2},                // no expected answer
         {"figure: figures/driver.fig\n> pos T\n> pos M\n1 1\n", 3},  // two commands in a row
         {"figure: figures/driver.fig\nok\n", 2},                     // an answer with no command
-        {"> pos T\n1 1\n", 1},                                       // no figure line first
+        {"figure: figures/driver.fig\n> pos T\nfigure: figures/driver.fig\n1 1\n", 3},
+        {"> pos T\n1 1\n", 1},  // no figure line first
         {"figure: figures/missing.fig\n", 1},
         {"figure: activity 99\n", 1},
         {"", 1},

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "shell/TestForm.h"
@@ -31,8 +32,10 @@ bool tientÀ(TestForm& form, float taille) {
 struct CasÉcran {
     const char* nom;
     int largeur, hauteur;  // pixels
-    float largeurFenêtre;  // twips, after start-up
+    float largeurFenêtre;  // twips, after start-up (and maximising)
     float hauteurFenêtre;
+    bool agrandie = false;            // maximised after start-up: no limit of aspect holds
+    bool premièreTropGrande = false;  // the first size tried does not fit: the search must run
 };
 
 class StartUpOnScreen : public ::testing::TestWithParam<CasÉcran> {};
@@ -41,23 +44,31 @@ TEST_P(StartUpOnScreen, LimitsHoldAndTheFontIsTheLargestThatFits) {
     const CasÉcran& cas = GetParam();
     TestForm form(cas.largeur, cas.hauteur);
     form.Form_Load();
+    if (cas.agrandie) form.changeWindowState(2);
     EXPECT_FLOAT_EQ(form.Left(), 0);
     EXPECT_FLOAT_EQ(form.Top(), 0);
     EXPECT_FLOAT_EQ(form.Width(), cas.largeurFenêtre);
     EXPECT_FLOAT_EQ(form.Height(), cas.hauteurFenêtre);
-    EXPECT_EQ(form.WindowState(), 0);
+    EXPECT_EQ(form.WindowState(), cas.agrandie ? 2 : 0);
 
     const float s = échelle(form);
-    EXPECT_FLOAT_EQ(s, (form.Height() + 15) / 7200) << "the 4:3 limit makes the height decide";
-    const float ratio = (form.Height() + 15) / form.Width();
-    EXPECT_GE(ratio, 0.5625f - 1e-6f);
-    EXPECT_LE(ratio, 0.75f + 1e-6f);
+    EXPECT_FLOAT_EQ(s, std::min(form.Width() / 8400, (form.Height() + 15) / 7200));
+    if (!cas.agrandie) {
+        EXPECT_FLOAT_EQ(s, (form.Height() + 15) / 7200) << "the 4:3 limit makes the height decide";
+        const float ratio = (form.Height() + 15) / form.Width();
+        EXPECT_GE(ratio, 0.5625f - 1e-6f);
+        EXPECT_LE(ratio, 0.75f + 1e-6f);
+    }
 
     // Every size tried is a multiple of 0.75 below floor(12 s) × 0.75.
     const float première = std::floor(12 * s) * 0.75f - 0.75f;
     EXPECT_LE(form.TaillePolice, première);
     EXPECT_FLOAT_EQ(std::fmod(form.TaillePolice, 0.75f), 0.0f);
     EXPECT_TRUE(tientÀ(form, form.TaillePolice));
+    if (cas.premièreTropGrande) {
+        EXPECT_FALSE(tientÀ(form, première)) << "a row meant to need the search";
+        EXPECT_LT(form.TaillePolice, première);
+    }
     if (form.TaillePolice < première) {
         EXPECT_FALSE(tientÀ(form, form.TaillePolice + 0.75f)) << "the first size that fits";
     }
@@ -75,7 +86,10 @@ INSTANTIATE_TEST_SUITE_P(
         CasÉcran{"r5x4", 1280, 1024, 19200, 14385},
         // Wider than 16:9: the width goes down to (Height + 15) × 16/9.
         CasÉcran{"r21x9", 2560, 1080, 28800, 16185}, CasÉcran{"vga", 640, 480, 9600, 7185},
-        CasÉcran{"uhd8k", 7680, 4320, 115200, 64785}),
+        CasÉcran{"uhd8k", 7680, 4320, 115200, 64785},
+        // Maximised on a square screen, the width decides the scale; the boxes' column fits
+        // the height long before the instruction line fits beside the board.
+        CasÉcran{"squareMaximised", 2800, 2800, 42000, 42000, true, true}),
     [](const auto& essai) { return std::string(essai.param.nom); });
 
 TEST(Layout, AWindowTooTallFor4x3LosesHeight) {

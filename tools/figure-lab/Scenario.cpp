@@ -92,11 +92,17 @@ std::optional<ScenarioFailure> runScenario(std::string_view text,
             if (end == text.size()) break;
             continue;
         }
-        if (!lab) {
-            if (!line.starts_with("figure:")) {
-                return ScenarioFailure{number,
-                                       "the first line must be \"figure: FILE\" or "
-                                       "\"figure: activity N\""};
+        if (!lab && !line.starts_with("figure:")) {
+            return ScenarioFailure{number,
+                                   "the first line must be \"figure: FILE\" or "
+                                   "\"figure: activity N\""};
+        }
+        if (line.starts_with("figure:")) {
+            // A later figure line starts a fresh session on a newly read figure.
+            if (pending) {
+                return ScenarioFailure{number, "no expected answer for \"" + pending->second +
+                                                   "\" (line " + std::to_string(pending->first) +
+                                                   ")"};
             }
             auto source = figureText(trimmed(line.substr(7)), baseDirectory);
             if (source.index() == 1) return ScenarioFailure{number, std::get<1>(source)};

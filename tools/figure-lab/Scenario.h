@@ -1,9 +1,10 @@
 #pragma once
 // Scenario files: a figure's behaviour written as figure-lab commands and the answers expected.
 // Lines starting with # and blank lines are ignored. The first line names the figure,
-// "figure: FILE" (relative to the scenario file) or "figure: activity N". Each command is a line
-// "> COMMAND", followed by the line of its expected answer: the answer exactly, or
-// "~ TOL ANSWER", where numbers match within TOL and other words exactly.
+// "figure: FILE" (relative to the scenario file) or "figure: activity N"; a later such line
+// starts again on a freshly read figure. Each command is a line "> COMMAND", followed by the
+// line of its expected answer: the answer exactly, or "~ TOL ANSWER", where numbers match within
+// TOL and other words exactly.
 
 #include <filesystem>
 #include <optional>
