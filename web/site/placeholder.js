@@ -96,5 +96,23 @@ const trivellePlaceholder = (() => {
     canvas.dataset.ready = 'true';
   }
 
-  return { start };
+  // For the benchmark: where, in CSS pixels, the first free point is (it drags it), and the
+  // WebAssembly memory's size.
+  let where = null, memory = () => 0;
+  function freePoint() { return where && where(); }
+  function wasmBytes() { return memory(); }
+  function startAndTell(module, canvas) {
+    start(module, canvas);
+    memory = () => module.HEAP8.buffer.byteLength;
+    where = () => {
+      const w = module.window();
+      const ratio = window.devicePixelRatio || 1;
+      const scale = Math.min(canvas.width, canvas.height) / (w.xmax - w.xmin);
+      const left = (w.xmin + w.xmax) / 2 - canvas.width / 2 / scale;
+      const p = module.shapes().find((s) => s.kind === 'point' && s.free);
+      return p && { x: (p.x - left) * scale / ratio, y: (w.ymax - p.y) * scale / ratio };
+    };
+  }
+
+  return { start: startAndTell, freePoint, wasmBytes };
 })();
