@@ -13,6 +13,9 @@ TRIVELLE_PACKAGES=(
 # test.sh also builds with sanitizers, fuzzes with clang's libFuzzer, runs in a French locale
 # and validates the desktop metadata.
 TRIVELLE_CI_PACKAGES=(clang libclang-rt-14-dev locales appstream desktop-file-utils)
+# web.sh and web-test.sh: the Emscripten build, the fonts cut to size, the browser tests (npm, if
+# the nodejs package does not bring it, is Debian's npm).
+TRIVELLE_WEB_PACKAGES=(emscripten node-acorn nodejs fonttools python3-brotli chromium)
 
 trivelle_install_deps() {
   local missing=()

@@ -1,19 +1,25 @@
 #include "figure-lab/Lab.h"
 
+#ifndef FIGURE_LAB_TEXT_ONLY
 #include <QImage>
 #include <QPainter>
-#include <charconv>
+#endif
 #include <cmath>
 #include <vector>
 
 #include "activities/figures/FigureTexts.h"
+#include "figure/lang/decimal.h"
+#ifndef FIGURE_LAB_TEXT_ONLY
 #include "figure/view/LabelMarkup.h"
 #include "figure/view/Painter.h"
 #include "figure/view/ViewMapping.h"
+#endif
 
 namespace figurelab {
 
+#ifndef FIGURE_LAB_TEXT_ONLY
 using figure::view::Hand;
+#endif
 
 namespace {
 
@@ -67,8 +73,8 @@ const figure::Value* findValue(const figure::Figure& f, std::string_view name,
 std::string formatNumber(double value) {
     if (value == 0) value = 0;  // no "-0"
     char buffer[64];
-    auto [end, ec] =
-        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 12);
+    auto [end, ec] = figure::lang::toChars(buffer, buffer + sizeof buffer, value,
+                                           std::chars_format::general, 12);
     if (ec != std::errc()) return "nan";
     return std::string(buffer, end);
 }
@@ -76,7 +82,7 @@ std::string formatNumber(double value) {
 std::optional<double> parseNumber(std::string_view text) {
     if (!text.empty() && text.front() == '+') text.remove_prefix(1);
     double value = 0;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    auto [end, ec] = figure::lang::fromChars(text.data(), text.data() + text.size(), value);
     if (text.empty() || ec != std::errc() || end != text.data() + text.size() ||
         !std::isfinite(value)) {
         return std::nullopt;
@@ -84,9 +90,11 @@ std::optional<double> parseNumber(std::string_view text) {
     return value;
 }
 
-Lab::Lab(figure::Figure figure)
-    : figure_(std::make_unique<figure::Figure>(std::move(figure))),
-      scene_(std::make_unique<figure::view::FigureScene>(*figure_)) {}
+Lab::Lab(figure::Figure figure) : figure_(std::make_unique<figure::Figure>(std::move(figure))) {
+#ifndef FIGURE_LAB_TEXT_ONLY
+    scene_ = std::make_unique<figure::view::FigureScene>(*figure_);
+#endif
+}
 Lab::Lab(Lab&&) noexcept = default;
 Lab& Lab::operator=(Lab&&) noexcept = default;
 Lab::~Lab() = default;
@@ -115,7 +123,14 @@ std::optional<std::string> Lab::run(std::string_view line) {
     // Everything after the first blank, leading blanks kept (figure lines begin with some).
     const std::string_view rest = blank == std::string_view::npos ? "" : line.substr(blank + 1);
     const std::vector<std::string_view> ws = words(line);
+#ifdef FIGURE_LAB_TEXT_ONLY
+    if (verb == "label" || verb == "mouse" || verb == "pick" || verb == "view" ||
+        verb == "render" || (verb == "key" && ws.size() == 2 && ws[1] != "R" && ws[1] != "r")) {
+        return std::string(kNeedsView);
+    }
+#else
     const figure::view::ViewMapping mapping(figure_->window(), QSizeF(viewSize_));
+#endif
 
     if (verb == "apply") {
         if (figure::Status s = figure_->apply(rest)) return error(s->message);
@@ -143,6 +158,7 @@ std::optional<std::string> Lab::run(std::string_view line) {
         }
         return "undefined";
     }
+#ifndef FIGURE_LAB_TEXT_ONLY
     if (verb == "label") {
         if (ws.size() != 2) return error("label takes one name");
         if (!figure_->has(ws[1])) return error("no object " + std::string(ws[1]));
@@ -158,6 +174,7 @@ std::optional<std::string> Lab::run(std::string_view line) {
         });
         return shown && !shown->empty() ? *shown : "none";
     }
+#endif
     if (verb == "drag") {
         auto xy = numbers(ws, 2, 2);
         if (ws.size() < 2 || !xy) return error("usage: drag NAME X Y");
@@ -173,6 +190,7 @@ std::optional<std::string> Lab::run(std::string_view line) {
         }
         return error("drag failed");
     }
+#ifndef FIGURE_LAB_TEXT_ONLY
     if (verb == "mouse") {
         auto v = numbers(ws, 1, 4);
         if (!v) return error("usage: mouse X1 Y1 X2 Y2");
@@ -193,6 +211,7 @@ std::optional<std::string> Lab::run(std::string_view line) {
                                figure::view::hitTolerancePx(mapping.size(), false));
         return grab ? grab->moved : "none";
     }
+#endif
     if (verb == "command") {
         return std::to_string(figure_->command(trimBlanks(rest)));
     }
@@ -203,6 +222,7 @@ std::optional<std::string> Lab::run(std::string_view line) {
             figure_->restoreMemo();
             return "ok";
         }
+#ifndef FIGURE_LAB_TEXT_ONLY
         if (key == "Tab" || key == "Shift+Tab") {
             if (!hand_.focusNext(*scene_, key == "Tab")) return "none";
             return hand_.focused();
@@ -225,7 +245,9 @@ std::optional<std::string> Lab::run(std::string_view line) {
             return error("unknown key " + std::string(ws[1]));
         }
         return hand_.nudge(*scene_, mapping, delta) ? "ok" : "none";
+#endif
     }
+#ifndef FIGURE_LAB_TEXT_ONLY
     if (verb == "view") {
         auto v = numbers(ws, 1, 2);
         if (!v || (*v)[0] < 1 || (*v)[1] < 1 || (*v)[0] > 16384 || (*v)[1] > 16384 ||
@@ -247,6 +269,7 @@ std::optional<std::string> Lab::run(std::string_view line) {
         if (!image.save(path, "PNG")) return error("cannot write " + std::string(file));
         return "ok";
     }
+#endif
     return error("unknown command " + std::string(verb));
 }
 

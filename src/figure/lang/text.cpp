@@ -1,7 +1,8 @@
 #include "figure/lang/text.h"
 
-#include <charconv>
 #include <cmath>
+
+#include "figure/lang/decimal.h"
 
 namespace figure::lang {
 
@@ -103,7 +104,7 @@ std::optional<double> parseNumber(std::string_view s) {
     }
     if (!digits) return std::nullopt;
     double v = 0;
-    const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+    const auto [end, ec] = fromChars(s.data(), s.data() + s.size(), v);
     if (ec != std::errc() || end != s.data() + s.size() || !std::isfinite(v)) return std::nullopt;
     return negative ? -v : v;
 }

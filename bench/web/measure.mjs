@@ -1,0 +1,153 @@
+// The browser edition against the floor page (bench/web/floor: one canvas, a segment, four points
+// and a line of Comic Neue, all redrawn on each pointer move), in headless Chromium at 1920x1080,
+// interleaved so that both see the same machine:
+//   transfer size, gzipped, every file;
+//   cold load to the first painted frame (fresh profile, no cache, no service worker), median of 7;
+//   per pointer move while dragging: script time and all main-thread work (CDP Performance
+//   metrics ScriptDuration and TaskDuration over 60 moves, each followed by a frame);
+//   memory once idle: the renderer's resident memory and the WebAssembly memory.
+// usage: node bench/web/measure.mjs [SITE_FOLDER [FLOOR_FOLDER]]   (after scripts/web.sh)
+import { readdirSync, readFileSync, readlinkSync, statSync } from 'node:fs';
+import { join, resolve } from 'node:path';
+import { gzipSync } from 'node:zlib';
+import { serve } from '../../tests/web/serve.mjs';
+import { launch } from '../../tests/web/browser.mjs';
+
+const root = resolve(new URL('../..', import.meta.url).pathname);
+const folders = {
+  floor: process.argv[3] ?? join(root, 'build/web/floor'),
+  site: process.argv[2] ?? join(root, 'build/web/site'),
+};
+const kRounds = 7;
+const kMoves = 60;
+
+function filesOf(folder) {
+  return readdirSync(folder, { recursive: true }).map((f) => join(folder, f))
+    .filter((f) => statSync(f).isFile());
+}
+const gzipped = (folder) =>
+  filesOf(folder).reduce((sum, f) => sum + gzipSync(readFileSync(f), { level: 9 }).length, 0);
+const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
+
+// Resident memory (proportional set size) of the browser's renderer processes, in bytes.
+function rendererRss(browserPid) {
+  let total = 0;
+  for (const pid of readdirSync('/proc').filter((d) => /^\d+$/.test(d))) {
+    try {
+      const cmd = readFileSync(`/proc/${pid}/cmdline`, 'utf8');
+      if (!cmd.includes('--type=renderer') || cmd.includes('--extension-process')) continue;
+      const status = readFileSync(`/proc/${pid}/status`, 'utf8');
+      const ppid = Number(/PPid:\s+(\d+)/.exec(status)[1]);
+      if (!isDescendant(ppid, browserPid)) continue;
+      // Proportional: pages shared with the other processes count for their share only.
+      const rollup = readFileSync(`/proc/${pid}/smaps_rollup`, 'utf8');
+      total += Number(/\nPss:\s+(\d+)/.exec(rollup)[1]) * 1024;
+    } catch { /* the process ended */ }
+  }
+  return total;
+}
+function isDescendant(pid, ancestor) {
+  for (let p = pid; p > 1;) {
+    if (p === ancestor) return true;
+    try {
+      p = Number(/PPid:\s+(\d+)/.exec(readFileSync(`/proc/${p}/status`, 'utf8'))[1]);
+    } catch { return false; }
+  }
+  return false;
+}
+
+const selector = { floor: 'canvas#floor[data-ready="true"]', site: 'canvas[data-ready="true"]' };
+
+async function openPage(browser, name, url) {
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  await page.setViewport({ width: 1920, height: 1080 });
+  // The first frame painted after the page says it is ready, timed from the navigation's start.
+  await page.evaluateOnNewDocument(() => {
+    new MutationObserver((changes, observer) => {
+      const canvas = document.querySelector('canvas[data-ready="true"]');
+      if (!canvas) return;
+      observer.disconnect();
+      requestAnimationFrame(() => { window.firstFrame = performance.now(); });
+    }).observe(document, { subtree: true, attributes: true, attributeFilter: ['data-ready'] });
+  });
+  await page.goto(url, { waitUntil: 'load' });
+  await page.waitForSelector(selector[name]);
+  await page.waitForFunction(() => window.firstFrame !== undefined);
+  return { context, page, firstFrame: await page.evaluate(() => window.firstFrame) };
+}
+
+async function perMove(page) {
+  const start = await page.evaluate(() => {
+    const p = typeof trivellePlaceholder !== 'undefined' && trivellePlaceholder.freePoint();
+    return p || { x: 576, y: 648 };
+  });
+  const cdp = await page.createCDPSession();
+  await cdp.send('Performance.enable');
+  const metrics = async () => Object.fromEntries(
+    (await cdp.send('Performance.getMetrics')).metrics.map((m) => [m.name, m.value]));
+  await page.mouse.move(start.x, start.y);
+  await page.mouse.down();
+  const before = await metrics();
+  for (let i = 1; i <= kMoves; ++i) {
+    await page.mouse.move(start.x + 4 * i, start.y + 2 * i);
+    await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => r())));
+  }
+  const after = await metrics();
+  await page.mouse.up();
+  return {
+    script: (after.ScriptDuration - before.ScriptDuration) * 1000 / kMoves,
+    task: (after.TaskDuration - before.TaskDuration) * 1000 / kMoves,
+  };
+}
+
+// The page tells (trivellePlaceholder.wasmBytes); 0 for a page without WebAssembly.
+const wasmMemory = (page) => page.evaluate(() =>
+  typeof trivellePlaceholder !== 'undefined' ? trivellePlaceholder.wasmBytes() : 0);
+
+const servers = { floor: await serve(folders.floor), site: await serve(folders.site) };
+const results = { floor: { loads: [], script: [], task: [] }, site: { loads: [], script: [], task: [] } };
+const { browser, close } = await launch();
+try {
+  for (let round = 0; round < kRounds; ++round) {
+    const order = round % 2 ? ['site', 'floor'] : ['floor', 'site'];
+    for (const name of order) {
+      const { context, page, firstFrame } = await openPage(browser, name, servers[name].url);
+      results[name].loads.push(firstFrame);
+      const move = await perMove(page);
+      results[name].script.push(move.script);
+      results[name].task.push(move.task);
+      await context.close();
+    }
+  }
+} finally {
+  await close();
+}
+// Memory: each page alone in its own browser, idle after loading.
+for (const name of ['floor', 'site']) {
+  const { browser: b, close: c } = await launch();
+  try {
+    const { page } = await openPage(b, name, servers[name].url);
+    await new Promise((r) => setTimeout(r, 1500));
+    results[name].rss = rendererRss(b.process().pid);
+    results[name].wasm = await wasmMemory(page);
+  } finally {
+    await c();
+  }
+}
+for (const s of Object.values(servers)) await s.close();
+
+const kb = (b) => `${(b / 1024).toFixed(1)} KB`;
+const mb = (b) => `${(b / 1048576).toFixed(1)} MB`;
+console.log(`${''.padEnd(34)}${'floor'.padStart(12)}${'site'.padStart(12)}${'site/floor'.padStart(12)}`);
+const row = (label, f, s, fmt) => console.log(
+  `${label.padEnd(34)}${fmt(f).padStart(12)}${fmt(s).padStart(12)}${(s / f).toFixed(2).padStart(12)}`);
+row('transfer size, gzipped', gzipped(folders.floor), gzipped(folders.site), kb);
+row(`cold load to first frame (med. ${kRounds})`, median(results.floor.loads), median(results.site.loads),
+    (v) => `${v.toFixed(0)} ms`);
+row('script per pointer move (median)', median(results.floor.script), median(results.site.script),
+    (v) => `${v.toFixed(2)} ms`);
+row('main thread per pointer move', median(results.floor.task), median(results.site.task),
+    (v) => `${v.toFixed(2)} ms`);
+row('renderer resident memory, idle', results.floor.rss, results.site.rss, mb);
+console.log(`${'WebAssembly memory'.padEnd(34)}${'-'.padStart(12)}${mb(results.site.wasm).padStart(12)}`);

@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# The browser edition's tests: builds the site (web.sh), runs the figure scenarios through the
+# WebAssembly build in Node, each answer checked against the desktop figure-lab's, then the page
+# in headless Chromium. Exits non-zero on any failure.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+source "$root/scripts/deps.sh"
+trivelle_install_deps "${TRIVELLE_WEB_PACKAGES[@]}"
+command -v npm >/dev/null || trivelle_install_deps npm
+export NODE_PATH=/usr/share/nodejs
+export NODE_OPTIONS=--no-experimental-fetch
+jobs=${TRIVELLE_JOBS:-$(nproc)}
+web="$root/build/web"
+
+"$root/scripts/web.sh" --build-only
+
+echo "== Figure scenarios in WebAssembly (at ${SECONDS} s)"
+cmake --build "$web/native" -j "$jobs" --target figure-lab
+node "$root/web/lab/run-scenarios.mjs" "$web/cmake/figure_lab_node.js" \
+    --native "$web/native/tools/figure-lab/figure-lab" "$root"/tests/scenarios/*.lab
+
+echo "== The page in headless Chromium (at ${SECONDS} s)"
+tests="$root/tests/web"
+if [ ! -d "$tests/node_modules" ] || [ "$tests/package-lock.json" -nt "$tests/node_modules" ]; then
+  (cd "$tests" && npm ci --no-audit --no-fund)
+fi
+node "$tests/page-test.mjs" "$web/site"
+echo "== Web tests passed in ${SECONDS} s"

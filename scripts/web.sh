@@ -1,0 +1,69 @@
+#!/usr/bin/env bash
+# Builds the browser edition into build/web/site/ and serves it at http://127.0.0.1:8080/.
+#   scripts/web.sh               build, then serve until interrupted
+#   scripts/web.sh --build-only  build and stop
+# The site folder can be copied as it is to any web server. The floor page of the benchmark is
+# built beside it, in build/web/floor/.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+serve=1
+case "${1:-}" in
+  --build-only) serve=0 ;;
+  "") ;;
+  *) echo "usage: $0 [--build-only]" >&2; exit 2 ;;
+esac
+source "$root/scripts/deps.sh"
+trivelle_install_deps "${TRIVELLE_WEB_PACKAGES[@]}"
+
+# Emscripten's optimiser runs on Node and needs Debian's acorn; Node 20's own fetch confuses the
+# loader of the Node modules it generates.
+export NODE_PATH=/usr/share/nodejs
+export NODE_OPTIONS=--no-experimental-fetch
+jobs=${TRIVELLE_JOBS:-$(nproc)}
+web="$root/build/web"
+site="$web/site"
+
+echo "== WebAssembly build (at ${SECONDS} s)"
+emcmake cmake -S "$root/web" -B "$web/cmake" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build "$web/cmake" -j "$jobs"
+
+# The icons are drawn by the desktop's icon code, built natively.
+echo "== Icons (at ${SECONDS} s)"
+cmake -S "$root" -B "$web/native" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTRIVELLE_BENCH=OFF >/dev/null
+cmake --build "$web/native" -j "$jobs" --target trivelle_make_icons
+
+echo "== Site (at ${SECONDS} s)"
+rm -rf "$site" "$web/floor"
+mkdir -p "$site/fonts"
+cp "$root"/web/site/{index.html,style.css,main.js,placeholder.js,manifest.webmanifest} "$site/"
+cp "$web/cmake/trivelle.js" "$web/cmake/trivelle.wasm" "$site/"
+"$web/native/src/app/icons/trivelle_make_icons" "$site" 192 512
+
+# The fonts, cut down to what the program writes: Latin-1 and a few typographic signs.
+glyphs="U+0020-007E,U+00A0-00FF,U+2013-2014,U+2018-2019,U+201C-201D,U+2026,U+2212,U+20AC"
+subset() {
+  pyftsubset "$1" --unicodes="$glyphs" --flavor=woff2 --layout-features='kern,liga' \
+      --output-file="$site/fonts/$2"
+}
+subset /usr/share/fonts/opentype/comic-neue/ComicNeue-Regular.otf ComicNeue-Regular.woff2
+subset /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf DejaVuSans.woff2
+cp /usr/share/doc/fonts-comic-neue/copyright "$site/fonts/ComicNeue-LICENSE.txt"
+cp /usr/share/doc/fonts-dejavu-core/copyright "$site/fonts/DejaVuSans-LICENSE.txt"
+
+# The service worker keeps every file; its version changes with any of them.
+mapfile -t files < <(cd "$site" && find . -type f ! -name sw.js | sed 's|^\./||' | sort)
+version=$(cd "$site" && cat "${files[@]}" | sha256sum | cut -c1-16)
+list=$(printf "'./', "; printf "'%s', " "${files[@]}")
+sed -e "s|@VERSION@|$version|" -e "s|/\*@FILES@\*/|${list%, }|" "$root/web/site/sw.js" >"$site/sw.js"
+
+mkdir -p "$web/floor/fonts"
+cp "$root"/bench/web/floor/* "$web/floor/"
+cp "$site/fonts/ComicNeue-Regular.woff2" "$web/floor/fonts/"
+
+total=$(find "$site" -type f -exec sh -c 'gzip -9c "$1" | wc -c' _ {} \; | awk '{ s += $1 } END { print s }')
+echo "Site: $(find "$site" -type f | wc -l) files, $(du -sb "$site" | cut -f1) bytes, $total bytes gzipped"
+
+if [ "$serve" = 1 ]; then
+  echo "Serving $site at http://127.0.0.1:8080/ (Ctrl+C stops)"
+  exec /usr/bin/python3 -m http.server 8080 --bind 127.0.0.1 --directory "$site"
+fi

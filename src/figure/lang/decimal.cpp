@@ -1,0 +1,133 @@
+#include "figure/lang/decimal.h"
+
+#include <cerrno>
+#include <clocale>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+namespace figure::lang {
+
+namespace {
+
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+char lower(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+// Whether [p, last) starts with `word`, ignoring case.
+bool startsWithWord(const char* p, const char* last, std::string_view word) {
+    if (static_cast<std::size_t>(last - p) < word.size()) return false;
+    for (std::size_t i = 0; i < word.size(); ++i) {
+        if (lower(p[i]) != word[i]) return false;
+    }
+    return true;
+}
+
+// The end of the longest number std::from_chars would read at p (after the sign), or p.
+const char* numberEnd(const char* p, const char* last) {
+    if (startsWithWord(p, last, "infinity")) return p + 8;
+    if (startsWithWord(p, last, "inf")) return p + 3;
+    if (startsWithWord(p, last, "nan")) {
+        const char* q = p + 3;
+        if (q != last && *q == '(') {
+            const char* r = q + 1;
+            while (r != last &&
+                   (isDigit(*r) || (lower(*r) >= 'a' && lower(*r) <= 'z') || *r == '_')) {
+                ++r;
+            }
+            if (r != last && *r == ')') return r + 1;
+        }
+        return q;
+    }
+    const char* q = p;
+    bool digits = false;
+    while (q != last && isDigit(*q)) ++q, digits = true;
+    if (q != last && *q == '.') {
+        ++q;
+        while (q != last && isDigit(*q)) ++q, digits = true;
+    }
+    if (!digits) return p;
+    if (q != last && lower(*q) == 'e') {
+        const char* e = q + 1;
+        if (e != last && (*e == '+' || *e == '-')) ++e;
+        if (e != last && isDigit(*e)) {
+            while (e != last && isDigit(*e)) ++e;
+            q = e;
+        }
+    }
+    return q;
+}
+
+std::string_view localePoint() {
+    const char* point = std::localeconv()->decimal_point;
+    return point && *point ? point : ".";
+}
+
+}  // namespace
+
+std::from_chars_result fromCharsPortable(const char* first, const char* last, double& value) {
+    const char* p = first;
+    if (p != last && *p == '-') ++p;
+    const char* end = numberEnd(p, last);
+    if (end == p) return {first, std::errc::invalid_argument};
+    // strtod reads the locale's decimal point: hand it a copy that spells it so.
+    const std::string_view point = localePoint();
+    std::string copy;
+    copy.reserve(static_cast<std::size_t>(end - first) + point.size());
+    for (const char* c = first; c != end; ++c) {
+        if (*c == '.')
+            copy += point;
+        else
+            copy += *c;
+    }
+    errno = 0;
+    char* stop = nullptr;
+    const double read = std::strtod(copy.c_str(), &stop);
+    if (stop != copy.c_str() + copy.size()) return {first, std::errc::invalid_argument};
+    // A tiny result that is not zero is in range, as std::from_chars has it.
+    if (errno == ERANGE && (read == 0 || read == HUGE_VAL || read == -HUGE_VAL)) {
+        return {end, std::errc::result_out_of_range};
+    }
+    value = read;
+    return {end, std::errc()};
+}
+
+std::to_chars_result toCharsPortable(char* first, char* last, double value,
+                                     std::chars_format format, int precision) {
+    if (format != std::chars_format::fixed && format != std::chars_format::general) {
+        return {last, std::errc::invalid_argument};
+    }
+    const char* spec = format == std::chars_format::fixed ? "%.*f" : "%.*g";
+    // A double in %f is at most 309 digits before the point.
+    char buffer[400 + 100];
+    if (precision < 0) precision = 6;
+    if (precision > 100) precision = 100;
+    const int n = std::snprintf(buffer, sizeof buffer, spec, precision, value);
+    if (n < 0 || static_cast<std::size_t>(n) >= sizeof buffer) {
+        return {last, std::errc::value_too_large};
+    }
+    std::string_view text(buffer, static_cast<std::size_t>(n));
+    const std::string_view point = localePoint();
+    std::size_t at = point == "." ? std::string_view::npos : text.find(point);
+    std::size_t length = text.size();
+    if (at != std::string_view::npos) length = text.size() - point.size() + 1;
+    if (static_cast<std::size_t>(last - first) < length) return {last, std::errc::value_too_large};
+    char* out = first;
+    for (std::size_t i = 0; i < text.size();) {
+        if (i == at) {
+            *out++ = '.';
+            i += point.size();
+        } else {
+            *out++ = text[i++];
+        }
+    }
+    return {out, std::errc()};
+}
+
+}  // namespace figure::lang

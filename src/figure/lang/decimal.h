@@ -1,0 +1,36 @@
+#pragma once
+// Doubles to and from text with a decimal point, whatever the locale. std::from_chars and
+// std::to_chars where the standard library has them for double; libc++ before 20 (Emscripten's)
+// has neither, and there the C library does the work, with the locale's decimal point swapped
+// for a point. Both give the same correctly rounded results.
+
+#include <charconv>
+
+namespace figure::lang {
+
+// The C library paths, always built so that they are tested where the standard ones are used.
+std::from_chars_result fromCharsPortable(const char* first, const char* last, double& value);
+std::to_chars_result toCharsPortable(char* first, char* last, double value,
+                                     std::chars_format format, int precision);
+
+// As std::from_chars(first, last, value) in the general format: an optional '-', digits with an
+// optional point and exponent, or inf/infinity/nan; no leading blank, '+' or hexadecimal.
+inline std::from_chars_result fromChars(const char* first, const char* last, double& value) {
+#if defined(__cpp_lib_to_chars)
+    return std::from_chars(first, last, value);
+#else
+    return fromCharsPortable(first, last, value);
+#endif
+}
+
+// As std::to_chars(first, last, value, format, precision), for the fixed and general formats.
+inline std::to_chars_result toChars(char* first, char* last, double value, std::chars_format format,
+                                    int precision) {
+#if defined(__cpp_lib_to_chars)
+    return std::to_chars(first, last, value, format, precision);
+#else
+    return toCharsPortable(first, last, value, format, precision);
+#endif
+}
+
+}  // namespace figure::lang

@@ -1,0 +1,158 @@
+// The C library paths for reading and writing doubles must give what std::from_chars and
+// std::to_chars give, character for character and bit for bit, in any locale: the WebAssembly
+// build uses them and its answers must be the desktop's.
+
+#include "figure/lang/decimal.h"
+
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <string>
+
+namespace figure::lang {
+namespace {
+
+// Sets a locale for one test and puts the C locale back.
+class InLocale {
+  public:
+    explicit InLocale(const char* name) : ok_(std::setlocale(LC_ALL, name) != nullptr) {}
+    ~InLocale() { std::setlocale(LC_ALL, "C"); }
+    bool ok() const { return ok_; }
+
+  private:
+    bool ok_;
+};
+
+struct Read {
+    std::string text;
+    std::size_t length;  // characters consumed; 0 when nothing can be read
+};
+
+const Read kReads[] = {
+    {"0", 1},
+    {"-0", 2},
+    {"3.25", 4},
+    {"-4.6", 4},
+    {"0.1", 3},
+    {".5", 2},
+    {"5.", 2},
+    {"1e3", 3},
+    {"1E-3", 4},
+    {"2.5e+10", 7},
+    {"1e", 1},  // the exponent is not there: only the mantissa is read
+    {"1e+", 1},
+    {"12abc", 2},
+    {"3.4.5", 3},
+    {"-2.53293488658", 14},
+    {"123456789012345678901234567890", 30},
+    {"0.000000000000000000000000000001", 32},
+    {"2.2250738585072011e-308", 23},  // the largest subnormal, rounds to DBL_MIN
+    {"4.9e-324", 8},
+    {"1.7976931348623157e308", 22},
+    {"inf", 3},
+    {"-Infinity", 9},
+    {"nan", 3},
+    {"nan(123)", 8},
+    {"nan(", 3},
+    {"", 0},
+    {"-", 0},
+    {".", 0},
+    {"+1", 0},  // std::from_chars takes no '+'
+    {" 1", 0},  // nor leading blanks
+    {"e5", 0},
+    {"0x10", 1},  // nor hexadecimal: the 0 alone
+};
+
+void expectSameRead(const Read& c) {
+    const char* first = c.text.data();
+    const char* last = first + c.text.size();
+    double want = -7, got = -7;
+    const auto w = std::from_chars(first, last, want);
+    const auto g = fromCharsPortable(first, last, got);
+    EXPECT_EQ(g.ptr - first, w.ptr - first) << c.text;
+    EXPECT_EQ(g.ptr - first, static_cast<std::ptrdiff_t>(c.length)) << c.text;
+    EXPECT_EQ(g.ec, w.ec) << c.text;
+    if (std::isnan(want)) {
+        EXPECT_TRUE(std::isnan(got)) << c.text;
+    } else {
+        EXPECT_EQ(std::memcmp(&got, &want, sizeof got), 0) << c.text << ": " << got << " " << want;
+    }
+}
+
+TEST(Decimal, readsAsFromChars) {
+    for (const Read& c : kReads) expectSameRead(c);
+}
+
+TEST(Decimal, readsOutOfRangeAsFromChars) {
+    for (const char* text : {"1e400", "-1e400", "1e-400"}) {
+        double want = -7, got = -7;
+        const auto w = std::from_chars(text, text + std::strlen(text), want);
+        const auto g = fromCharsPortable(text, text + std::strlen(text), got);
+        EXPECT_EQ(g.ec, std::errc::result_out_of_range) << text;
+        EXPECT_EQ(g.ec, w.ec) << text;
+        EXPECT_EQ(g.ptr, w.ptr) << text;
+        EXPECT_EQ(got, -7) << text << ": the value is left as it was";
+    }
+}
+
+const double kWrites[] = {0.0,
+                          -0.0,
+                          1.0,
+                          -4.6,
+                          0.1 + 0.2,
+                          1.0 / 3.0,
+                          -2.53293488658123,
+                          123456789012.5,
+                          1e21,
+                          1.5e-7,
+                          std::numeric_limits<double>::max(),
+                          std::numeric_limits<double>::denorm_min(),
+                          std::numeric_limits<double>::infinity(),
+                          -std::numeric_limits<double>::infinity()};
+
+void expectSameWrites() {
+    for (const double v : kWrites) {
+        for (const auto format : {std::chars_format::general, std::chars_format::fixed}) {
+            for (const int precision : {0, 2, 6, 12, 17}) {
+                char want[400], got[400];
+                const auto w = std::to_chars(want, want + sizeof want, v, format, precision);
+                const auto g = toCharsPortable(got, got + sizeof got, v, format, precision);
+                ASSERT_EQ(g.ec, std::errc()) << v;
+                EXPECT_EQ(std::string(got, g.ptr), std::string(want, w.ptr))
+                    << v << " precision " << precision;
+            }
+        }
+    }
+}
+
+TEST(Decimal, writesAsToChars) {
+    expectSameWrites();
+}
+
+TEST(Decimal, writeTooLongForTheBufferFails) {
+    char small[4];
+    const auto g = toCharsPortable(small, small + sizeof small, -2.53293488658,
+                                   std::chars_format::general, 12);
+    EXPECT_EQ(g.ec, std::errc::value_too_large);
+    EXPECT_EQ(g.ptr, small + sizeof small);
+}
+
+// In a locale whose decimal point is a comma, texts still use a point both ways.
+TEST(Decimal, aCommaLocaleChangesNothing) {
+    InLocale french("fr_FR.UTF-8");
+    if (!french.ok()) GTEST_SKIP() << "no fr_FR.UTF-8 locale on this machine";
+    ASSERT_STREQ(std::localeconv()->decimal_point, ",");
+    for (const Read& c : kReads) expectSameRead(c);
+    expectSameWrites();
+    double v = 0;
+    const char text[] = "3,5";
+    const auto r = fromCharsPortable(text, text + 3, v);
+    EXPECT_EQ(r.ptr, text + 1) << "a comma ends the number";
+    EXPECT_EQ(v, 3);
+}
+
+}  // namespace
+}  // namespace figure::lang

@@ -1,0 +1,87 @@
+// The site in headless Chromium: it loads with no console error and no failed request, asks
+// nothing of another origin, stores nothing, paints its canvas, and, once its service worker has
+// the files, a reload with the network cut still shows it.
+// usage: node page-test.mjs SITE_FOLDER
+import { serve } from './serve.mjs';
+import { launch } from './browser.mjs';
+
+const site = process.argv[2];
+if (!site) {
+  console.error('usage: node page-test.mjs SITE_FOLDER');
+  process.exit(2);
+}
+const server = await serve(site);
+const origin = new URL(server.url).origin;
+const { browser, close } = await launch();
+const failures = [];
+const check = (ok, what) => {
+  console.log(`${ok ? 'ok  ' : 'FAIL'} ${what}`);
+  if (!ok) failures.push(what);
+};
+
+try {
+  const page = await browser.newPage();
+  const problems = [];
+  page.on('console', (m) => { if (m.type() === 'error') problems.push(`console: ${m.text()}`); });
+  page.on('pageerror', (e) => problems.push(`exception: ${e.message}`));
+  page.on('requestfailed', (r) => problems.push(`failed: ${r.url()} ${r.failure()?.errorText}`));
+  page.on('response', (r) => { if (r.status() >= 400) problems.push(`${r.status()}: ${r.url()}`); });
+  page.on('request', (r) => {
+    if (!r.url().startsWith('data:') && new URL(r.url()).origin !== origin) {
+      problems.push(`another origin: ${r.url()}`);
+    }
+  });
+
+  // Whether the canvas shows more than its background: something was drawn.
+  const painted = () => page.evaluate(() => {
+    const canvas = document.getElementById('window');
+    const data = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+    for (let i = 4; i < data.length; i += 4) {
+      if (data[i] !== data[0] || data[i + 1] !== data[1] || data[i + 2] !== data[2]) return true;
+    }
+    return false;
+  });
+  const ready = () => page.waitForSelector('canvas[data-ready="true"]', { timeout: 20000 });
+
+  await page.goto(server.url, { waitUntil: 'load' });
+  await ready();
+  const head = await page.evaluate(() => ({
+    lang: document.documentElement.lang,
+    title: document.title,
+    csp: document.querySelector('meta[http-equiv="Content-Security-Policy"]')?.content ?? '',
+    inline: [...document.scripts].filter((s) => !s.src).length,
+  }));
+  check(head.lang === 'fr', `the page is in French (lang="${head.lang}")`);
+  check(head.title === 'Trivelle', `the title is "${head.title}"`);
+  check(/default-src 'self'/.test(head.csp) && !/unsafe-eval'|unsafe-inline/.test(head.csp.replace("'wasm-unsafe-eval'", '')),
+        `the Content-Security-Policy is "${head.csp}"`);
+  check(head.inline === 0, 'no inline script');
+  check(await painted(), 'the canvas is painted');
+  check(await page.evaluate(() => document.fonts.check('16px "Comic Neue"') && document.fonts.check('16px "DejaVu Sans"')),
+        'Comic Neue and DejaVu Sans are loaded');
+
+  await page.waitForFunction(() => navigator.serviceWorker.controller !== null, { timeout: 20000 });
+  const stored = await page.evaluate(async () => ({
+    local: localStorage.length, session: sessionStorage.length, cookie: document.cookie,
+    databases: (await indexedDB.databases()).length,
+  }));
+  check(stored.local === 0 && stored.session === 0 && stored.cookie === '' && stored.databases === 0,
+        `nothing stored (${JSON.stringify(stored)})`);
+  check(problems.length === 0, 'first load: no console error, failed request or other origin' +
+        (problems.length ? `\n  ${problems.join('\n  ')}` : ''));
+
+  problems.length = 0;
+  await page.setOfflineMode(true);
+  await page.reload({ waitUntil: 'load' });
+  await ready();
+  check(await painted(), 'with the network cut, a reload still shows the page');
+  check(problems.length === 0, 'offline reload: no console error or failed request' +
+        (problems.length ? `\n  ${problems.join('\n  ')}` : ''));
+} catch (e) {
+  check(false, `the test ran to its end: ${e.stack ?? e}`);
+} finally {
+  await close();
+  await server.close();
+}
+console.log(failures.length ? `${failures.length} browser checks failed` : 'every browser check passed');
+process.exit(failures.length ? 1 : 0);
