@@ -4,11 +4,6 @@ include(GNUInstallDirs)
 
 set(TRIVELLE_APP_ID org.trivelle.Trivelle)
 
-# The icon's drawing code and its generator; the window links the committed images by icons.qrc.
-if(TRIVELLE_GUI AND NOT TARGET trivelle_icon_art)
-  add_subdirectory(${PROJECT_SOURCE_DIR}/src/app/icons ${PROJECT_BINARY_DIR}/src/app/icons)
-endif()
-
 if(TARGET trivelle)
   install(TARGETS trivelle RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 endif()
@@ -17,11 +12,11 @@ install(FILES ${PROJECT_SOURCE_DIR}/packaging/${TRIVELLE_APP_ID}.desktop
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/${TRIVELLE_APP_ID}.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 foreach(size 16 32)
-  install(FILES ${PROJECT_SOURCE_DIR}/src/app/icons/trivelle-${size}.png
+  install(FILES ${PROJECT_SOURCE_DIR}/src/icons/trivelle-${size}.png
           DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
           RENAME ${TRIVELLE_APP_ID}.png)
 endforeach()
-install(FILES ${PROJECT_SOURCE_DIR}/src/app/icons/trivelle.svg
+install(FILES ${PROJECT_SOURCE_DIR}/src/icons/trivelle.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
         RENAME ${TRIVELLE_APP_ID}.svg)
 

@@ -6,7 +6,7 @@
 #include <QSet>
 #include <QString>
 
-#include "app/icons/TrivelleIcon.h"
+#include "icons/TrivelleIconImage.h"
 
 namespace {
 
@@ -47,7 +47,7 @@ TEST_P(ShippedIcon, MatchesTheDrawingCode) {
     const int size = GetParam();
     const QImage drawn = trivelle_icon::draw(size).convertToFormat(QImage::Format_ARGB32);
     EXPECT_EQ(shipped(size).convertToFormat(QImage::Format_ARGB32), drawn)
-        << "run src/app/icons/regenerate.sh and commit the images";
+        << "run src/icons/regenerate.sh and commit the images";
 }
 
 TEST_P(ShippedIcon, DrawsTheNineSegmentsOnTheBackground) {
@@ -79,11 +79,11 @@ INSTANTIATE_TEST_SUITE_P(Sizes, ShippedIcon, testing::Values(16, 32));
 TEST(ScalableIcon, MatchesTheDrawingCode) {
     QFile file(QStringLiteral(":/icons/trivelle.svg"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(file.readAll(), trivelle_icon::svg());
+    EXPECT_EQ(file.readAll().toStdString(), trivelle_icon::svg());
 }
 
 TEST(ScalableIcon, UsesTheLogoColours) {
-    const QByteArray svg = trivelle_icon::svg();
+    const QByteArray svg = QByteArray::fromStdString(trivelle_icon::svg());
     EXPECT_TRUE(svg.contains("fill=\"#fffbf0\""));
     EXPECT_TRUE(svg.contains("stroke=\"#959dff\""));
     EXPECT_EQ(svg.count("<polyline"), 2);

@@ -1,10 +1,11 @@
 // Writes the shipped icon files into a folder: trivelle-16.png, trivelle-32.png, trivelle.svg.
 // Run by regenerate.sh; the committed files must match what it writes (tests/icons checks).
+#include <QByteArray>
 #include <QFile>
 #include <QString>
 #include <cstdio>
 
-#include "app/icons/TrivelleIcon.h"
+#include "icons/TrivelleIconImage.h"
 
 int main(int argc, char** argv) {
     if (argc != 2) {
@@ -20,7 +21,8 @@ int main(int argc, char** argv) {
         }
     }
     QFile svg(folder + QStringLiteral("/trivelle.svg"));
-    if (!svg.open(QIODevice::WriteOnly) || svg.write(trivelle_icon::svg()) < 0) {
+    if (!svg.open(QIODevice::WriteOnly) ||
+        svg.write(QByteArray::fromStdString(trivelle_icon::svg())) < 0) {
         std::fprintf(stderr, "cannot write %s\n", qPrintable(svg.fileName()));
         return 1;
     }
