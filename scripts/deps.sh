@@ -10,9 +10,10 @@ TRIVELLE_PACKAGES=(
   fonts-comic-neue fonts-dejavu-core
   xvfb xauth
 )
-# test.sh also builds with sanitizers, fuzzes with clang's libFuzzer, runs in a French locale
-# and validates the desktop metadata.
-TRIVELLE_CI_PACKAGES=(clang libclang-rt-14-dev locales appstream desktop-file-utils)
+# test.sh also builds with sanitizers, fuzzes with clang's libFuzzer, runs in a French locale,
+# validates the desktop metadata, checks the layout of the sources and their licence lines.
+TRIVELLE_CI_PACKAGES=(clang libclang-rt-14-dev locales appstream desktop-file-utils
+                      git clang-format-14 reuse)
 
 trivelle_install_deps() {
   local missing=()
