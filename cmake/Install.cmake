@@ -4,8 +4,52 @@ include(GNUInstallDirs)
 
 set(TRIVELLE_APP_ID org.trivelle.Trivelle)
 
+# Who the package names as its maintainer; a build for others must give a real address.
+set(TRIVELLE_MAINTAINER "" CACHE STRING "The package's maintainer, \"Name <address>\"")
+set(TRIVELLE_PLACEHOLDER_MAINTAINER "Trivelle <trivelle@localhost>")
+if(TRIVELLE_MAINTAINER)
+  set(maintainer "${TRIVELLE_MAINTAINER}")
+else()
+  set(maintainer "${TRIVELLE_PLACEHOLDER_MAINTAINER}")
+endif()
+
 if(TARGET trivelle)
-  install(TARGETS trivelle RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  install(TARGETS trivelle figure-lab RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+
+  # Debian's documentation of the package: copyright, changelog and the two manual pages, the
+  # compressed ones as dpkg wants them (gzip -9n: no name, no time stamp).
+  find_program(TRIVELLE_GZIP gzip REQUIRED)
+  find_program(TRIVELLE_HELP2MAN help2man REQUIRED)
+  set(package_docs ${PROJECT_BINARY_DIR}/package-docs)
+  set(TRIVELLE_MAINTAINER_LINE "${maintainer}")
+  set(changelog_in ${PROJECT_SOURCE_DIR}/packaging/debian/changelog.in)
+  configure_file(${changelog_in} ${package_docs}/changelog @ONLY)
+  add_custom_command(
+    OUTPUT ${package_docs}/changelog.gz
+    COMMAND ${TRIVELLE_GZIP} -9nf ${package_docs}/changelog -c > ${package_docs}/changelog.gz
+    DEPENDS ${package_docs}/changelog
+    VERBATIM)
+  add_custom_command(
+    OUTPUT ${package_docs}/figure-lab.1.gz
+    COMMAND ${TRIVELLE_HELP2MAN} --no-info --version-string=${PROJECT_VERSION} --section=1
+            "--manual=User Commands" --include=${PROJECT_SOURCE_DIR}/packaging/man/figure-lab.h2m
+            --output=${package_docs}/figure-lab.1 $<TARGET_FILE:figure-lab>
+    COMMAND ${TRIVELLE_GZIP} -9nf ${package_docs}/figure-lab.1
+    DEPENDS figure-lab ${PROJECT_SOURCE_DIR}/packaging/man/figure-lab.h2m
+    VERBATIM)
+  add_custom_command(
+    OUTPUT ${package_docs}/trivelle.1.gz
+    COMMAND ${TRIVELLE_GZIP} -9nc ${PROJECT_SOURCE_DIR}/packaging/man/trivelle.1
+            > ${package_docs}/trivelle.1.gz
+    DEPENDS ${PROJECT_SOURCE_DIR}/packaging/man/trivelle.1
+    VERBATIM)
+  add_custom_target(trivelle_package_docs ALL
+    DEPENDS ${package_docs}/changelog.gz ${package_docs}/figure-lab.1.gz
+            ${package_docs}/trivelle.1.gz)
+  install(FILES ${package_docs}/trivelle.1.gz ${package_docs}/figure-lab.1.gz
+          DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+  install(FILES ${PROJECT_SOURCE_DIR}/packaging/debian/copyright ${package_docs}/changelog.gz
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/trivelle)
 endif()
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/${TRIVELLE_APP_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
@@ -45,13 +89,20 @@ set(CPACK_PACKAGE_NAME trivelle)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "Trivelle")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "exercices de géométrie plane pour les élèves")
-set(CPACK_PACKAGE_DESCRIPTION
-    "Douze activités en français sur des figures que l'élève déforme à la souris : milieu d'un \
-segment, perpendiculaire et parallèle, hauteurs d'un triangle, médiatrices, symétrie axiale.")
+# Lines within 80 columns, as Debian's tools show them; CPack indents them and marks the blank
+# line between paragraphs.
+string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
+  "Douze activités en français sur des figures que l'élève déforme à la souris :"
+  "milieu d'un segment, perpendiculaire et parallèle, hauteurs d'un triangle,"
+  "médiatrices, symétrie axiale. Un dessin juste est complété par la"
+  "construction exacte, et la conclusion s'affiche."
+  ""
+  "Le paquet contient aussi figure-lab, qui fait tourner une figure en ligne de"
+  "commande, pour qui écrit ou vérifie une figure.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Trivelle <trivelle@localhost>")
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${maintainer}")
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 # The libraries come from dpkg-shlibdeps; the font stands in for "Comic Sans MS".
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
