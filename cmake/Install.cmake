@@ -31,7 +31,9 @@ if(TARGET trivelle)
     VERBATIM)
   add_custom_command(
     OUTPUT ${package_docs}/figure-lab.1.gz
-    COMMAND ${TRIVELLE_HELP2MAN} --no-info --version-string=${PROJECT_VERSION} --section=1
+    # The release's date rather than today's, so that the page is the same at every build.
+    COMMAND ${CMAKE_COMMAND} -E env SOURCE_DATE_EPOCH=1798718400
+            ${TRIVELLE_HELP2MAN} --no-info --version-string=${PROJECT_VERSION} --section=1
             "--manual=User Commands" --include=${PROJECT_SOURCE_DIR}/packaging/man/figure-lab.h2m
             --output=${package_docs}/figure-lab.1 $<TARGET_FILE:figure-lab>
     COMMAND ${TRIVELLE_GZIP} -9nf ${package_docs}/figure-lab.1

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Trivelle developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Writes the fuzz seeds that come from the program's own tables into a folder: each activity's
 // figure text whole and line by line, and every line the window sends to a solved figure, alone
 // and as the sequence one completion sends. Taken from the tables, so the seeds follow them.

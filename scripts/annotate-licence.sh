@@ -17,7 +17,7 @@ while IFS= read -r -d '' file; do
   [ -f "$file" ] || continue
   grep -q 'SPDX-License-Identifier:' "$file" && continue
   case "$file" in
-    LICENSES/*) ;;
+    LICENSES/* | .reuse/*) ;;
     # The formats .reuse/dep5 covers.
     *.png | *.svg | *.fig | fuzz/corpus/* | packaging/debian/changelog.in | packaging/debian/copyright) ;;
     *.cpp | *.h) c_style+=("$file") ;;

@@ -10,7 +10,7 @@ source "$root/scripts/deps.sh"
 trivelle_install_deps "${TRIVELLE_CI_PACKAGES[@]}"
 trivelle_install_locale fr_FR.UTF-8
 export QT_QPA_PLATFORM=offscreen
-jobs=$(nproc)
+jobs=${TRIVELLE_JOBS:-$(nproc)}
 # The source checks report every fault before the builds start; the script fails at the end.
 failed_checks=()
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Trivelle developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // figure-lab's view commands: their usage errors, and a render at the view's size.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Trivelle developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // figure-lab without the figure view (a build without Qt): its commands get an error, so that a
 // scenario that needs them fails loudly instead of answering something else.
 #include "figure-lab/Lab.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Trivelle developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // figure-lab's view commands, on the figure view and the pupil's hand (Qt).
 #include <QImage>
 #include <QPainter>
