@@ -106,7 +106,8 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${maintainer}")
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
-# The libraries come from dpkg-shlibdeps; the font stands in for "Comic Sans MS".
+# The libraries come from dpkg-shlibdeps; the fonts stand in for "Comic Sans MS" and the design's
+# other families (platform/Fonts.cpp).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-comic-neue")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-comic-neue, fonts-dejavu-core")
 include(CPack)

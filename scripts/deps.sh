@@ -9,6 +9,7 @@ TRIVELLE_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-comic-neue fonts-dejavu-core
   xvfb xauth
+  help2man
 )
 # test.sh also builds with sanitizers, fuzzes with clang's libFuzzer, runs in a French locale,
 # validates the desktop metadata, checks the layout of the sources and their licence lines.

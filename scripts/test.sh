@@ -46,8 +46,9 @@ ctest --test-dir "$build" -j "$jobs" --output-on-failure --timeout 300 | tee "$s
 echo
 echo "== Engine without Qt: -DTRIVELLE_GUI=OFF (at ${SECONDS} s)"
 nogui="$root/build/test-nogui"
+# (CMake would warn that CMAKE_DISABLE_FIND_PACKAGE_Qt6 went unused: no module asked for Qt.)
 cmake -S "$root" -B "$nogui" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTRIVELLE_GUI=OFF \
-    -DTRIVELLE_BENCH=OFF -DCMAKE_DISABLE_FIND_PACKAGE_Qt6=ON >/dev/null
+    -DTRIVELLE_BENCH=OFF -DCMAKE_DISABLE_FIND_PACKAGE_Qt6=ON --no-warn-unused-cli >/dev/null
 cmake --build "$nogui" -j "$jobs"
 if grep -il 'qt6\|libQt\|/qt/' "$nogui/compile_commands.json" "$nogui/build.ninja"; then
   echo "the build without the GUI compiles or links with Qt" >&2
