@@ -3,13 +3,13 @@
 
 #include <benchmark/benchmark.h>
 
-#include "app/icons/TrivelleIcon.h"
+#include "icons/TrivelleIcon.h"
 
 namespace {
 
 void BM_DrawIcon(benchmark::State& state) {
     const int size = static_cast<int>(state.range(0));
-    for (auto _ : state) benchmark::DoNotOptimize(trivelle_icon::draw(size));
+    for (auto _ : state) benchmark::DoNotOptimize(trivelle_icon::raster(size));
 }
 BENCHMARK(BM_DrawIcon)->Arg(16)->Arg(32)->Unit(benchmark::kMicrosecond);
 

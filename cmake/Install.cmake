@@ -4,24 +4,65 @@ include(GNUInstallDirs)
 
 set(TRIVELLE_APP_ID org.trivelle.Trivelle)
 
-# The icon's drawing code and its generator; the window links the committed images by icons.qrc.
-if(TRIVELLE_GUI AND NOT TARGET trivelle_icon_art)
-  add_subdirectory(${PROJECT_SOURCE_DIR}/src/app/icons ${PROJECT_BINARY_DIR}/src/app/icons)
+# Who the package names as its maintainer; a build for others must give a real address.
+set(TRIVELLE_MAINTAINER "" CACHE STRING "The package's maintainer, \"Name <address>\"")
+set(TRIVELLE_PLACEHOLDER_MAINTAINER "Trivelle <trivelle@localhost>")
+if(TRIVELLE_MAINTAINER)
+  set(maintainer "${TRIVELLE_MAINTAINER}")
+else()
+  set(maintainer "${TRIVELLE_PLACEHOLDER_MAINTAINER}")
 endif()
 
 if(TARGET trivelle)
-  install(TARGETS trivelle RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  install(TARGETS trivelle figure-lab RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+
+  # Debian's documentation of the package: copyright, changelog and the two manual pages, the
+  # compressed ones as dpkg wants them (gzip -9n: no name, no time stamp).
+  find_program(TRIVELLE_GZIP gzip REQUIRED)
+  find_program(TRIVELLE_HELP2MAN help2man REQUIRED)
+  set(package_docs ${PROJECT_BINARY_DIR}/package-docs)
+  set(TRIVELLE_MAINTAINER_LINE "${maintainer}")
+  set(changelog_in ${PROJECT_SOURCE_DIR}/packaging/debian/changelog.in)
+  configure_file(${changelog_in} ${package_docs}/changelog @ONLY)
+  add_custom_command(
+    OUTPUT ${package_docs}/changelog.gz
+    COMMAND ${TRIVELLE_GZIP} -9nf ${package_docs}/changelog -c > ${package_docs}/changelog.gz
+    DEPENDS ${package_docs}/changelog
+    VERBATIM)
+  add_custom_command(
+    OUTPUT ${package_docs}/figure-lab.1.gz
+    # The release's date rather than today's, so that the page is the same at every build.
+    COMMAND ${CMAKE_COMMAND} -E env SOURCE_DATE_EPOCH=1798718400
+            ${TRIVELLE_HELP2MAN} --no-info --version-string=${PROJECT_VERSION} --section=1
+            "--manual=User Commands" --include=${PROJECT_SOURCE_DIR}/packaging/man/figure-lab.h2m
+            --output=${package_docs}/figure-lab.1 $<TARGET_FILE:figure-lab>
+    COMMAND ${TRIVELLE_GZIP} -9nf ${package_docs}/figure-lab.1
+    DEPENDS figure-lab ${PROJECT_SOURCE_DIR}/packaging/man/figure-lab.h2m
+    VERBATIM)
+  add_custom_command(
+    OUTPUT ${package_docs}/trivelle.1.gz
+    COMMAND ${TRIVELLE_GZIP} -9nc ${PROJECT_SOURCE_DIR}/packaging/man/trivelle.1
+            > ${package_docs}/trivelle.1.gz
+    DEPENDS ${PROJECT_SOURCE_DIR}/packaging/man/trivelle.1
+    VERBATIM)
+  add_custom_target(trivelle_package_docs ALL
+    DEPENDS ${package_docs}/changelog.gz ${package_docs}/figure-lab.1.gz
+            ${package_docs}/trivelle.1.gz)
+  install(FILES ${package_docs}/trivelle.1.gz ${package_docs}/figure-lab.1.gz
+          DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+  install(FILES ${PROJECT_SOURCE_DIR}/packaging/debian/copyright ${package_docs}/changelog.gz
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/trivelle)
 endif()
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/${TRIVELLE_APP_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/${TRIVELLE_APP_ID}.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 foreach(size 16 32)
-  install(FILES ${PROJECT_SOURCE_DIR}/src/app/icons/trivelle-${size}.png
+  install(FILES ${PROJECT_SOURCE_DIR}/src/icons/trivelle-${size}.png
           DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
           RENAME ${TRIVELLE_APP_ID}.png)
 endforeach()
-install(FILES ${PROJECT_SOURCE_DIR}/src/app/icons/trivelle.svg
+install(FILES ${PROJECT_SOURCE_DIR}/src/icons/trivelle.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
         RENAME ${TRIVELLE_APP_ID}.svg)
 
@@ -50,15 +91,23 @@ set(CPACK_PACKAGE_NAME trivelle)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "Trivelle")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "exercices de géométrie plane pour les élèves")
-set(CPACK_PACKAGE_DESCRIPTION
-    "Douze activités en français sur des figures que l'élève déforme à la souris : milieu d'un \
-segment, perpendiculaire et parallèle, hauteurs d'un triangle, médiatrices, symétrie axiale.")
+# Lines within 80 columns, as Debian's tools show them; CPack indents them and marks the blank
+# line between paragraphs.
+string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
+  "Douze activités en français sur des figures que l'élève déforme à la souris :"
+  "milieu d'un segment, perpendiculaire et parallèle, hauteurs d'un triangle,"
+  "médiatrices, symétrie axiale. Un dessin juste est complété par la"
+  "construction exacte, et la conclusion s'affiche."
+  ""
+  "Le paquet contient aussi figure-lab, qui fait tourner une figure en ligne de"
+  "commande, pour qui écrit ou vérifie une figure.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Trivelle <trivelle@localhost>")
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${maintainer}")
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
-# The libraries come from dpkg-shlibdeps; the font stands in for "Comic Sans MS".
+# The libraries come from dpkg-shlibdeps; the fonts stand in for "Comic Sans MS" and the design's
+# other families (platform/Fonts.cpp).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-comic-neue")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-comic-neue, fonts-dejavu-core")
 include(CPack)

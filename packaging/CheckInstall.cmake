@@ -9,6 +9,11 @@ if(NOT result EQUAL 0)
 endif()
 set(expected
     bin/trivelle
+    bin/figure-lab
+    share/man/man1/trivelle.1.gz
+    share/man/man1/figure-lab.1.gz
+    share/doc/trivelle/copyright
+    share/doc/trivelle/changelog.gz
     share/applications/${APP_ID}.desktop
     share/metainfo/${APP_ID}.metainfo.xml
     share/icons/hicolor/16x16/apps/${APP_ID}.png

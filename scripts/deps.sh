@@ -9,10 +9,12 @@ TRIVELLE_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-comic-neue fonts-dejavu-core
   xvfb xauth
+  help2man
 )
-# test.sh also builds with sanitizers, fuzzes with clang's libFuzzer, runs in a French locale
-# and validates the desktop metadata.
-TRIVELLE_CI_PACKAGES=(clang libclang-rt-14-dev locales appstream desktop-file-utils)
+# test.sh also builds with sanitizers, fuzzes with clang's libFuzzer, runs in a French locale,
+# validates the desktop metadata, checks the layout of the sources and their licence lines.
+TRIVELLE_CI_PACKAGES=(clang libclang-rt-14-dev locales appstream desktop-file-utils
+                      git clang-format-14 reuse)
 # web.sh and web-test.sh: the Emscripten build, the fonts cut to size, the browser tests (npm, if
 # the nodejs package does not bring it, is Debian's npm).
 TRIVELLE_WEB_PACKAGES=(emscripten node-acorn nodejs fonttools python3-brotli chromium)

@@ -1,20 +1,65 @@
 #!/usr/bin/env bash
 # Builds Trivelle and runs every test; exits non-zero on any failure.
-# After the normal suite: the suite again with AddressSanitizer and UBSan in a French locale, then
-# each fuzz target for a bounded time (TRIVELLE_FUZZ_SECONDS, default 60). The output ends with
-# the normal suite's ctest summary.
+# First the source checks (clang-format over the tracked sources, reuse lint), then the normal
+# suite, the engine's build without Qt, the suite again with AddressSanitizer and UBSan in a
+# French locale, and each fuzz target for a bounded time (TRIVELLE_FUZZ_SECONDS, default 60).
+# The output ends with the normal suite's ctest summary.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 source "$root/scripts/deps.sh"
 trivelle_install_deps "${TRIVELLE_CI_PACKAGES[@]}"
 trivelle_install_locale fr_FR.UTF-8
 export QT_QPA_PLATFORM=offscreen
-jobs=$(nproc)
+jobs=${TRIVELLE_JOBS:-$(nproc)}
+# The source checks report every fault before the builds start; the script fails at the end.
+failed_checks=()
+
+echo "== Source checks"
+# Every tracked C++ file as clang-format 14 lays it out with the project's .clang-format.
+mapfile -t sources < <(git -C "$root" ls-files -- '*.cpp' '*.h')
+if [ ${#sources[@]} -eq 0 ]; then
+  echo "no tracked sources: $root is not a git checkout" >&2
+  exit 1
+fi
+if (cd "$root" && clang-format-14 --dry-run --Werror "${sources[@]}"); then
+  echo "clang-format: ${#sources[@]} files laid out as .clang-format says"
+else
+  failed_checks+=("clang-format (fix: git ls-files '*.cpp' '*.h' | xargs clang-format-14 -i)")
+fi
+# Every file says its licence and copyright (REUSE): SPDX lines, or .reuse/dep5.
+mkdir -p "$root/build"
+if (cd "$root" && reuse lint >"$root/build/reuse-lint.log" 2>&1); then
+  echo "reuse lint: every file has its licence and copyright"
+else
+  tail -n 40 "$root/build/reuse-lint.log"
+  failed_checks+=("reuse lint (see build/reuse-lint.log; scripts/annotate-licence.sh)")
+fi
+
 build="$root/build/test"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$build" -j "$jobs"
 summary="$build/ctest-output.log"
 ctest --test-dir "$build" -j "$jobs" --output-on-failure --timeout 300 | tee "$summary"
+
+# The engine, figure-lab's text commands, their tests and the fuzzers' replay without the GUI,
+# with Qt hidden from CMake although it is installed: what the browser edition starts from.
+echo
+echo "== Engine without Qt: -DTRIVELLE_GUI=OFF (at ${SECONDS} s)"
+nogui="$root/build/test-nogui"
+# (CMake would warn that CMAKE_DISABLE_FIND_PACKAGE_Qt6 went unused: no module asked for Qt.)
+cmake -S "$root" -B "$nogui" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTRIVELLE_GUI=OFF \
+    -DTRIVELLE_BENCH=OFF -DCMAKE_DISABLE_FIND_PACKAGE_Qt6=ON --no-warn-unused-cli >/dev/null
+cmake --build "$nogui" -j "$jobs"
+if grep -il 'qt6\|libQt\|/qt/' "$nogui/compile_commands.json" "$nogui/build.ninja"; then
+  echo "the build without the GUI compiles or links with Qt" >&2
+  exit 1
+fi
+if ! ctest --test-dir "$nogui" -j "$jobs" --output-on-failure --timeout 300 \
+    >"$nogui/ctest-output.log" 2>&1; then
+  grep -v ' Passed ' "$nogui/ctest-output.log"
+  exit 1
+fi
+sed -n '/tests passed, /,$p' "$nogui/ctest-output.log"
 
 # Sanitizers, in a locale whose decimal separator is a comma: figure lines must not follow it.
 echo
@@ -35,47 +80,41 @@ echo
 echo "== Fuzz targets (at ${SECONDS} s)"
 fuzz_seconds=${TRIVELLE_FUZZ_SECONDS:-60}
 fuzz="$root/build/test-fuzz"
-fuzz_targets=()
-if [ -f "$root/fuzz/CMakeLists.txt" ]; then
-  cmake -S "$root" -B "$fuzz" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-      -DCMAKE_CXX_COMPILER=clang++ -DTRIVELLE_FUZZ=ON -DTRIVELLE_SANITIZE=ON \
-      -DTRIVELLE_BENCH=OFF >/dev/null
-  mapfile -t fuzz_targets < <(ninja -C "$fuzz" -t targets all |
-      sed -n 's|^\(fuzz/[^:/]*\): CXX_EXECUTABLE_LINKER.*|\1|p' | sort)
-fi
+cmake -S "$root" -B "$fuzz" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCMAKE_CXX_COMPILER=clang++ -DTRIVELLE_FUZZ=ON -DTRIVELLE_SANITIZE=ON \
+    -DTRIVELLE_BENCH=OFF -DTRIVELLE_GUI=OFF >/dev/null
+mapfile -t fuzz_targets < <(ninja -C "$fuzz" -t targets all |
+    sed -n 's|^\(fuzz/[^:/]*_fuzz\): CXX_EXECUTABLE_LINKER.*|\1|p' | sort)
 if [ ${#fuzz_targets[@]} -eq 0 ]; then
-  echo "No fuzz targets yet: fuzzing skipped."
-else
-  ninja -C "$fuzz" -j "$jobs" "${fuzz_targets[@]}"
-  seeds="$fuzz/seeds"
-  rm -rf "$seeds"
-  mkdir -p "$seeds"
-  # Whole texts for the readers of a figure, single lines for the readers of one line.
-  for f in "$root"/src/activities/figures/*.fig "$root"/tests/fuzz-seeds/*.txt; do
-    [ -f "$f" ] || continue
-    base=$(basename "$f")
-    cp "$f" "$seeds/text-$base"
-    awk -v p="$seeds/line-$base-" 'length($0) { f = p NR; printf "%s", $0 > f; close(f) }' "$f"
-  done
-  echo "$(find "$seeds" -type f | wc -l) seeds; ${fuzz_seconds} s per target"
-  for target in "${fuzz_targets[@]}"; do
-    name=$(basename "$target")
-    corpus="$fuzz/corpus/$name"
-    artifacts="$fuzz/artifacts/$name"
-    mkdir -p "$corpus" "$artifacts"
-    dirs=("$corpus" "$seeds")
-    [ -d "$root/fuzz/corpus/$name" ] && dirs+=("$root/fuzz/corpus/$name")
-    log="$fuzz/$name.log"
-    if ! "$fuzz/$target" -max_total_time="$fuzz_seconds" -timeout=10 -rss_limit_mb=2048 \
-        -print_final_stats=1 -artifact_prefix="$artifacts/" "${dirs[@]}" >"$log" 2>&1; then
-      tail -n 60 "$log"
-      echo "Fuzz target $name failed; reproducer in $artifacts"
-      exit 1
-    fi
-    runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")
-    echo "$name: ${runs:-?} runs, no failure"
-  done
+  echo "no fuzz target in $fuzz" >&2
+  exit 1
 fi
+# The seeds: those taken from the program's tables (figure texts, completion lines), written by
+# the fuzz_seeds target, and the hand-written ones of each target.
+ninja -C "$fuzz" -j "$jobs" fuzz_seeds "${fuzz_targets[@]}"
+seeds="$fuzz/fuzz/seeds"
+echo "$(find "$seeds" -type f | wc -l) seeds from the tables; ${fuzz_seconds} s per target"
+for target in "${fuzz_targets[@]}"; do
+  name=$(basename "$target")
+  corpus="$fuzz/corpus/$name"
+  artifacts="$fuzz/artifacts/$name"
+  mkdir -p "$corpus" "$artifacts"
+  log="$fuzz/$name.log"
+  if ! "$fuzz/$target" -max_total_time="$fuzz_seconds" -timeout=10 -rss_limit_mb=2048 \
+      -print_final_stats=1 -artifact_prefix="$artifacts/" \
+      "$corpus" "$seeds" "$root/fuzz/corpus/$name" >"$log" 2>&1; then
+    tail -n 60 "$log"
+    echo "Fuzz target $name failed; reproducer in $artifacts"
+    exit 1
+  fi
+  runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")
+  echo "$name: ${runs:-?} runs, no failure"
+done
+
+# The browser edition: the WebAssembly build, the scenarios in Node, the page in Chromium.
+echo
+echo "== Browser edition (at ${SECONDS} s)"
+"$root/scripts/web-test.sh"
 
 echo
 echo "== Normal suite (build/test), whole run ${SECONDS} s"
@@ -83,4 +122,10 @@ if grep -q 'tests passed, ' "$summary"; then
   sed -n '/tests passed, /,$p' "$summary"
 else
   tail -n 3 "$summary"
+fi
+
+if [ ${#failed_checks[@]} -gt 0 ]; then
+  echo
+  printf 'Source check failed: %s\n' "${failed_checks[@]}" >&2
+  exit 1
 fi

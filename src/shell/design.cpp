@@ -8,7 +8,7 @@
 #include <cstdlib>
 
 #include "activities/figures/FigureTexts.h"
-#include "app/icons/TrivelleIcon.h"
+#include "icons/TrivelleIconImage.h"
 #include "platform/Fonts.h"
 #include "platform/Twips.h"
 #include "shell/Form1.h"

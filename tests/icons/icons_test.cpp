@@ -6,7 +6,7 @@
 #include <QSet>
 #include <QString>
 
-#include "app/icons/TrivelleIcon.h"
+#include "icons/TrivelleIconImage.h"
 
 namespace {
 
@@ -47,7 +47,7 @@ TEST_P(ShippedIcon, MatchesTheDrawingCode) {
     const int size = GetParam();
     const QImage drawn = trivelle_icon::draw(size).convertToFormat(QImage::Format_ARGB32);
     EXPECT_EQ(shipped(size).convertToFormat(QImage::Format_ARGB32), drawn)
-        << "run src/app/icons/regenerate.sh and commit the images";
+        << "run src/icons/regenerate.sh and commit the images";
 }
 
 TEST_P(ShippedIcon, DrawsTheNineSegmentsOnTheBackground) {
@@ -76,14 +76,44 @@ TEST_P(ShippedIcon, DrawsTheNineSegmentsOnTheBackground) {
 
 INSTANTIATE_TEST_SUITE_P(Sizes, ShippedIcon, testing::Values(16, 32));
 
+// A web page asks for 192 and 512 pixels: the same drawing, strokes and margin scaled with it.
+class LargeIcon : public testing::TestWithParam<int> {};
+
+TEST_P(LargeIcon, ScalesTheDrawing) {
+    const int size = GetParam();
+    const trivelle_icon::IndexedImage icon = trivelle_icon::raster(size);
+    ASSERT_EQ(icon.size, size);
+    ASSERT_EQ(icon.pixels.size(), static_cast<std::size_t>(size * size));
+    ASSERT_EQ(icon.palette.size(), static_cast<std::size_t>(trivelle_icon::kColours));
+    const double margin = size / 16.0;
+    const double step = (size - 2 * margin) / 4.0;
+    const auto at = [&](double u, double v) {
+        return icon.argb(static_cast<int>(margin + (u - 1) * step),
+                         static_cast<int>(margin + (v - 1) * step));
+    };
+    const struct {
+        double u, v;
+    } onStroke[] = {{4, 1}, {3, 3}, {2, 5}, {3.5, 4.5}, {3.5, 3.5},
+                    {3, 2}, {4, 4}, {5, 4}, {4.5, 2.5}};
+    for (const auto& p : onStroke)
+        EXPECT_EQ(at(p.u, p.v), trivelle_icon::kStroke) << "(" << p.u << ", " << p.v << ")";
+    const struct { double u, v; } empty[] = {{2, 2}, {1.5, 3}, {4.5, 3.2}, {3.4, 1.8}};
+    for (const auto& p : empty)
+        EXPECT_EQ(at(p.u, p.v), trivelle_icon::kBackground) << "(" << p.u << ", " << p.v << ")";
+    EXPECT_EQ(icon.argb(0, 0), trivelle_icon::kBackground);
+    EXPECT_EQ(icon.argb(size - 1, size - 1), trivelle_icon::kBackground);
+}
+
+INSTANTIATE_TEST_SUITE_P(WebSizes, LargeIcon, testing::Values(192, 512));
+
 TEST(ScalableIcon, MatchesTheDrawingCode) {
     QFile file(QStringLiteral(":/icons/trivelle.svg"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(file.readAll(), trivelle_icon::svg());
+    EXPECT_EQ(file.readAll().toStdString(), trivelle_icon::svg());
 }
 
 TEST(ScalableIcon, UsesTheLogoColours) {
-    const QByteArray svg = trivelle_icon::svg();
+    const QByteArray svg = QByteArray::fromStdString(trivelle_icon::svg());
     EXPECT_TRUE(svg.contains("fill=\"#fffbf0\""));
     EXPECT_TRUE(svg.contains("stroke=\"#959dff\""));
     EXPECT_EQ(svg.count("<polyline"), 2);

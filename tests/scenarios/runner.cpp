@@ -1,11 +1,15 @@
 // Runs one scenario file through figure-lab's interpreter, in-process, and reports the first
 // answer that differs as FILE:LINE. The format: figure-lab/Scenario.h and docs/figure-lab.md.
+// Built without the figure view, it skips (exit 77) the scenarios that need it.
+#ifdef TRIVELLE_LAB_VIEW
 #include <QGuiApplication>
+#endif
 #include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <string>
 
+#include "figure-lab/Lab.h"
 #include "figure-lab/Scenario.h"
 
 int main(int argc, char** argv) {
@@ -13,7 +17,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: scenario_runner FILE.lab\n");
         return 2;
     }
+#ifdef TRIVELLE_LAB_VIEW
     QGuiApplication app(argc, argv);
+#endif
     const std::filesystem::path path(argv[1]);
     std::ifstream in(path, std::ios::binary);
     if (!in) {
@@ -22,6 +28,10 @@ int main(int argc, char** argv) {
     }
     std::ostringstream content;
     content << in.rdbuf();
+    if (!figurelab::ViewCommands::available() && figurelab::scenarioNeedsView(content.str())) {
+        std::printf("%s: skipped, it needs the figure view\n", argv[1]);
+        return 77;
+    }
     if (auto failure = figurelab::runScenario(content.str(), path.parent_path())) {
         std::fprintf(stderr, "%s:%d: %s\n", argv[1], failure->line, failure->message.c_str());
         return 1;

@@ -2,8 +2,9 @@
 // printed in the user's locale, would make every scenario worthless.
 #include <gtest/gtest.h>
 
+#ifdef TRIVELLE_LAB_VIEW
 #include <QGuiApplication>
-#include <QImage>
+#endif
 #include <clocale>
 #include <cstdlib>
 #include <filesystem>
@@ -152,13 +153,9 @@ TEST(LabCommands, EveryCommandAnswersOneLine) {
         {"value test", "0"},
         {"drawn M1", "no"},
         {"drawn T", "yes"},
-        {"pick 1 1", "none"},
-        {"pick x 1", "error: usage: pick X Y"},
-        {"mouse 1 1 2", "error: usage: mouse X1 Y1 X2 Y2"},
         {"drag M0 1", "error: usage: drag NAME X Y"},
-        {"view 0 10", "error: usage: view W H (whole pixels, 1 to 16384)"},
-        {"view 300 200", "ok"},
         {"key R", "ok"},
+        {"key", "error: usage: key R|Tab|Shift+Tab|[Shift+]Left|Right|Up|Down"},
         {"frobnicate", "error: unknown command frobnicate"},
         {"apply Le point Z doit coller au point T", nullptr},
     };
@@ -171,30 +168,47 @@ TEST(LabCommands, EveryCommandAnswersOneLine) {
             EXPECT_TRUE(answer->starts_with("error: ")) << c.command << " -> " << *answer;
         }
     }
-    EXPECT_EQ(lab.viewSize(), QSize(300, 200));
 }
 
-TEST(LabCommands, RenderWritesTheViewSize) {
+// A build without the view must refuse the view's commands by name, not run them as something
+// else nor call them unknown; the scenarios that use them are skipped by the same rule.
+TEST(LabCommands, TheViewsCommandsAreTheSameWithOrWithoutTheView) {
     std::ifstream in(figuresDir() / "figures" / "driver.fig", std::ios::binary);
     std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     auto made = figurelab::Lab::fromText(text);
     ASSERT_TRUE(std::holds_alternative<figurelab::Lab>(made));
     auto& lab = std::get<figurelab::Lab>(made);
-    const auto file = std::filesystem::temp_directory_path() / "figure-lab-render-test.png";
-    ASSERT_EQ(lab.run("view 240 160"), "ok");
-    ASSERT_EQ(lab.run("render " + file.string()), "ok");
-    QImage image(QString::fromStdString(file.string()));
-    EXPECT_EQ(image.size(), QSize(240, 160));
-    std::filesystem::remove(file);
-    EXPECT_TRUE(lab.run("render /nonexistent-dir/x.png")->starts_with("error: "));
+    struct Case {
+        const char* command;
+        bool needsView;
+    };
+    const Case cases[] = {
+        {"label T", true},      {"mouse 1 1 2 2", true},  {"pick 1 1", true},
+        {"key Tab", true},      {"key Shift+Left", true}, {"view 300 200", true},
+        {"render x.png", true}, {"key R", false},         {"pos T", false},
+        {"drag M0 1 1", false}, {"command x", false},     {"frobnicate", false},
+    };
+    for (const Case& c : cases) {
+        const std::string command = c.command;
+        EXPECT_EQ(figurelab::scenarioNeedsView("figure: activity 1\n> " + command + "\nok\n"),
+                  c.needsView)
+            << command;
+        if (figurelab::ViewCommands::available() || !c.needsView) continue;
+        EXPECT_EQ(lab.run(command), "error: " + command.substr(0, command.find(' ')) +
+                                        " needs the figure view, and this figure-lab was built "
+                                        "without it")
+            << command;
+    }
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     // Test discovery runs this program without the test environment.
+#ifdef TRIVELLE_LAB_VIEW
     if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QGuiApplication app(argc, argv);
+#endif
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -1,25 +1,12 @@
 #include "figure-lab/Lab.h"
 
-#ifndef FIGURE_LAB_TEXT_ONLY
-#include <QImage>
-#include <QPainter>
-#endif
+#include <charconv>
 #include <cmath>
 #include <vector>
 
 #include "activities/figures/FigureTexts.h"
-#include "figure/lang/decimal.h"
-#ifndef FIGURE_LAB_TEXT_ONLY
-#include "figure/view/LabelMarkup.h"
-#include "figure/view/Painter.h"
-#include "figure/view/ViewMapping.h"
-#endif
 
 namespace figurelab {
-
-#ifndef FIGURE_LAB_TEXT_ONLY
-using figure::view::Hand;
-#endif
 
 namespace {
 
@@ -70,11 +57,28 @@ const figure::Value* findValue(const figure::Figure& f, std::string_view name,
 
 }  // namespace
 
+std::optional<std::vector<double>> parseNumbers(const std::vector<std::string_view>& words,
+                                                std::size_t first, std::size_t count) {
+    return numbers(words, first, count);
+}
+
+std::string errorAnswer(std::string_view message) {
+    return error(message);
+}
+
+bool ViewCommands::isViewCommand(const std::vector<std::string_view>& words) {
+    if (words.empty()) return false;
+    const std::string_view verb = words.front();
+    if (verb == "key") return words.size() == 2 && words[1] != "R" && words[1] != "r";
+    return verb == "label" || verb == "mouse" || verb == "pick" || verb == "view" ||
+           verb == "render";
+}
+
 std::string formatNumber(double value) {
     if (value == 0) value = 0;  // no "-0"
     char buffer[64];
-    auto [end, ec] = figure::lang::toChars(buffer, buffer + sizeof buffer, value,
-                                           std::chars_format::general, 12);
+    auto [end, ec] =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 12);
     if (ec != std::errc()) return "nan";
     return std::string(buffer, end);
 }
@@ -82,7 +86,7 @@ std::string formatNumber(double value) {
 std::optional<double> parseNumber(std::string_view text) {
     if (!text.empty() && text.front() == '+') text.remove_prefix(1);
     double value = 0;
-    auto [end, ec] = figure::lang::fromChars(text.data(), text.data() + text.size(), value);
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (text.empty() || ec != std::errc() || end != text.data() + text.size() ||
         !std::isfinite(value)) {
         return std::nullopt;
@@ -90,11 +94,8 @@ std::optional<double> parseNumber(std::string_view text) {
     return value;
 }
 
-Lab::Lab(figure::Figure figure) : figure_(std::make_unique<figure::Figure>(std::move(figure))) {
-#ifndef FIGURE_LAB_TEXT_ONLY
-    scene_ = std::make_unique<figure::view::FigureScene>(*figure_);
-#endif
-}
+Lab::Lab(figure::Figure figure)
+    : figure_(std::make_unique<figure::Figure>(std::move(figure))), view_(*figure_) {}
 Lab::Lab(Lab&&) noexcept = default;
 Lab& Lab::operator=(Lab&&) noexcept = default;
 Lab::~Lab() = default;
@@ -123,14 +124,6 @@ std::optional<std::string> Lab::run(std::string_view line) {
     // Everything after the first blank, leading blanks kept (figure lines begin with some).
     const std::string_view rest = blank == std::string_view::npos ? "" : line.substr(blank + 1);
     const std::vector<std::string_view> ws = words(line);
-#ifdef FIGURE_LAB_TEXT_ONLY
-    if (verb == "label" || verb == "mouse" || verb == "pick" || verb == "view" ||
-        verb == "render" || (verb == "key" && ws.size() == 2 && ws[1] != "R" && ws[1] != "r")) {
-        return std::string(kNeedsView);
-    }
-#else
-    const figure::view::ViewMapping mapping(figure_->window(), QSizeF(viewSize_));
-#endif
 
     if (verb == "apply") {
         if (figure::Status s = figure_->apply(rest)) return error(s->message);
@@ -158,23 +151,6 @@ std::optional<std::string> Lab::run(std::string_view line) {
         }
         return "undefined";
     }
-#ifndef FIGURE_LAB_TEXT_ONLY
-    if (verb == "label") {
-        if (ws.size() != 2) return error("label takes one name");
-        if (!figure_->has(ws[1])) return error("no object " + std::string(ws[1]));
-        std::optional<std::string> shown;
-        scene_->forEachObject([&](const figure::ObjectView& o) {
-            if (o.name != ws[1] || o.style.hidden ||
-                !std::holds_alternative<figure::PointValue>(o.value)) {
-                return;
-            }
-            auto runs = figure::view::pointLabel(
-                o, [this](std::string_view n) { return figure_->number(n); });
-            if (runs) shown = figure::view::plainLabel(*runs);
-        });
-        return shown && !shown->empty() ? *shown : "none";
-    }
-#endif
     if (verb == "drag") {
         auto xy = numbers(ws, 2, 2);
         if (ws.size() < 2 || !xy) return error("usage: drag NAME X Y");
@@ -190,86 +166,17 @@ std::optional<std::string> Lab::run(std::string_view line) {
         }
         return error("drag failed");
     }
-#ifndef FIGURE_LAB_TEXT_ONLY
-    if (verb == "mouse") {
-        auto v = numbers(ws, 1, 4);
-        if (!v) return error("usage: mouse X1 Y1 X2 Y2");
-        const QPointF from = mapping.toView({(*v)[0], (*v)[1]});
-        const QPointF to = mapping.toView({(*v)[2], (*v)[3]});
-        if (!hand_.press(*scene_, mapping, from,
-                         figure::view::hitTolerancePx(mapping.size(), false)))
-            return "none";
-        const std::string grabbed = hand_.grabbed()->moved;
-        hand_.move(*scene_, mapping, to);
-        hand_.release(*scene_, mapping, to);
-        return grabbed;
-    }
-    if (verb == "pick") {
-        auto v = numbers(ws, 1, 2);
-        if (!v) return error("usage: pick X Y");
-        auto grab = Hand::pick(*scene_, mapping, mapping.toView({(*v)[0], (*v)[1]}),
-                               figure::view::hitTolerancePx(mapping.size(), false));
-        return grab ? grab->moved : "none";
-    }
-#endif
     if (verb == "command") {
         return std::to_string(figure_->command(trimBlanks(rest)));
     }
     if (verb == "key") {
         if (ws.size() != 2) return error("usage: key R|Tab|Shift+Tab|[Shift+]Left|Right|Up|Down");
-        std::string_view key = ws[1];
-        if (key == "R" || key == "r") {
+        if (ws[1] == "R" || ws[1] == "r") {
             figure_->restoreMemo();
             return "ok";
         }
-#ifndef FIGURE_LAB_TEXT_ONLY
-        if (key == "Tab" || key == "Shift+Tab") {
-            if (!hand_.focusNext(*scene_, key == "Tab")) return "none";
-            return hand_.focused();
-        }
-        double step = figure::view::kKeyStepPx;
-        if (key.starts_with("Shift+")) {
-            key.remove_prefix(6);
-            step = 1;
-        }
-        QPointF delta;
-        if (key == "Left") {
-            delta = {-step, 0};
-        } else if (key == "Right") {
-            delta = {step, 0};
-        } else if (key == "Up") {
-            delta = {0, -step};
-        } else if (key == "Down") {
-            delta = {0, step};
-        } else {
-            return error("unknown key " + std::string(ws[1]));
-        }
-        return hand_.nudge(*scene_, mapping, delta) ? "ok" : "none";
-#endif
     }
-#ifndef FIGURE_LAB_TEXT_ONLY
-    if (verb == "view") {
-        auto v = numbers(ws, 1, 2);
-        if (!v || (*v)[0] < 1 || (*v)[1] < 1 || (*v)[0] > 16384 || (*v)[1] > 16384 ||
-            (*v)[0] != std::floor((*v)[0]) || (*v)[1] != std::floor((*v)[1])) {
-            return error("usage: view W H (whole pixels, 1 to 16384)");
-        }
-        viewSize_ = QSize(static_cast<int>((*v)[0]), static_cast<int>((*v)[1]));
-        return "ok";
-    }
-    if (verb == "render") {
-        const std::string_view file = trimBlanks(rest);
-        if (file.empty()) return error("usage: render FILE.png");
-        QImage image(viewSize_, QImage::Format_ARGB32_Premultiplied);
-        {
-            QPainter painter(&image);
-            figure::view::paintScene(painter, *scene_, mapping);
-        }
-        const QString path = QString::fromUtf8(file.data(), static_cast<qsizetype>(file.size()));
-        if (!image.save(path, "PNG")) return error("cannot write " + std::string(file));
-        return "ok";
-    }
-#endif
+    if (auto answer = view_.run(ws, rest)) return *answer;
     return error("unknown command " + std::string(verb));
 }
 

@@ -1,27 +1,41 @@
 #pragma once
 // figure-lab's interpreter: one figure, one view of a given size, and the pupil's hand on it.
-// Each command line gets exactly one answer line; empty lines and # comments get none.
-// Built with FIGURE_LAB_TEXT_ONLY (the WebAssembly build, until the view builds without Qt), the
-// commands that need the view answer kNeedsView.
+// Each command line gets exactly one answer line; empty lines and # comments get none. The text
+// commands need nothing but the engine; the view's commands (ViewCommands) need Qt, and a build
+// without it answers them with an error.
 
-#ifndef FIGURE_LAB_TEXT_ONLY
-#include <QSize>
-#endif
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 #include "figure/model/figure.h"
-#ifndef FIGURE_LAB_TEXT_ONLY
-#include "figure/view/Hand.h"
-#include "figure/view/Scene.h"
-#endif
 
 namespace figurelab {
 
-inline constexpr std::string_view kNeedsView = "error: not in this build (needs the figure view)";
+// figure-lab's commands that need the figure view: label, mouse, pick, key Tab and the arrows,
+// view, render. LabView.cpp implements them on Qt; LabNoView.cpp refuses them.
+class ViewCommands {
+  public:
+    explicit ViewCommands(figure::Figure& figure);
+    ViewCommands(ViewCommands&&) noexcept;
+    ViewCommands& operator=(ViewCommands&&) noexcept;
+    ~ViewCommands();
+
+    // Whether this build has the view.
+    static bool available();
+    // Whether `words` (the command split at blanks) is a command of the view.
+    static bool isViewCommand(const std::vector<std::string_view>& words);
+    // The answer to a view command; nullopt when it is not one.
+    std::optional<std::string> run(const std::vector<std::string_view>& words,
+                                   std::string_view rest);
+
+  private:
+    struct State;
+    std::unique_ptr<State> state_;
+};
 
 class Lab {
   public:
@@ -36,25 +50,21 @@ class Lab {
     std::optional<std::string> run(std::string_view line);
 
     figure::Figure& figure() { return *figure_; }
-#ifndef FIGURE_LAB_TEXT_ONLY
-    QSize viewSize() const {
-        return viewSize_;
-    }
-#endif
 
   private:
     explicit Lab(figure::Figure figure);
-    std::unique_ptr<figure::Figure> figure_;
-#ifndef FIGURE_LAB_TEXT_ONLY
-    std::unique_ptr<figure::view::FigureScene> scene_;
-    figure::view::Hand hand_;
-    QSize viewSize_{1500, 1000};
-#endif
+    std::unique_ptr<figure::Figure> figure_;  // on the heap: the view keeps a reference to it
+    ViewCommands view_;
 };
 
 // %.12g with a point, whatever the locale; -0 is written 0.
 std::string formatNumber(double value);
 // A number with a point, whatever the locale; the whole text must be the number.
 std::optional<double> parseNumber(std::string_view text);
+// words[first..] as exactly `count` numbers.
+std::optional<std::vector<double>> parseNumbers(const std::vector<std::string_view>& words,
+                                                std::size_t first, std::size_t count);
+// The answer to a command that failed.
+std::string errorAnswer(std::string_view message);
 
 }  // namespace figurelab

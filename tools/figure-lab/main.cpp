@@ -1,5 +1,7 @@
 // figure-lab: drives one figure from standard input, one answer line per command.
+#ifdef TRIVELLE_LAB_VIEW
 #include <QGuiApplication>
+#endif
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -36,6 +38,8 @@ ignored and get no answer. Numbers are printed with %.12g and a decimal point.
   render FILE.png      paint the figure as the view does -> ok | error: ...
 
 Coordinates are in the figure's frame; the view maps the figure's window onto W x H pixels.
+label, mouse, pick, key other than R, view and render need the figure view: a figure-lab
+built without Qt answers them with an error.
 A figure text that cannot be read prints "error: LINE: MESSAGE" on standard error (exit 1).
 )";
 
@@ -78,11 +82,13 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "error: %d: %s\n", e->line, e->message.c_str());
         return 1;
     }
+#ifdef TRIVELLE_LAB_VIEW
     // Rendering needs no display; Qt starts only once the figure is read, so that a figure
     // text's error is all that standard error shows.
     if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 0);
     int qtArgc = 1;
     QGuiApplication app(qtArgc, argv);
+#endif
 
     auto& lab = std::get<figurelab::Lab>(made);
     std::string line;

@@ -52,8 +52,9 @@ bool answerMatches(const std::string& expected, const std::string& answer) {
     return figurelab::answerMatches(expected, answer);
 }
 
+// How the answer of a view command ends in this build.
 std::string needsView() {
-    return std::string(figurelab::kNeedsView);
+    return " needs the figure view, and this figure-lab was built without it";
 }
 
 }  // namespace

@@ -85,7 +85,7 @@ function runScenario(file) {
         if (!pending) throw new Error(`${number}: an expected answer with no command before it`);
         const { command, answer } = pending;
         pending = null;
-        if (answer === needsView) {
+        if (answer.endsWith(needsView)) {
           if (movesPoints(command)) {
             result.stoppedAt = `${number} (${command.trim().split(/\s+/)[0]})`;
             break;

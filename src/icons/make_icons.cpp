@@ -1,13 +1,14 @@
 // Writes the shipped icon files into a folder: trivelle-16.png, trivelle-32.png, trivelle.svg.
 // Run by regenerate.sh; the committed files must match what it writes (tests/icons checks).
 // Given sizes, it writes trivelle-SIZE.png for those alone (the web site's 192 and 512).
+#include <QByteArray>
 #include <QFile>
 #include <QString>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
 
-#include "app/icons/TrivelleIcon.h"
+#include "icons/TrivelleIconImage.h"
 
 int main(int argc, char** argv) {
     if (argc < 2) {
@@ -36,7 +37,8 @@ int main(int argc, char** argv) {
     }
     if (!shipped) return 0;
     QFile svg(folder + QStringLiteral("/trivelle.svg"));
-    if (!svg.open(QIODevice::WriteOnly) || svg.write(trivelle_icon::svg()) < 0) {
+    if (!svg.open(QIODevice::WriteOnly) ||
+        svg.write(QByteArray::fromStdString(trivelle_icon::svg())) < 0) {
         std::fprintf(stderr, "cannot write %s\n", qPrintable(svg.fileName()));
         return 1;
     }

@@ -1,12 +1,10 @@
-#include "app/icons/TrivelleIcon.h"
+#include "icons/TrivelleIcon.h"
 
-#include <QList>
-#include <QString>
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdio>
 #include <numbers>
-#include <vector>
 
 namespace trivelle_icon {
 namespace {
@@ -21,12 +19,13 @@ constexpr std::array<Point, 7> kOutline{{{3, 1}, {5, 1}, {1, 5}, {3, 5}, {4, 4},
 constexpr std::array<Point, 4> kPath{{{3, 3}, {5, 5}, {5, 3}, {4, 2}}};
 
 // The logo's square runs from 1 to 5 sixths; on the icon it fills all but a margin, chosen at 32
-// pixels so that every corner falls on a pixel edge and the 2-pixel strokes stay sharp.
+// pixels so that every corner falls on a pixel edge and the 2-pixel strokes stay sharp. Larger
+// icons scale the 32-pixel drawing.
 double margin(int size) {
-    return size >= 32 ? 2.0 : 1.5;
+    return size >= 32 ? size / 16.0 : 1.5;
 }
 double strokeWidth(int size) {
-    return size >= 32 ? 2.0 : 1.25;
+    return size >= 32 ? size / 16.0 : 1.25;
 }
 
 Point toPixels(Point p, int size) {
@@ -59,30 +58,46 @@ std::vector<Segment> segmentsInPixels(int size) {
     return segments;
 }
 
-QRgb blend(int level) {
-    const auto mix = [level](int from, int to) {
-        return from + (to - from) * level / (kColours - 1);
-    };
-    return qRgb(mix(qRed(kBackground), qRed(kStroke)), mix(qGreen(kBackground), qGreen(kStroke)),
-                mix(qBlue(kBackground), qBlue(kStroke)));
+std::uint32_t blend(int level) {
+    std::uint32_t out = 0xFF000000;
+    for (int shift : {16, 8, 0}) {
+        const int from = static_cast<int>((kBackground >> shift) & 0xFF);
+        const int to = static_cast<int>((kStroke >> shift) & 0xFF);
+        out |= static_cast<std::uint32_t>(from + (to - from) * level / (kColours - 1)) << shift;
+    }
+    return out;
 }
 
-QString polylineSvg(const auto& line) {
-    QString points;
+// Shortest form of a coordinate, as the SVG has always been written: 16, 2.5.
+std::string svgNumber(double v) {
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%g", v);
+    return buffer;
+}
+
+std::string polylineSvg(const auto& line) {
+    std::string points;
     for (const Point& p : line) {
         const Point q = toPixels(p, 32);
-        points += QStringLiteral("%1,%2 ").arg(q.x).arg(q.y);
+        if (!points.empty()) points += ' ';
+        points += svgNumber(q.x) + "," + svgNumber(q.y);
     }
-    return QStringLiteral("  <polyline points=\"%1\"/>\n").arg(points.trimmed());
+    return "    <polyline points=\"" + points + "\"/>\n";
+}
+
+std::string hex(std::uint32_t argb) {
+    char buffer[8];
+    std::snprintf(buffer, sizeof buffer, "#%06x", static_cast<unsigned>(argb & 0xFFFFFF));
+    return buffer;
 }
 
 }  // namespace
 
-QImage draw(int size) {
-    QImage image(size, size, QImage::Format_Indexed8);
-    QList<QRgb> palette;
-    for (int level = 0; level < kColours; ++level) palette.append(blend(level));
-    image.setColorTable(palette);
+IndexedImage raster(int size) {
+    IndexedImage image;
+    image.size = size;
+    for (int level = 0; level < kColours; ++level) image.palette.push_back(blend(level));
+    image.pixels.resize(static_cast<std::size_t>(size) * static_cast<std::size_t>(size));
 
     // Coverage of each pixel by the strokes, from a grid of samples, rounded to a palette level.
     // Only the segments that pass within reach of a pixel are sampled: the window draws its icon
@@ -110,28 +125,22 @@ QImage draw(int size) {
             }
             const int level =
                 (covered * (kColours - 1) + kSamples * kSamples / 2) / (kSamples * kSamples);
-            image.setPixel(x, y, static_cast<uint>(level));
+            image.pixels[static_cast<std::size_t>(y * size + x)] = static_cast<std::uint8_t>(level);
         }
     }
     return image;
 }
 
-QByteArray svg() {
-    const auto hex = [](QRgb c) {
-        return QStringLiteral("#%1").arg(c & 0xFFFFFF, 6, 16, QChar('0'));
-    };
-    QString doc = QStringLiteral(
-                      "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"32\" height=\"32\" "
-                      "viewBox=\"0 0 32 32\">\n"
-                      "  <rect width=\"32\" height=\"32\" fill=\"%1\"/>\n"
-                      "  <g fill=\"none\" stroke=\"%2\" stroke-width=\"%3\" "
-                      "stroke-linecap=\"round\" stroke-linejoin=\"round\">\n")
-                      .arg(hex(kBackground), hex(kStroke))
-                      .arg(strokeWidth(32));
-    doc += polylineSvg(kOutline).replace(QLatin1String("  <"), QLatin1String("    <"));
-    doc += polylineSvg(kPath).replace(QLatin1String("  <"), QLatin1String("    <"));
-    doc += QStringLiteral("  </g>\n</svg>\n");
-    return doc.toUtf8();
+std::string svg() {
+    return "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"32\" height=\"32\" "
+           "viewBox=\"0 0 32 32\">\n"
+           "  <rect width=\"32\" height=\"32\" fill=\"" +
+           hex(kBackground) +
+           "\"/>\n"
+           "  <g fill=\"none\" stroke=\"" +
+           hex(kStroke) + "\" stroke-width=\"" + svgNumber(strokeWidth(32)) +
+           "\" stroke-linecap=\"round\" stroke-linejoin=\"round\">\n" + polylineSvg(kOutline) +
+           polylineSvg(kPath) + "  </g>\n</svg>\n";
 }
 
 }  // namespace trivelle_icon
