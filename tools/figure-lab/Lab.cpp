@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "activities/figures/FigureTexts.h"
+#include "figure/lang/decimal.h"
 
 namespace figurelab {
 
@@ -77,8 +78,8 @@ bool ViewCommands::isViewCommand(const std::vector<std::string_view>& words) {
 std::string formatNumber(double value) {
     if (value == 0) value = 0;  // no "-0"
     char buffer[64];
-    auto [end, ec] =
-        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 12);
+    auto [end, ec] = figure::lang::toChars(buffer, buffer + sizeof buffer, value,
+                                           std::chars_format::general, 12);
     if (ec != std::errc()) return "nan";
     return std::string(buffer, end);
 }
@@ -86,7 +87,7 @@ std::string formatNumber(double value) {
 std::optional<double> parseNumber(std::string_view text) {
     if (!text.empty() && text.front() == '+') text.remove_prefix(1);
     double value = 0;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    auto [end, ec] = figure::lang::fromChars(text.data(), text.data() + text.size(), value);
     if (text.empty() || ec != std::errc() || end != text.data() + text.size() ||
         !std::isfinite(value)) {
         return std::nullopt;
