@@ -1,13 +1,64 @@
 // Trivelle: one window, twelve geometry activities.
 
 #include <QApplication>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
 
+#include "platform/Desktop.h"
 #include "shell/Form1.h"
 
+namespace {
+
+// What the toolkit says while it starts is held back: without a display it would end the program
+// with its own advice, and the pupil's teacher needs one plain line instead.
+struct MessageRetenu {
+    QtMsgType type;
+    std::string file, function, category;
+    int line;
+    QString text;
+};
+std::vector<MessageRetenu> messagesRetenus;
+QtMessageHandler gestionnairePrécédent = nullptr;
+
+void rendLesMessages();
+
+void retiensLesMessages(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (type == QtFatalMsg && !platform::displayAvailable()) {
+        std::fputs(
+            "trivelle : aucun affichage graphique n'a été trouvé, la fenêtre ne peut pas "
+            "s'ouvrir.\n",
+            stderr);
+        std::fflush(stderr);
+        std::_Exit(1);
+    }
+    messagesRetenus.push_back({type, context.file ? context.file : "",
+                               context.function ? context.function : "",
+                               context.category ? context.category : "", context.line, text});
+    // Another failure than a missing display: the toolkit's own words say more.
+    if (type == QtFatalMsg) rendLesMessages();
+}
+
+// The messages held back while the toolkit started, in their order.
+void rendLesMessages() {
+    qInstallMessageHandler(gestionnairePrécédent);
+    for (const MessageRetenu& m : messagesRetenus) {
+        const QMessageLogContext contexte(m.file.c_str(), m.line, m.function.c_str(),
+                                          m.category.c_str());
+        gestionnairePrécédent(m.type, contexte, m.text);
+    }
+    messagesRetenus.clear();
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+    gestionnairePrécédent = qInstallMessageHandler(retiensLesMessages);
     // Qt 6 scales to the screen's pixel ratio by itself; the picture boxes keep their images at
     // that ratio.
     QApplication application(argc, argv);
+    rendLesMessages();
     QApplication::setApplicationName(QStringLiteral("Trivelle"));
     QApplication::setDesktopFileName(QStringLiteral("org.trivelle.Trivelle"));
     shell::Form1 form;

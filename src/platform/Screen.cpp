@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include "platform/Desktop.h"
 #include "platform/Twips.h"
 
 namespace platform {
@@ -13,6 +14,7 @@ class SystemScreen : public Screen {
     float Width() const override { return static_cast<float>(size().width()) * twipsPerPixel(); }
     float Height() const override { return static_cast<float>(size().height()) * twipsPerPixel(); }
     bool isSystem() const override { return true; }
+    bool canMinimise() const override { return desktopCanMinimise(); }
 
   private:
     static QSize size() {

@@ -15,21 +15,27 @@ class Screen {
     // state, so a window manager can maximise and minimise it. A screen made up for a test does
     // not, or the platform would size the window to its own screen.
     virtual bool isSystem() const { return false; }
+    // Whether something on the desktop can minimise a window; without a window manager nothing
+    // takes it off the screen.
+    virtual bool canMinimise() const { return true; }
 
     // The primary screen of the running application.
     static std::shared_ptr<const Screen> system();
 };
 
-// A screen of a given size, in twips.
+// A screen of a given size, in twips, on a desktop that can minimise or not.
 class FixedScreen : public Screen {
   public:
-    FixedScreen(float width, float height) : width_(width), height_(height) {}
+    FixedScreen(float width, float height, bool canMinimise = true)
+        : width_(width), height_(height), canMinimise_(canMinimise) {}
     float Width() const override { return width_; }
     float Height() const override { return height_; }
+    bool canMinimise() const override { return canMinimise_; }
 
   private:
     float width_;
     float height_;
+    bool canMinimise_;
 };
 
 }  // namespace platform

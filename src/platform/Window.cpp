@@ -43,12 +43,15 @@ void Window::setHeight(float height) {
     raiseResize();
 }
 
-QMargins Window::frameMarginsPixels() const {
-    if (!isVisible()) return lastMargins_;
+QMargins Window::platformFrameMargins() const {
     const QRect frame = frameGeometry();
     const QRect client = geometry();
     return QMargins(client.left() - frame.left(), client.top() - frame.top(),
                     frame.right() - client.right(), frame.bottom() - client.bottom());
+}
+
+QMargins Window::frameMarginsPixels() const {
+    return isVisible() ? platformFrameMargins() : lastMargins_;
 }
 
 float Window::ScaleWidth() const {
@@ -61,35 +64,31 @@ float Window::ScaleHeight() const {
     return height_ - static_cast<float>(m.top() + m.bottom()) * twipsPerPixel();
 }
 
-QSize Window::expectedClientSize() const {
+QRect Window::clientRectFor(const QMargins& m) const {
     const QRect outer = toPixelRect(left_, top_, width_, height_);
-    const QMargins m = frameMarginsPixels();
-    return QSize(std::max(1, outer.width() - m.left() - m.right()),
+    return QRect(outer.left() + m.left(), outer.top() + m.top(),
+                 std::max(1, outer.width() - m.left() - m.right()),
                  std::max(1, outer.height() - m.top() - m.bottom()));
+}
+
+QRect Window::outerPixels() const {
+    return geometry().marginsAdded(frameMarginsPixels());
 }
 
 void Window::applyGeometry() {
     ++applying_;
     lastMargins_ = frameMarginsPixels();
-    const QRect outer = toPixelRect(left_, top_, width_, height_);
-    const QSize client = expectedClientSize();
-    askedPositions_[askedCount_ % askedPositions_.size()] = outer.topLeft();
-    askedSizes_[askedCount_ % askedSizes_.size()] = client;
-    ++askedCount_;
-    if (frameGeometry().topLeft() != outer.topLeft()) move(outer.topLeft());
-    if (size() != client) resize(client);
+    const QRect client = clientRectFor(lastMargins_);
+    if (testAttribute(Qt::WA_WState_Created)) {
+        // The frame is known: the inner rectangle goes where the outer one lands as asked.
+        if (geometry() != client) setGeometry(client);
+    } else {
+        // Not yet on the screen: the system puts its frame, whatever it will be, at this point.
+        const QPoint at = toPixelRect(left_, top_, width_, height_).topLeft();
+        if (pos() != at) move(at);
+        if (size() != client.size()) resize(client.size());
+    }
     --applying_;
-}
-
-bool Window::isEcho(QPoint position) const {
-    const std::size_t n = std::min(askedCount_, askedPositions_.size());
-    return std::find(askedPositions_.begin(), askedPositions_.begin() + n, position) !=
-           askedPositions_.begin() + n;
-}
-
-bool Window::isEcho(QSize size) const {
-    const std::size_t n = std::min(askedCount_, askedSizes_.size());
-    return std::find(askedSizes_.begin(), askedSizes_.begin() + n, size) != askedSizes_.begin() + n;
 }
 
 void Window::raiseResize() {
@@ -102,6 +101,8 @@ void Window::raiseResize() {
 
 void Window::changeWindowState(int state) {
     if (state < Normal || state > Maximised || state == state_) return;
+    // Without a window manager nothing would take the window off the screen.
+    if (state == Minimised && !screen_->canMinimise()) return;
     const int old = state_;
     if (old == Normal) normal_ = {left_, top_, width_, height_};
     state_ = state;
@@ -148,23 +149,17 @@ void Window::Refresh() {
 }
 
 void Window::Show() {
-    const QMargins before = lastMargins_;
     show();
-    lastMargins_ = frameMarginsPixels();
-    // A frame known only now takes its room from the inner size the layout used.
-    if (lastMargins_ != before) {
-        applyGeometry();
-        raiseResize();
-    }
+    followPlatform();
 }
 
 void Window::adoptSystemGeometry() {
     const float tpp = twipsPerPixel();
-    const QRect frame = frameGeometry();
-    left_ = static_cast<float>(frame.left()) * tpp;
-    top_ = static_cast<float>(frame.top()) * tpp;
-    width_ = static_cast<float>(frame.width()) * tpp;
-    height_ = static_cast<float>(frame.height()) * tpp;
+    const QRect outer = outerPixels();
+    left_ = static_cast<float>(outer.left()) * tpp;
+    top_ = static_cast<float>(outer.top()) * tpp;
+    width_ = static_cast<float>(outer.width()) * tpp;
+    height_ = static_cast<float>(outer.height()) * tpp;
 }
 
 void Window::systemChanged() {
@@ -176,23 +171,38 @@ void Window::systemChanged() {
     });
 }
 
+void Window::followPlatform() {
+    if (applying_ > 0) return;
+    const QMargins margins = frameMarginsPixels();
+    const bool sameSize = size() == clientRectFor(lastMargins_).size();
+    const bool newFrame = margins != lastMargins_;
+    lastMargins_ = margins;
+    if (sameSize && newFrame && state_ == Normal) {
+        // A frame has come around the window: its outer size stays the one the program set, and
+        // the inside gives up the frame's room.
+        applyGeometry();
+        raiseResize();
+    } else if (!sameSize || newFrame) {
+        // A size the system reports is the window's size, even one the program asked for before.
+        adoptSystemGeometry();
+        raiseResize();
+    } else {
+        const QPoint at = outerPixels().topLeft();
+        if (at == toPixelRect(left_, top_, width_, height_).topLeft()) return;
+        const float tpp = twipsPerPixel();
+        left_ = static_cast<float>(at.x()) * tpp;
+        top_ = static_cast<float>(at.y()) * tpp;
+    }
+}
+
 void Window::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    if (applying_ > 0 || event->size() == expectedClientSize() || isEcho(event->size())) return;
-    adoptSystemGeometry();
-    raiseResize();
+    followPlatform();
 }
 
 void Window::moveEvent(QMoveEvent* event) {
     QWidget::moveEvent(event);
-    if (applying_ > 0) return;
-    const QRect outer = toPixelRect(left_, top_, width_, height_);
-    if (frameGeometry().topLeft() == outer.topLeft()) return;
-    // Some platforms report the asked frame position as the client's.
-    if (isEcho(frameGeometry().topLeft()) || isEcho(geometry().topLeft())) return;
-    const float tpp = twipsPerPixel();
-    left_ = static_cast<float>(frameGeometry().left()) * tpp;
-    top_ = static_cast<float>(frameGeometry().top()) * tpp;
+    followPlatform();
 }
 
 void Window::changeEvent(QEvent* event) {

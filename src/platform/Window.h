@@ -5,7 +5,6 @@
 // same handler, once per change.
 
 #include <QWidget>
-#include <array>
 #include <memory>
 
 #include "platform/DrawingSurface.h"
@@ -64,6 +63,9 @@ class Window : public QWidget {
   protected:
     // The window's size or state changed.
     virtual void onResize() {}
+    // The frame the system draws around the window, in pixels; none is known while the window is
+    // hidden. A window manager adds its frame some time after the window is shown.
+    virtual QMargins platformFrameMargins() const;
     // The pointer moved over the window's own surface, outside every control.
     virtual void onMouseMove() {}
     // Tab (forward) or Shift+Tab was pressed, wherever the focus is; true when the program
@@ -91,17 +93,11 @@ class Window : public QWidget {
     void applyGeometry();
     void raiseResize();
     void systemChanged();
-    QSize expectedClientSize() const;
+    QRect clientRectFor(const QMargins& frame) const;
     QMargins frameMarginsPixels() const;
+    QRect outerPixels() const;
     void adoptSystemGeometry();
-
-    // The last places and sizes the window asked for: the platform reports them back, sometimes
-    // late and out of order, and such a report is no change of the system's.
-    bool isEcho(QPoint position) const;
-    bool isEcho(QSize size) const;
-    std::array<QPoint, 4> askedPositions_{};
-    std::array<QSize, 4> askedSizes_{};
-    std::size_t askedCount_ = 0;
+    void followPlatform();
 
     std::shared_ptr<const Screen> screen_;
     float left_ = 0;

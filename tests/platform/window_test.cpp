@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QWindow>
 #include <functional>
 #include <memory>
 
@@ -117,6 +118,45 @@ TEST(Window, TheWindowsOwnSizesAreNotMistakenForTheSystems) {
     EXPECT_FLOAT_EQ(window.Left(), 1500.0f);
     EXPECT_FLOAT_EQ(window.Width(), 7500.0f);
     EXPECT_FLOAT_EQ(window.Height(), 4500.0f);
+}
+
+TEST(Window, ASizeTheSystemGivesIsTheWindowsEvenIfTheWindowAskedForItBefore) {
+    ProbeWindow window(screenOf(1024, 768));
+    window.setWidth(6000);
+    window.setHeight(4500);
+    window.Show();
+    QApplication::processEvents();
+    const QSize asked = window.size();
+    // The window asks for two more sizes of its own, then the system gives them back in turn.
+    window.setWidth(7500);
+    window.setWidth(6000);
+    QApplication::processEvents();
+    window.resizes = 0;
+    const QSize other = asked + QSize(100, 0);
+    for (const QSize given : {other, asked, other + QSize(0, 50), asked}) {
+        window.windowHandle()->resize(given);
+        QApplication::processEvents();
+        EXPECT_EQ(window.size(), given);
+        EXPECT_FLOAT_EQ(window.Width(), static_cast<float>(window.frameGeometry().width()) * 15);
+        EXPECT_FLOAT_EQ(window.Height(), static_cast<float>(window.frameGeometry().height()) * 15);
+    }
+    EXPECT_EQ(window.resizes, 4) << "one run for each size the system gave";
+}
+
+TEST(Window, MinimiseIsRefusedWhereNothingCanMinimise) {
+    ProbeWindow window(std::make_shared<platform::FixedScreen>(15360.0f, 11520.0f, false));
+    window.setWidth(6000);
+    window.setHeight(4500);
+    window.Show();
+    window.resizes = 0;
+    window.changeWindowState(platform::Window::Minimised);
+    EXPECT_EQ(window.WindowState(), platform::Window::Normal);
+    EXPECT_EQ(window.resizes, 0);
+    window.changeWindowState(platform::Window::Maximised);
+    EXPECT_EQ(window.WindowState(), platform::Window::Maximised);
+    window.changeWindowState(platform::Window::Minimised);
+    EXPECT_EQ(window.WindowState(), platform::Window::Maximised);
+    EXPECT_EQ(window.resizes, 1);
 }
 
 TEST(Window, MaximiseFillsTheScreenAndRestoreGoesBack) {

@@ -4,7 +4,9 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QWindow>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/Screen.h"
@@ -20,10 +22,11 @@ struct Impression {
     bool operator==(const Impression&) const = default;
 };
 
-// Screens in pixels, at 15 twips a pixel.
-inline std::shared_ptr<platform::FixedScreen> écran(int largeur, int hauteur) {
-    return std::make_shared<platform::FixedScreen>(static_cast<float>(largeur) * 15.0f,
-                                                   static_cast<float>(hauteur) * 15.0f);
+// Screens in pixels, at 15 twips a pixel; a desktop without a window manager cannot minimise.
+inline std::shared_ptr<platform::FixedScreen> écran(int largeur, int hauteur,
+                                                    bool peutRéduire = true) {
+    return std::make_shared<platform::FixedScreen>(
+        static_cast<float>(largeur) * 15.0f, static_cast<float>(hauteur) * 15.0f, peutRéduire);
 }
 
 class TestForm : public shell::Form1 {
@@ -56,6 +59,16 @@ class TestForm : public shell::Form1 {
         FormeChargée = 1;
     }
 
+    // A window manager's frame, in pixels, in place of the platform's own.
+    std::optional<QMargins> cadre;
+
+    // The system gives the window this inner size in pixels, as a window manager or xdotool
+    // would, and the report comes back through the platform.
+    void redimensionnéParLeSystème(int largeur, int hauteur) {
+        windowHandle()->resize(largeur, hauteur);
+        QApplication::processEvents();
+    }
+
     // Every text handed to the printers, in order.
     std::vector<Impression> impressions;
     // CurrentY of the summary box before and after each summary call.
@@ -63,6 +76,11 @@ class TestForm : public shell::Form1 {
     // The text colour of the current activity's label while its instruction is printed.
     std::vector<platform::OleColor> texteÉtiquettePendantConsigne;
     int fins = 0;
+
+  protected:
+    QMargins platformFrameMargins() const override {
+        return cadre ? *cadre : shell::Form1::platformFrameMargins();
+    }
 };
 
 inline void envoieSouris(QWidget* widget, QEvent::Type type, QPoint at = QPoint(2, 2)) {

@@ -113,6 +113,33 @@ TEST(WindowButtons, MinimiseLaysNothingOutAndKeepsTheFocusOnTheFocusBox) {
     EXPECT_EQ(form.CommandAgrandir->toolTipText(), QStringLiteral(" Restaurer "));
 }
 
+TEST(WindowButtons, WithoutAWindowManagerMinimiseLeavesTheWindowAsItWas) {
+    TestForm form(shell_tests::écran(1024, 768, false));
+    form.Form_Load();
+    QApplication::processEvents();
+    form.CmdTest->setFocus();
+    form.impressions.clear();
+    shell_tests::clique(form.CommandRéduire);
+    EXPECT_EQ(form.WindowState(), 0) << "nothing could take the window off the screen";
+    EXPECT_TRUE(form.impressions.empty());
+    EXPECT_TRUE(form.PictTab->holdsFocus());
+    form.Form_MouseMove();
+    EXPECT_EQ(form.CommandAgrandir->caption(), QStringLiteral("1"));
+    EXPECT_EQ(form.CommandAgrandir->toolTipText(), QStringLiteral(" Agrandir "));
+
+    // The layout still follows the window: a size from the system, then the window's own
+    // maximise and restore.
+    form.redimensionnéParLeSystème(700, 500);
+    EXPECT_EQ(form.impressions.size(), 2u);
+    EXPECT_FLOAT_EQ(form.CommandFin->Left() + form.CommandFin->Width() + 15.0f, form.ScaleWidth());
+    shell_tests::clique(form.CommandAgrandir);
+    EXPECT_EQ(form.WindowState(), 2);
+    EXPECT_FLOAT_EQ(form.Width(), 15360.0f);
+    shell_tests::clique(form.CommandAgrandir);
+    EXPECT_EQ(form.WindowState(), 0);
+    EXPECT_FLOAT_EQ(form.CommandFin->Left() + form.CommandFin->Width() + 15.0f, form.ScaleWidth());
+}
+
 TEST(WindowButtons, AChangeOfStateByTheSystemRunsTheLayoutOnce) {
     TestForm form(shell_tests::écran(800, 600));
     form.Form_Load();

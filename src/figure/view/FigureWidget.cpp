@@ -220,6 +220,10 @@ void FigureWidget::paintEvent(QPaintEvent* event) {
     {
         QPainter onFrame(&frame);
         if (!whole) onFrame.setClipRect(area);
+        // At a fractional ratio the view ends inside the image's last row and column of pixels,
+        // which the scene's antialiased background covers only in part: without this, they would
+        // keep a blend with whatever the shared image held before.
+        onFrame.fillRect(QRectF(QPointF(0, 0), QSizeF(pixels) / ratio), options.background);
         paintScene(onFrame, *scene_, mapping(), options);
     }
     painter.drawImage(QPointF(0, 0), frame);
