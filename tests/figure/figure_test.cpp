@@ -243,6 +243,46 @@ N0 point libre sur l'arc a
     EXPECT_NEAR(f.point("N0")->y, 0, 1e-9);
 }
 
+// A point free on a ray: its parameter is its distance from the origin, in Roxy's unit, and
+// never negative.
+TEST(Paths, APointOnARayIsItsDistanceFromTheOriginAndStopsThere) {
+    Figure f = load(R"(P point de coordonnées (1, 1)
+Q point de coordonnées (4, 5)
+R point libre sur la demi-droite [PQ)
+S point libre sur la demi-droite [PQ)
+   Objet libre S, paramètre: 10
+Cm0 (touche R) position mémorisée de S
+)");
+    EXPECT_TRUE(near(f.point("R"), {1, 1}));  // the default is the origin
+    EXPECT_TRUE(near(f.point("S"), {7, 9}));  // 10 along (3, 4) / 5, beyond Q
+    // A drag stores the foot of the perpendicular, or the origin when that falls behind it.
+    EXPECT_EQ(f.drag("S", {4 + 4, 5 - 3}), DragResult::Ok);
+    EXPECT_TRUE(near(f.point("S"), {4, 5}));
+    f.drag("S", {-20, 3});
+    EXPECT_TRUE(near(f.point("S"), {1, 1}));
+    // The parameter follows its ray when the ray moves.
+    f.drag("S", {2.8, 3.4});
+    ASSERT_FALSE(f.apply("Q point de coordonnées (1, 3)"));
+    EXPECT_TRUE(near(f.point("S"), {1, 4}));
+    // The memo keeps one number, at least 0.
+    f.restoreMemo();
+    EXPECT_TRUE(near(f.point("S"), {1, 11}));
+    EXPECT_FALSE(f.apply("Paramètres pour Cm0: 2.5"));
+    f.restoreMemo();
+    EXPECT_TRUE(near(f.point("S"), {1, 3.5}));
+    const auto refused = f.apply("Paramètres pour Cm0: -0.5");
+    ASSERT_TRUE(refused);
+    EXPECT_NE(refused->message.find("at least 0"), std::string::npos) << refused->message;
+    EXPECT_TRUE(f.apply("   Objet libre S, paramètres: 1, 2"));
+    EXPECT_TRUE(f.apply("   Objet libre S, paramètre: -1"));
+    ASSERT_FALSE(f.apply("   Objet libre S, paramètre: 0.5"));
+    EXPECT_TRUE(near(f.point("S"), {1, 1.5}));
+    // A ray whose ends coincide leaves its point undefined.
+    ASSERT_FALSE(f.apply("Q point de coordonnées (1, 1)"));
+    EXPECT_FALSE(f.point("S"));
+    EXPECT_FALSE(f.isDrawn("S"));
+}
+
 TEST(RunTime, AVariableDefinedAgainBecomesThatConstant) {
     Figure f = load(kMidpoint + "tst2 = µ(MI<0.04)\n");
     f.drag("M0", {-1, 0});

@@ -186,54 +186,8 @@ bool dependsOn(const State& s, int node, int on) {
 bool placeAt(State& s, int index, Vec target) {
     Node& n = s.nodes[static_cast<size_t>(index)];
     if (!geom::finite(target)) return false;
-    if (n.free == FreeKind::Plane) {
-        n.param[0] = target.x;
-        n.param[1] = target.y;
-        return true;
-    }
-    if (n.ops.empty()) return false;
-    const Value path = operandValue(n.ops[0], s.values);
-    switch (n.free) {
-        case FreeKind::Frame:
-            if (const auto* f = std::get_if<FrameValue>(&path)) {
-                const Vec p = geom::frameParameters(*f, target);
-                n.param[0] = p.x;
-                n.param[1] = p.y;
-                return true;
-            }
-            return false;
-        case FreeKind::Segment:
-            if (const auto* seg = std::get_if<SegmentValue>(&path)) {
-                n.param[0] = geom::segmentParameter(*seg, target);
-                return true;
-            }
-            return false;
-        case FreeKind::Line: {
-            std::optional<LineValue> d;
-            if (const auto* l = std::get_if<LineValue>(&path)) d = *l;
-            if (const auto* seg = std::get_if<SegmentValue>(&path))
-                d = geom::lineThrough(seg->a, seg->b);
-            if (const auto* r = std::get_if<RayValue>(&path))
-                d = geom::lineThrough(r->origin, r->through);
-            if (!d) return false;
-            n.param[0] = geom::lineParameter(*d, target);
-            return true;
-        }
-        case FreeKind::Circle:
-            if (const auto* c = std::get_if<CircleValue>(&path)) {
-                n.param[0] = geom::circleParameter(*c, target);
-                return true;
-            }
-            return false;
-        case FreeKind::Arc:
-            if (const auto* a = std::get_if<ArcValue>(&path)) {
-                n.param[0] = geom::arcParameter(*a, target);
-                return true;
-            }
-            return false;
-        default:
-            return false;
-    }
+    const Value path = n.ops.empty() ? Value{} : operandValue(n.ops[0], s.values);
+    return describe(n.free).parameters(path, target, n.param);
 }
 
 namespace {
@@ -352,15 +306,7 @@ std::optional<ViewWindow> memoToWindow(const double in[3]) {
 
 int memoArity(const State& s, int node) {
     if (node == s.coords) return 3;
-    switch (s.nodes[static_cast<size_t>(node)].free) {
-        case FreeKind::Plane:
-        case FreeKind::Frame:
-            return 2;
-        case FreeKind::None:
-            return 0;
-        default:
-            return 1;
-    }
+    return describe(s.nodes[static_cast<size_t>(node)].free).arity;
 }
 
 }  // namespace figure::model

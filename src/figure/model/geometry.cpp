@@ -101,6 +101,29 @@ double cross(Vec a, Vec b) {
     return a.x * b.y - a.y * b.x;
 }
 
+// Without the square root, since a drag tests this for every notation such as "(AB)" or "[PR]".
+bool distinct(Vec a, Vec b) {
+    if (!finite(a) || !finite(b)) return false;
+    const double dx = b.x - a.x;
+    const double dy = b.y - a.y;
+    const double tol = tolerance(a, b);
+    const double d2 = dx * dx + dy * dy;
+    return std::isfinite(d2) && d2 > tol * tol;
+}
+
+std::optional<LineValue> carrier(const Value& v) {
+    if (const auto* l = std::get_if<LineValue>(&v)) return *l;
+    if (const auto* s = std::get_if<SegmentValue>(&v)) {
+        if (distinct(s->a, s->b)) return LineValue{s->a, s->b};
+        return std::nullopt;
+    }
+    if (const auto* r = std::get_if<RayValue>(&v)) {
+        if (distinct(r->origin, r->through)) return LineValue{r->origin, r->through};
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
+
 std::optional<LineValue> lineThrough(Vec a, Vec b) {
     if (!direction(LineValue{a, b})) return std::nullopt;
     return LineValue{a, b};
@@ -273,6 +296,14 @@ double lineParameter(const LineValue& d, Vec wanted) {
     const auto u = direction(d);
     if (!u || !finite(wanted)) return 0;
     return clampParameter(dot(sub(wanted, d.a), *u), -kFar, kFar);
+}
+
+Vec onRay(const RayValue& r, double length) {
+    return onLine(LineValue{r.origin, r.through}, clampParameter(length, 0, kFar));
+}
+
+double rayParameter(const RayValue& r, Vec wanted) {
+    return clampParameter(lineParameter(LineValue{r.origin, r.through}, wanted), 0, kFar);
 }
 
 Vec onCircle(const CircleValue& c, double radians) {

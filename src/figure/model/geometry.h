@@ -24,6 +24,12 @@ Vec scale(Vec a, double k);
 double dot(Vec a, Vec b);
 double cross(Vec a, Vec b);
 
+// Two finite points far enough apart to make a line.
+bool distinct(Vec a, Vec b);
+// The line that carries a line, a segment or a ray, wherever a line is expected; nullopt for
+// any other value and for a segment or ray whose ends coincide.
+std::optional<LineValue> carrier(const Value& v);
+
 // Lines are given by two distinct points; their direction a->b orders what is measured along
 // them. A constructed line starts at its given point (the midpoint for a bisector) and is
 // directed: a bisector of [AB] and a perpendicular to d by a quarter turn counterclockwise
@@ -69,6 +75,8 @@ Vec onSegment(const SegmentValue& s, double t);  // t in [0, 1], clamped
 double segmentParameter(const SegmentValue& s, Vec wanted);
 Vec onLine(const LineValue& d, double abscissa);  // signed distance from a along a->b
 double lineParameter(const LineValue& d, Vec wanted);
+Vec onRay(const RayValue& r, double length);  // distance from the origin, clamped at 0
+double rayParameter(const RayValue& r, Vec wanted);
 Vec onCircle(const CircleValue& c, double radians);
 // Radians counterclockwise from +x, in (-pi, pi]; 0 if wanted is the centre.
 double circleParameter(const CircleValue& c, Vec wanted);

@@ -23,32 +23,6 @@ std::optional<double> num(const Value& v) {
     return std::nullopt;
 }
 
-// Two points far enough apart to make a line, with the kernel's tolerance; without its square
-// root, since a drag tests this for every notation such as "(AB)" or "[PR]".
-bool distinct(Vec a, Vec b) {
-    if (!geom::finite(a) || !geom::finite(b)) return false;
-    const double dx = b.x - a.x;
-    const double dy = b.y - a.y;
-    const double tol = geom::kEpsilon *
-                       std::max({1.0, std::abs(a.x), std::abs(a.y), std::abs(b.x), std::abs(b.y)});
-    const double d2 = dx * dx + dy * dy;
-    return std::isfinite(d2) && d2 > tol * tol;
-}
-
-// The line that carries a line, a segment or a ray.
-std::optional<LineValue> carrier(const Value& v) {
-    if (const auto* l = std::get_if<LineValue>(&v)) return *l;
-    if (const auto* s = std::get_if<SegmentValue>(&v)) {
-        if (distinct(s->a, s->b)) return LineValue{s->a, s->b};
-        return std::nullopt;
-    }
-    if (const auto* r = std::get_if<RayValue>(&v)) {
-        if (distinct(r->origin, r->through)) return LineValue{r->origin, r->through};
-        return std::nullopt;
-    }
-    return std::nullopt;
-}
-
 Value point(std::optional<Vec> p) {
     if (!p || !geom::finite(*p)) return {};
     return PointValue{*p};
@@ -64,31 +38,8 @@ double radians(double angle, bool degrees) {
 }
 
 Value freePoint(const Args& a, const Node& n, const Context&) {
-    const Vec p{n.param[0], n.param[1]};
-    switch (n.free) {
-        case FreeKind::Plane:
-            return point(p);
-        case FreeKind::Frame:
-            if (const auto* f = std::get_if<FrameValue>(&a[0])) return point(geom::inFrame(*f, p));
-            return {};
-        case FreeKind::Segment:
-            if (const auto* s = std::get_if<SegmentValue>(&a[0]))
-                return point(geom::onSegment(*s, p.x));
-            return {};
-        case FreeKind::Line:
-            if (const auto d = carrier(a[0])) return point(geom::onLine(*d, p.x));
-            return {};
-        case FreeKind::Circle:
-            if (const auto* c = std::get_if<CircleValue>(&a[0]))
-                return point(geom::pointOnCircle(*c, p.x));
-            return {};
-        case FreeKind::Arc:
-            if (const auto* c = std::get_if<ArcValue>(&a[0])) return point(geom::onArc(*c, p.x));
-            return {};
-        case FreeKind::None:
-            break;
-    }
-    return {};
+    static const Value noPath;
+    return point(describe(n.free).position(a.size() > 0 ? a[0] : noPath, n.param));
 }
 
 Value coordinates(const Args& a, const Node&, const Context&) {
@@ -127,14 +78,14 @@ Value ofTriangle(const Args& a, const Node&, const Context&) {
 
 Value projection(const Args& a, const Node&, const Context&) {
     const Vec* p = pt(a[0]);
-    const auto d = carrier(a[1]);
+    const auto d = geom::carrier(a[1]);
     return p && d ? point(geom::orthogonalProjection(*p, *d)) : Value{};
 }
 
 Value projectionAlong(const Args& a, const Node&, const Context&) {
     const Vec* p = pt(a[0]);
-    const auto d = carrier(a[1]);
-    const auto along = carrier(a[2]);
+    const auto d = geom::carrier(a[1]);
+    const auto along = geom::carrier(a[2]);
     return p && d && along ? point(geom::projectionAlong(*p, *d, *along)) : Value{};
 }
 
@@ -159,7 +110,7 @@ Value centralSymmetry(const Args& a, const Node&, const Context&) {
 
 Value axialSymmetry(const Args& a, const Node&, const Context&) {
     const Vec* p = pt(a[0]);
-    const auto d = carrier(a[1]);
+    const auto d = geom::carrier(a[1]);
     return p && d ? point(geom::reflect(*p, *d)) : Value{};
 }
 
@@ -181,14 +132,14 @@ Value similarityDefault(const Args& a, const Node&, const Context& ctx) {
 }
 
 Value linesMeet(const Args& a, const Node&, const Context&) {
-    const auto d1 = carrier(a[0]);
-    const auto d2 = carrier(a[1]);
+    const auto d1 = geom::carrier(a[0]);
+    const auto d2 = geom::carrier(a[1]);
     return d1 && d2 ? point(geom::intersection(*d1, *d2)) : Value{};
 }
 
 Value lineMeetsCircle(const Args& a, const Node&, const Context&) {
     const auto which = num(a[0]);
-    const auto d = carrier(a[1]);
+    const auto d = geom::carrier(a[1]);
     const auto* c = std::get_if<CircleValue>(&a[2]);
     if (!which || !d || !c) return {};
     return point(geom::intersection(*d, *c, static_cast<int>(*which)));
@@ -215,7 +166,7 @@ Value pointOfCircle(const Args& a, const Node&, const Context& ctx) {
 }
 
 Value line(const Args& a, const Node&, const Context&) {
-    if (const auto d = carrier(a[0])) return *d;
+    if (const auto d = geom::carrier(a[0])) return *d;
     return {};
 }
 
@@ -225,7 +176,7 @@ Value same(const Args& a, const Node&, const Context&) {
 
 template <std::optional<LineValue> (*F)(const LineValue&, Vec)>
 Value throughPoint(const Args& a, const Node&, const Context&) {
-    const auto d = carrier(a[0]);
+    const auto d = geom::carrier(a[0]);
     const Vec* p = pt(a[1]);
     if (!d || !p) return {};
     if (const auto r = F(*d, *p)) return *r;
@@ -288,12 +239,6 @@ std::vector<Kind> makeKinds() {
     using T = Type;
     using F = FreeKind;
     std::vector<Kind> k = {
-        {"point libre", T::Point, F::Plane, freePoint, {}},
-        {"point libre dans le cadre {F}", T::Point, F::Frame, freePoint, {}},
-        {"point libre sur le segment {S}", T::Point, F::Segment, freePoint, {}},
-        {"point libre sur la droite {L}", T::Point, F::Line, freePoint, {}},
-        {"point libre sur le cercle {C}", T::Point, F::Circle, freePoint, {}},
-        {"point libre sur l'arc {A}", T::Point, F::Arc, freePoint, {}},
         {"point de coordonnées {X}", T::Point, F::None, coordinates, {}},
         {"cadre de diagonale {S}", T::Frame, F::None, frame, {}},
         {"milieu du segment {S}", T::Point, F::None, middle, {}},
@@ -350,6 +295,11 @@ std::vector<Kind> makeKinds() {
         {"mesure de l'angle géométrique {T} en degré", T::Number, F::None, angleMeasure, {}},
         {"mesure de l'angle géométrique {T} en degrés", T::Number, F::None, angleMeasure, {}},
     };
+    // The free kinds come first, from their descriptions.
+    std::vector<Kind> free;
+    for (const FreeDescription& d : freeDescriptions())
+        if (d.kind != F::None) free.push_back({d.pattern, T::Point, d.kind, freePoint, {}});
+    k.insert(k.begin(), free.begin(), free.end());
     for (Kind& kind : k) kind.pieces = lang::compilePattern(kind.pattern);
     return k;
 }
@@ -548,7 +498,7 @@ Value operandValue(const Operand& op, const std::vector<Value>& values) {
         case Operand::Through: {
             const Vec* p = pt(values[static_cast<size_t>(op.a)]);
             const Vec* q = pt(values[static_cast<size_t>(op.b)]);
-            if (!p || !q || !distinct(*p, *q)) return {};
+            if (!p || !q || !geom::distinct(*p, *q)) return {};
             if (op.as == Type::Segment) return SegmentValue{*p, *q};
             if (op.as == Type::Ray) return RayValue{*p, *q};
             return LineValue{*p, *q};

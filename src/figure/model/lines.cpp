@@ -137,29 +137,16 @@ std::variant<std::vector<double>, std::string> readNumbers(std::vector<std::stri
 
 // Checks parameters for a free object of this kind; an empty string when they are fine.
 std::string checkParams(const State& s, int node, const double* p, size_t count) {
-    const int arity = memoArity(s, node);
-    if (static_cast<int>(count) != arity) {
-        return quote(s.nodes[static_cast<size_t>(node)].name) + " takes " + std::to_string(arity) +
-               (arity == 1 ? " parameter" : " parameters") + ", not " + std::to_string(count);
-    }
-    if (node == s.coords) {
-        if (!memoToWindow(p)) return "these three numbers give no window of the frame Roxy";
-        return {};
-    }
-    const FreeKind k = s.nodes[static_cast<size_t>(node)].free;
-    const bool unit = k == FreeKind::Frame || k == FreeKind::Segment || k == FreeKind::Arc;
-    for (size_t i = 0; i < count; ++i)
-        if (unit && (p[i] < 0 || p[i] > 1))
-            return "the parameters of " + quote(s.nodes[static_cast<size_t>(node)].name) +
-                   " lie between 0 and 1, not " + std::to_string(p[i]);
+    const Node& n = s.nodes[static_cast<size_t>(node)];
+    if (node != s.coords) return checkFreeParameters(describe(n.free), n.name, p, count);
+    if (auto e = checkParameterCount(n.name, 3, count); !e.empty()) return e;
+    if (!memoToWindow(p)) return "these three numbers give no window of the frame Roxy";
     return {};
 }
 
 void defaultParams(Node& n) {
-    const bool middle =
-        n.free == FreeKind::Frame || n.free == FreeKind::Segment || n.free == FreeKind::Arc;
-    n.param[0] = middle ? 0.5 : 0;
-    n.param[1] = n.free == FreeKind::Frame ? 0.5 : 0;
+    n.param[0] = describe(n.free).defaults[0];
+    n.param[1] = describe(n.free).defaults[1];
 }
 
 // ----------------------------------------------------------------------------------------------

@@ -11,6 +11,7 @@
 #include "figure/lang/names.h"
 #include "figure/lang/pattern.h"
 #include "figure/model/figure.h"
+#include "figure/model/free.h"
 #include "figure/model/values.h"
 
 namespace figure::model {
@@ -27,8 +28,6 @@ struct Operand {
     lang::ExprPtr expr;
     int integer = 0;
 };
-
-enum class FreeKind : std::uint8_t { None, Plane, Frame, Segment, Line, Circle, Arc };
 
 enum class Special : std::uint8_t { None, Builtin, Variable, NamedVector, MacroInstance };
 
