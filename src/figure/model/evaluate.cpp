@@ -31,23 +31,6 @@ State makeState() {
     return s;
 }
 
-std::optional<lang::Found> FigureScope::find(std::string_view name) const {
-    const auto it = s_.names.find(std::string(name));
-    if (it == s_.names.end()) return std::nullopt;
-    return lang::Found{it->second, s_.nodes[static_cast<size_t>(it->second)].type};
-}
-
-std::optional<lang::Found> LocalScope::find(std::string_view name) const {
-    if (const auto it = local_.find(std::string(name)); it != local_.end())
-        return lang::Found{it->second, s_.nodes[static_cast<size_t>(it->second)].type};
-    // A macro sees the frame's origin and axes besides its own names.
-    if (const auto it = s_.names.find(std::string(name));
-        it != s_.names.end() &&
-        s_.nodes[static_cast<size_t>(it->second)].special == Special::Builtin)
-        return lang::Found{it->second, s_.nodes[static_cast<size_t>(it->second)].type};
-    return std::nullopt;
-}
-
 Status rebuildOrder(State& s) {
     const size_t n = s.nodes.size();
     s.order.clear();
@@ -282,31 +265,6 @@ DragResult drag(State& s, int node, Vec target) {
     settle.magnets(node);
     settle.flushAll();
     return DragResult::Ok;
-}
-
-void windowToMemo(const ViewWindow& w, double out[3]) {
-    const double k = 200 / (w.xmax - w.xmin);
-    out[0] = k;
-    out[1] = -k * (w.xmin + w.xmax) / 2;
-    out[2] = k * w.ymax - 100;
-}
-
-std::optional<ViewWindow> memoToWindow(const double in[3]) {
-    const double k = in[0];
-    if (!std::isfinite(k) || !(k > 0) || !std::isfinite(in[1]) || !std::isfinite(in[2]))
-        return std::nullopt;
-    const double centre = -in[1] / k;
-    const double half = 100 / k;
-    ViewWindow w{centre - half, centre + half, (in[2] + 100) / k};
-    if (!std::isfinite(w.xmin) || !std::isfinite(w.xmax) || !std::isfinite(w.ymax) ||
-        !(w.xmax > w.xmin))
-        return std::nullopt;
-    return w;
-}
-
-int memoArity(const State& s, int node) {
-    if (node == s.coords) return 3;
-    return describe(s.nodes[static_cast<size_t>(node)].free).arity;
 }
 
 }  // namespace figure::model

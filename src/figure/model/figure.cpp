@@ -1,12 +1,46 @@
 #include "figure/model/figure.h"
 
+#include <algorithm>
+#include <cmath>
 #include <deque>
 
+#include "figure/lang/text.h"
 #include "figure/model/kinds.h"
-#include "figure/model/lines.h"
+#include "figure/model/memo.h"
+#include "figure/model/reader.h"
+#include "figure/model/scope.h"
 #include "figure/model/state.h"
 
 namespace figure {
+
+namespace {
+
+using lang::consume;
+using lang::trim;
+
+// "Teste égalité des valeurs de X et Y": 0 equal, 1 not equal, 2 a value undefined, -1 not
+// understood.
+std::int16_t runCommand(const model::State& s, std::string_view sentence) {
+    std::string_view rest = trim(sentence);
+    if (!consume(rest, "Teste égalité des valeurs de ")) return -1;
+    model::FigureScope scope(s);
+    // The " et " that parts the two may also be inside the first expression's condition.
+    for (size_t at = rest.find(" et "); at != std::string_view::npos;
+         at = rest.find(" et ", at + 1)) {
+        auto a = lang::parseExpression(rest.substr(0, at), scope, false);
+        auto b = lang::parseExpression(rest.substr(at + 4), scope, false);
+        if (!std::holds_alternative<lang::ExprPtr>(a) || !std::holds_alternative<lang::ExprPtr>(b))
+            continue;
+        const auto x = std::get<lang::ExprPtr>(a)->evaluate(s.values);
+        const auto y = std::get<lang::ExprPtr>(b)->evaluate(s.values);
+        if (x.kind != lang::Result::Number || y.kind != lang::Result::Number) return 2;
+        const double tol = 1e-9 * std::max({1.0, std::abs(x.x), std::abs(y.x)});
+        return std::abs(x.x - y.x) <= tol ? 0 : 1;
+    }
+    return -1;
+}
+
+}  // namespace
 
 struct Figure::Impl {
     model::State s;
@@ -40,7 +74,7 @@ Status Figure::apply(std::string_view line) {
     // Worked on a copy and swapped in whole, so that a refused line changes nothing.
     model::State next = impl_->s;
     bool structural = false;
-    if (auto e = model::applyLine(next, line, structural)) {
+    if (auto e = model::applyStatement(next, line, structural)) {
         e->line = 0;
         return e;
     }
@@ -73,7 +107,7 @@ bool Figure::has(std::string_view name) const {
 }
 
 std::int16_t Figure::command(std::string_view sentence) {
-    return model::runCommand(impl_->s, sentence);
+    return runCommand(impl_->s, sentence);
 }
 
 ViewWindow Figure::window() const {

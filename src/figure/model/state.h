@@ -107,28 +107,6 @@ struct State {
 // A new figure with the frame of coordinates and its origin and axes.
 State makeState();
 
-// The global scope, or a macro instance's scope (its parameters and its own objects, plus the
-// frame's origin and axes).
-class FigureScope : public lang::Scope {
-  public:
-    explicit FigureScope(const State& s) : s_(s) {}
-    std::optional<lang::Found> find(std::string_view name) const override;
-
-  private:
-    const State& s_;
-};
-
-class LocalScope : public lang::Scope {
-  public:
-    LocalScope(const State& s, const std::unordered_map<std::string, int>& local)
-        : s_(s), local_(local) {}
-    std::optional<lang::Found> find(std::string_view name) const override;
-
-  private:
-    const State& s_;
-    const std::unordered_map<std::string, int>& local_;
-};
-
 // Recomputes the order; an error names a cycle. Clears the drag's ready lists.
 Status rebuildOrder(State& s);
 // Appends a new object, which reads only older ones, at the end of the order.
@@ -143,12 +121,5 @@ const std::vector<int>& downstreamOf(State& s, int node);
 bool placeAt(State& s, int node, Vec target);
 DragResult drag(State& s, int node, Vec target);
 bool dependsOn(const State& s, int node, int on);
-
-// The three memo numbers of the frame of coordinates and back.
-void windowToMemo(const ViewWindow& w, double out[3]);
-std::optional<ViewWindow> memoToWindow(const double in[3]);
-
-// Number of memo parameters an object takes (0 if it cannot be memorised).
-int memoArity(const State& s, int node);
 
 }  // namespace figure::model
