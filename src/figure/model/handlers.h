@@ -4,6 +4,7 @@
 // one family of them.
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -57,6 +58,12 @@ Status applyBodyStatement(State& s, std::string_view raw, Target& t, bool& struc
 std::variant<Macro, Error> compileMacro(std::string name,
                                         const std::vector<std::pair<std::string, Type>>& params,
                                         std::string_view patternLine);
+// A parameter statement's words ("A point donné") and the type they give.
+struct MacroParameter {
+    std::string_view words;
+    Type type;
+};
+std::span<const MacroParameter> macroParameters();
 // The type of a parameter statement's words ("point donné"), if they are one.
 std::optional<Type> paramType(std::string_view words);
 // Tries a macro on parameters that stand alone, so that a fault in its body is reported at its

@@ -188,13 +188,18 @@ std::variant<Macro, Error> compileMacro(std::string name,
     return m;
 }
 
+std::span<const MacroParameter> macroParameters() {
+    static constexpr MacroParameter kParameters[] = {
+        {"point donné", Type::Point},     {"droite donnée", Type::Line},
+        {"segment donné", Type::Segment}, {"demi-droite donnée", Type::Ray},
+        {"cercle donné", Type::Circle},   {"nombre donné", Type::Number},
+    };
+    return kParameters;
+}
+
 std::optional<Type> paramType(std::string_view words) {
-    if (words == "point donné") return Type::Point;
-    if (words == "droite donnée") return Type::Line;
-    if (words == "segment donné") return Type::Segment;
-    if (words == "demi-droite donnée") return Type::Ray;
-    if (words == "cercle donné") return Type::Circle;
-    if (words == "nombre donné") return Type::Number;
+    for (const MacroParameter& p : macroParameters())
+        if (words == p.words) return p.type;
     return std::nullopt;
 }
 
