@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "figure/geom/geometry.h"
 #include "figure/lang/text.h"
-#include "figure/model/geometry.h"
 
 namespace figure::lang {
 
@@ -526,10 +526,6 @@ const Vec* pointOf(const std::vector<Value>& values, int i) {
     return p ? &p->p : nullptr;
 }
 
-bool equalNumbers(double a, double b) {
-    return std::abs(a - b) <= 1e-9 * std::max({1.0, std::abs(a), std::abs(b)});
-}
-
 Result truth(bool b) {
     return Result::number(b ? 1 : 0);
 }
@@ -630,15 +626,15 @@ Result Expr::eval(int index, const std::vector<Value>& values) const {
         case Op::Less:
             return truth(a.x < b.x);
         case Op::LessEqual:
-            return truth(a.x <= b.x || equalNumbers(a.x, b.x));
+            return truth(a.x <= b.x || geom::sameNumber(a.x, b.x));
         case Op::Greater:
             return truth(a.x > b.x);
         case Op::GreaterEqual:
-            return truth(a.x >= b.x || equalNumbers(a.x, b.x));
+            return truth(a.x >= b.x || geom::sameNumber(a.x, b.x));
         case Op::Equal:
-            return truth(equalNumbers(a.x, b.x));
+            return truth(geom::sameNumber(a.x, b.x));
         case Op::NotEqual:
-            return truth(!equalNumbers(a.x, b.x));
+            return truth(!geom::sameNumber(a.x, b.x));
         default:
             return {};
     }

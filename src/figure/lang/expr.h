@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "figure/lang/names.h"
-#include "figure/model/values.h"
+#include "figure/geom/values.h"
 
 namespace figure::lang {
 

@@ -7,7 +7,7 @@
 #include <limits>
 
 #include "figure/lang/text.h"
-#include "figure/model/geometry.h"
+#include "figure/geom/geometry.h"
 #include "figure/model/kinds.h"
 
 namespace figure::model {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <deque>
 
+#include "figure/geom/geometry.h"
 #include "figure/lang/text.h"
 #include "figure/model/kinds.h"
 #include "figure/model/memo.h"
@@ -34,8 +35,7 @@ std::int16_t runCommand(const model::State& s, std::string_view sentence) {
         const auto x = std::get<lang::ExprPtr>(a)->evaluate(s.values);
         const auto y = std::get<lang::ExprPtr>(b)->evaluate(s.values);
         if (x.kind != lang::Result::Number || y.kind != lang::Result::Number) return 2;
-        const double tol = 1e-9 * std::max({1.0, std::abs(x.x), std::abs(y.x)});
-        return std::abs(x.x - y.x) <= tol ? 0 : 1;
+        return geom::sameNumber(x.x, y.x) ? 0 : 1;
     }
     return -1;
 }

@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "figure/lang/text.h"
-#include "figure/model/geometry.h"
+#include "figure/geom/geometry.h"
 
 namespace figure::model {
 

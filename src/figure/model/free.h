@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "figure/model/values.h"
+#include "figure/geom/values.h"
 
 namespace figure::model {
 

@@ -5,7 +5,7 @@
 #include <numbers>
 
 #include "figure/lang/text.h"
-#include "figure/model/geometry.h"
+#include "figure/geom/geometry.h"
 
 namespace figure::model {
 

@@ -4,7 +4,7 @@
 #include <span>
 #include <string_view>
 
-#include "figure/model/values.h"
+#include "figure/geom/values.h"
 
 namespace figure::model {
 

@@ -12,7 +12,7 @@
 #include "figure/lang/pattern.h"
 #include "figure/model/figure.h"
 #include "figure/model/free.h"
-#include "figure/model/values.h"
+#include "figure/geom/values.h"
 
 namespace figure::model {
 

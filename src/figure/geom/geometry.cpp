@@ -1,4 +1,4 @@
-#include "figure/model/geometry.h"
+#include "figure/geom/geometry.h"
 
 #include <algorithm>
 #include <cmath>
@@ -22,10 +22,6 @@ double tolerance(Vec a, Vec b) {
     return kEpsilon * std::max({1.0, magnitude(a), magnitude(b)});
 }
 
-bool coincide(Vec a, Vec b) {
-    return !(dist(a, b) > tolerance(a, b));
-}
-
 std::optional<Vec> checked(Vec v) {
     return finite(v) ? std::optional<Vec>(v) : std::nullopt;
 }
@@ -35,7 +31,7 @@ Vec rot90(Vec v) {
 }
 
 std::optional<Vec> unit(Vec from, Vec to) {
-    if (!finite(from) || !finite(to) || coincide(from, to)) return std::nullopt;
+    if (!distinct(from, to)) return std::nullopt;
     const Vec d = sub(to, from);
     const double n = std::hypot(d.x, d.y);
     if (!std::isfinite(n) || n == 0) return std::nullopt;
@@ -101,14 +97,23 @@ double cross(Vec a, Vec b) {
     return a.x * b.y - a.y * b.x;
 }
 
-// Without the square root, since a drag tests this for every notation such as "(AB)" or "[PR]".
-bool distinct(Vec a, Vec b) {
-    if (!finite(a) || !finite(b)) return false;
+bool sameNumber(double a, double b) {
+    return std::abs(a - b) <= kSameNumber * std::max({1.0, std::abs(a), std::abs(b)});
+}
+
+// Squared, without the square root, since a drag tests this for every notation such as "(AB)"
+// or "[PR]"; beyond the squares' range, the distance itself.
+bool coincide(Vec a, Vec b) {
     const double dx = b.x - a.x;
     const double dy = b.y - a.y;
     const double tol = tolerance(a, b);
     const double d2 = dx * dx + dy * dy;
-    return std::isfinite(d2) && d2 > tol * tol;
+    if (std::isfinite(d2)) return !(d2 > tol * tol);
+    return !(dist(a, b) > tol);
+}
+
+bool distinct(Vec a, Vec b) {
+    return finite(a) && finite(b) && !coincide(a, b);
 }
 
 std::optional<LineValue> carrier(const Value& v) {
