@@ -46,14 +46,17 @@ struct Figure::Impl {
     model::State s;
 
     const model::Node* find(std::string_view name) const {
-        const auto it = s.names.find(std::string(name));
-        if (it == s.names.end()) return nullptr;
-        const model::Node& n = s.nodes[static_cast<size_t>(it->second)];
+        const int i = indexOf(name);
+        if (i < 0) return nullptr;
+        const model::Node& n = s.nodes[static_cast<size_t>(i)];
         return n.dead ? nullptr : &n;
     }
+    // A name of the figure, or an object inside a macro instance ("m1:P"), which is there to be
+    // read, never changed.
     int indexOf(std::string_view name) const {
-        const auto it = s.names.find(std::string(name));
-        return it == s.names.end() ? -1 : it->second;
+        if (const auto i = model::findGlobal(s, name)) return *i;
+        if (const auto i = model::findInInstance(s, name)) return *i;
+        return -1;
     }
 };
 
@@ -151,6 +154,7 @@ bool Figure::isDrawn(std::string_view name) const {
 DragResult Figure::drag(std::string_view name, Vec target) {
     const int i = impl_->indexOf(name);
     if (i < 0 || impl_->s.nodes[static_cast<size_t>(i)].dead) return DragResult::Unknown;
+    if (impl_->s.nodes[static_cast<size_t>(i)].parent >= 0) return DragResult::NotFree;
     return model::drag(impl_->s, i, target);
 }
 

@@ -88,7 +88,10 @@ std::string readSlot(char letter, std::string_view text, const lang::Scope& scop
             return {};
         }
         case 'L':
+            // A segment or a ray stands for its carrier line.
             if (wrapped(text, '(', ')')) return readThrough(text, Type::Line, scope, out);
+            if (wrapped(text, '[', ']')) return readThrough(text, Type::Segment, scope, out);
+            if (wrapped(text, '[', ')')) return readThrough(text, Type::Ray, scope, out);
             return readNamed(text, Type::Line, scope, out);
         case 'S':
             if (wrapped(text, '[', ']')) return readThrough(text, Type::Segment, scope, out);
