@@ -164,6 +164,7 @@ std::vector<Bad> badLines() {
         {"Options interdites: 2,x", "whole numbers"},
         {"d médiatrice du segment [AM1]", "depend on itself"},
         {"test = test+1", "depend on itself"},
+        {"A milieu du segment [IB]", "depend on itself"},
         {"I droite (AB)", "other objects use"},
         {"o point libre", "belongs to the frame"},
         {"m1 marque l'angle droit en I à la droite (IQ)", "\"IQ\" cannot be read as 2 names"},
@@ -213,6 +214,29 @@ TEST(GoodLines, AcceptedLinesDoChangeTheSnapshot) {
         Figure pristine = testing::load(kFigure);
         ASSERT_FALSE(f.apply(line)) << line;
         EXPECT_NE(snapshot(f), snapshot(pristine)) << line;
+    }
+}
+
+// A line applied at run time recomputes only what it touched: the figure is then as if the line
+// had ended its text.
+TEST(GoodLines, LeaveTheFigureAsReadingThemAtTheEndWould) {
+    for (const char* line : {
+             "Objet dessinable M, particularités: bleu",
+             "Paramètres pour Cm0: 0.1 0.1",
+             "B point de coordonnées (3, 0)",
+             "I milieu du segment [AM0]",  // now after M0 in the order
+             "test = 1",
+             "Le point M doit coller au point I",
+             "Objet libre M0, paramètres: 0.2, 0.3",
+             "Angles en degrés par défaut",
+             "m1 marque l'angle droit en I à la droite (IA)",
+             "Q milieu du segment [M0M]",
+             "Position de Roxy: Xmin: -3, Xmax: 3, Ymax: 2",
+         }) {
+        Figure f = testing::load(kFigure);
+        Figure read = testing::load(kFigure + line + "\n");
+        ASSERT_FALSE(f.apply(line)) << line;
+        EXPECT_EQ(snapshot(f), snapshot(read)) << line;
     }
 }
 

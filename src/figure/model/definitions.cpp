@@ -6,6 +6,7 @@
 #include "figure/lang/text.h"
 #include "figure/model/handlers.h"
 #include "figure/model/kinds.h"
+#include "figure/model/undo.h"
 
 namespace figure::model {
 
@@ -30,11 +31,12 @@ bool hasDependents(const State& s, int node) {
 }
 
 void killChildren(State& s, int instance) {
-    auto children = std::move(s.nodes[static_cast<size_t>(instance)].children);
-    s.nodes[static_cast<size_t>(instance)].children.clear();
+    Node& inst = edit(s, instance);
+    auto children = std::move(inst.children);
+    inst.children.clear();
     for (int c : children) {
         killChildren(s, c);
-        Node& child = s.nodes[static_cast<size_t>(c)];
+        Node& child = edit(s, c);
         child.dead = true;
         child.deps.clear();
         child.ops.clear();
@@ -63,7 +65,7 @@ std::variant<int, std::string> install(State& s, const Target& t, const std::str
     const std::optional<int> existing = findIn(s, t, name);
     fresh.parent = t.parent;
     if (existing) {
-        Node& old = s.nodes[static_cast<size_t>(*existing)];
+        Node& old = edit(s, *existing);
         if (old.special == Special::Builtin)
             return quote(name) + " belongs to the frame and cannot be redefined";
         if (old.type != fresh.type && hasDependents(s, *existing))
@@ -84,6 +86,8 @@ std::variant<int, std::string> install(State& s, const Target& t, const std::str
         computeDeps(fresh);
         old = std::move(fresh);
         structural = true;
+        if (s.undo) s.undo->redefined(*existing);
+        changedValue(s, *existing);
         return *existing;
     }
     const int index = static_cast<int>(s.nodes.size());
@@ -93,9 +97,10 @@ std::variant<int, std::string> install(State& s, const Target& t, const std::str
     s.values.emplace_back();
     if (t.local) {
         (*t.local)[name] = index;
-        s.nodes[static_cast<size_t>(t.parent)].children.push_back(index);
+        edit(s, t.parent).children.push_back(index);
     } else {
         s.names[name] = index;
+        if (s.undo) s.undo->addedName(name);
     }
     appendToOrder(s, index);
     return index;

@@ -8,6 +8,7 @@
 #include "figure/lang/text.h"
 #include "figure/model/handlers.h"
 #include "figure/model/memo.h"
+#include "figure/model/undo.h"
 
 namespace figure::model {
 
@@ -34,6 +35,8 @@ Status applyMagnet(State& s, std::string_view rest) {
     if (s.nodes[static_cast<size_t>(point)].free == FreeKind::None)
         return err(quote(p) + " is not a free point; only a free point can be held on another");
     if (point == target) return err("a point cannot be held on itself");
+    editSettings(s);
+    changedValue(s, point);
     auto it = std::find_if(s.magnets.begin(), s.magnets.end(),
                            [&](const Magnet& m) { return m.point == point; });
     if (it != s.magnets.end())
@@ -50,7 +53,7 @@ Status applyLocks(State& s, std::string_view list) {
         if (auto* e = std::get_if<std::string>(&f)) return err(*e);
         nodes.push_back(std::get<int>(f));
     }
-    for (int n : nodes) s.nodes[static_cast<size_t>(n)].locked = true;
+    for (int n : nodes) edit(s, n).locked = true;
     return std::nullopt;
 }
 
@@ -69,7 +72,7 @@ Status applyClip(State& s, std::string_view rest) {
         if (!n) return err("unknown name " + quote(item));
         nodes.push_back(*n);
     }
-    for (int n : nodes) s.nodes[static_cast<size_t>(n)].clip = *f;
+    for (int n : nodes) edit(s, n).clip = *f;
     return std::nullopt;
 }
 
@@ -80,7 +83,7 @@ Status applySubstitution(State& s, std::string_view rest) {
     const std::string_view name = trim(rest.substr(0, at));
     const auto n = findGlobal(s, name);
     if (!n) return err("unknown name " + quote(name));
-    Node& node = s.nodes[static_cast<size_t>(*n)];
+    Node& node = edit(s, *n);
     node.hasSubstitution = true;
     // One blank separates the colon from the text; any further blanks belong to the text
     // ("afficher:  H" shows a blank and H).
@@ -109,6 +112,7 @@ Status applyWindow(State& s, std::string_view rest) {
     if (!(*xmax > *xmin) || std::abs(*xmin) > kLargest || std::abs(*xmax) > kLargest ||
         std::abs(*ymax) > kLargest)
         return err("the window of Roxy needs Xmin < Xmax, within range");
+    editSettings(s);
     s.window = {*xmin, *xmax, *ymax};
     return std::nullopt;
 }
@@ -122,6 +126,7 @@ Status applyOptions(State& s, std::string_view list) {
             return err("options are whole numbers, not " + quote(item));
         options.push_back(static_cast<int>(*v));
     }
+    editSettings(s);
     s.forbiddenOptions = std::move(options);
     return std::nullopt;
 }
@@ -183,11 +188,14 @@ const std::vector<Directive> kDirectives = {
      }},
     {"Angles en degrés par défaut", Form::Whole,
      [](State& s, std::string_view, std::string_view, std::string_view) -> Status {
+         editSettings(s);
+         if (s.undo) s.undo->recomputeAll();
          s.degrees = true;
          return std::nullopt;
      }},
     {"Changement de cadrage interdit", Form::Whole,
      [](State& s, std::string_view, std::string_view, std::string_view) -> Status {
+         editSettings(s);
          s.framingLocked = true;
          return std::nullopt;
      }},

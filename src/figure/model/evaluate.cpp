@@ -6,9 +6,10 @@
 #include <cmath>
 #include <limits>
 
-#include "figure/lang/text.h"
 #include "figure/geom/geometry.h"
+#include "figure/lang/text.h"
 #include "figure/model/kinds.h"
+#include "figure/model/undo.h"
 
 namespace figure::model {
 
@@ -79,6 +80,18 @@ Status rebuildOrder(State& s) {
     return std::nullopt;
 }
 
+Status reorder(State& s, const std::vector<int>& redefined) {
+    for (int x : redefined)
+        for (int d : s.nodes[static_cast<size_t>(x)].deps)
+            if (s.rank[static_cast<size_t>(d)] >= s.rank[static_cast<size_t>(x)]) {
+                if (s.undo) s.undo->saveOrder();
+                return rebuildOrder(s);
+            }
+    // The order still holds; what follows each object may not.
+    ++s.structureVersion;
+    return std::nullopt;
+}
+
 void appendToOrder(State& s, int node) {
     s.rank.resize(s.nodes.size(), 0);
     s.rank[static_cast<size_t>(node)] = static_cast<int>(s.order.size());
@@ -133,8 +146,9 @@ const std::vector<int>& downstreamOf(State& s, int node) {
         reached[i] = 1;
         auto& list = s.downstream[i];
         list.clear();
-        for (int k : s.order) {
-            if (k == node) continue;
+        // Nothing before the object in the order can read it.
+        for (size_t r = static_cast<size_t>(s.rank[i]) + 1; r < s.order.size(); ++r) {
+            const int k = s.order[r];
             for (int d : s.nodes[static_cast<size_t>(k)].deps) {
                 if (reached[static_cast<size_t>(d)]) {
                     reached[static_cast<size_t>(k)] = 1;
@@ -195,6 +209,12 @@ class Settling {
         for (int k : s_.order) mark(k);
         low_ = 0;
     }
+    // The object itself and what follows it.
+    void markChanged(int node) {
+        mark(node);
+        low_ = std::min(low_, s_.rank[static_cast<size_t>(node)]);
+        for (int k : downstreamOf(s_, node)) mark(k);
+    }
     void markAfter(int node) {
         s_.stamp[static_cast<size_t>(node)] = gen_;
         const auto& list = downstreamOf(s_, node);
@@ -218,9 +238,9 @@ class Settling {
     // Held points in the order of the graph, so that a point held on another held point's
     // dependents sees it settled first. Only magnets whose point or target this settling
     // touched can have anything to do.
-    void magnets(int moved) {
+    void magnets(bool all) {
         for (const Magnet& m : s_.magnets) {
-            if (moved >= 0 && !touched(m.target) && !touched(m.point)) continue;
+            if (!all && !touched(m.target) && !touched(m.point)) continue;
             flush(std::max(s_.rank[static_cast<size_t>(m.target)],
                            s_.rank[static_cast<size_t>(m.point)]));
             const auto* q = std::get_if<PointValue>(&s_.values[static_cast<size_t>(m.target)]);
@@ -250,7 +270,15 @@ class Settling {
 void evaluateAll(State& s) {
     Settling settle(s);
     settle.markAll();
-    settle.magnets(-1);
+    settle.magnets(true);
+    settle.flushAll();
+}
+
+void evaluateChanged(State& s, const std::vector<int>& changed, size_t firstNew) {
+    Settling settle(s);
+    for (int k : changed) settle.markChanged(k);
+    for (size_t k = firstNew; k < s.nodes.size(); ++k) settle.markChanged(static_cast<int>(k));
+    settle.magnets(false);
     settle.flushAll();
 }
 
@@ -262,7 +290,7 @@ DragResult drag(State& s, int node, Vec target) {
     Settling settle(s);
     evaluate(s, node);
     settle.markAfter(node);
-    settle.magnets(node);
+    settle.magnets(false);
     settle.flushAll();
     return DragResult::Ok;
 }

@@ -11,6 +11,7 @@
 #include "figure/model/reader.h"
 #include "figure/model/scope.h"
 #include "figure/model/state.h"
+#include "figure/model/undo.h"
 
 namespace figure {
 
@@ -74,18 +75,18 @@ std::variant<Figure, Error> Figure::read(std::string_view text) {
 }
 
 Status Figure::apply(std::string_view line) {
-    // Worked on a copy and swapped in whole, so that a refused line changes nothing.
-    model::State next = impl_->s;
+    // Applied in place; the log undoes a refused statement, so that it changes nothing, and
+    // settles an accepted one by recomputing only what it touched.
+    model::UndoLog log(impl_->s);
     bool structural = false;
-    if (auto e = model::applyStatement(next, line, structural)) {
+    Status e = model::applyStatement(impl_->s, line, structural);
+    if (!e && structural) e = model::reorder(impl_->s, log.redefinedNodes());
+    if (e) {
+        log.undo();
         e->line = 0;
         return e;
     }
-    if (structural) {
-        if (auto e = model::rebuildOrder(next)) return e;
-    }
-    model::evaluateAll(next);
-    impl_->s = std::move(next);
+    log.commit();
     return std::nullopt;
 }
 

@@ -6,6 +6,7 @@
 
 #include "figure/lang/text.h"
 #include "figure/model/handlers.h"
+#include "figure/model/undo.h"
 
 namespace figure::model {
 
@@ -95,7 +96,7 @@ std::span<const LookWord> lookWords() {
 void refreshChildren(State& s, int instance) {
     const Node& inst = s.nodes[static_cast<size_t>(instance)];
     for (int c : inst.children) {
-        Node& child = s.nodes[static_cast<size_t>(c)];
+        Node& child = edit(s, c);
         child.style = inst.style;
         child.style.hidden = inst.style.hidden || child.macroHidden;
         child.style.nameHidden = true;
@@ -111,7 +112,7 @@ Status applyAttributes(State& s, const Target& t, std::string_view rest) {
     if (!node) return err("unknown name " + quote(name));
     auto st = readStyle(rest.substr(at + std::string_view(", particularités:").size()));
     if (auto* e = std::get_if<std::string>(&st)) return err(*e);
-    Node& n = s.nodes[static_cast<size_t>(*node)];
+    Node& n = edit(s, *node);
     if (t.local) {
         // Inside a macro only the hiding counts; the instance's look covers the rest.
         n.macroHidden = std::get<Style>(st).hidden;

@@ -7,6 +7,7 @@
 
 #include "figure/lang/text.h"
 #include "figure/model/handlers.h"
+#include "figure/model/undo.h"
 
 namespace figure::model {
 
@@ -103,7 +104,8 @@ Status applyFreeParams(State& s, std::string_view rest) {
     if (auto* e = std::get_if<std::string>(&nums)) return err(*e);
     const auto& v = std::get<std::vector<double>>(nums);
     if (auto e = checkParams(s, node, v.data(), v.size()); !e.empty()) return err(e);
-    Node& n = s.nodes[static_cast<size_t>(node)];
+    Node& n = edit(s, node);
+    changedValue(s, node);
     for (size_t i = 0; i < v.size(); ++i) n.param[i] = v[i];
     return std::nullopt;
 }
@@ -120,6 +122,7 @@ Status applyMemoList(State& s, std::string_view memoName, std::string_view list)
         if (auto* e = std::get_if<std::string>(&f)) return err(*e);
         objects.push_back(std::get<int>(f));
     }
+    editSettings(s);
     s.memo.name = std::string(memoName);
     s.memo.objects = std::move(objects);
     memoriseCurrent(s);
@@ -143,6 +146,7 @@ Status applyMemoParams(State& s, std::string_view memoName, std::string_view num
         if (auto e = checkParams(s, o, v.data() + at, k); !e.empty()) return err(e);
         at += k;
     }
+    editSettings(s);
     s.memo.params = v;
     noteArities(s);
     return std::nullopt;

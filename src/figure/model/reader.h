@@ -12,7 +12,8 @@ namespace figure::model {
 // Longest statement accepted; beyond it a statement is refused rather than parsed.
 inline constexpr size_t kLongestStatement = 4000;
 
-// Applies one statement to `s`. On error `s` may be half changed: callers undo what it changed.
+// Applies one statement to `s`. On error `s` may be half changed: a run-time statement is undone
+// by the log it was applied under (undo.h); a whole text fails whole.
 // `structural` is set when the definitions changed, so that the order must be rebuilt.
 Status applyStatement(State& s, std::string_view statement, bool& structural);
 

@@ -7,12 +7,12 @@
 #include <unordered_map>
 #include <vector>
 
+#include "figure/geom/values.h"
 #include "figure/lang/expr.h"
 #include "figure/lang/names.h"
 #include "figure/lang/pattern.h"
 #include "figure/model/figure.h"
 #include "figure/model/free.h"
-#include "figure/geom/values.h"
 
 namespace figure::model {
 
@@ -77,6 +77,8 @@ struct Memo {
     std::vector<double> params;
 };
 
+class UndoLog;
+
 struct State {
     std::vector<Node> nodes;
     std::vector<Value> values;
@@ -102,6 +104,10 @@ struct State {
     std::vector<char> pending;
     std::vector<std::uint32_t> stamp;
     std::uint32_t generation = 0;
+
+    // While a run-time statement is applied: what it changes, to undo or settle. Null while a
+    // whole text is read, which fails whole.
+    UndoLog* undo = nullptr;
 };
 
 // A new figure with the frame of coordinates and its origin and axes.
@@ -109,10 +115,16 @@ State makeState();
 
 // Recomputes the order; an error names a cycle. Clears the drag's ready lists.
 Status rebuildOrder(State& s);
+// After objects were defined anew: keeps the order when each still reads only objects before it,
+// else rebuilds it.
+Status reorder(State& s, const std::vector<int>& redefined);
 // Appends a new object, which reads only older ones, at the end of the order.
 void appendToOrder(State& s, int node);
 // Every value from the free parameters, then the magnetism.
 void evaluateAll(State& s);
+// The given objects, the objects appended from `firstNew` on and everything that follows them,
+// then the magnetism that they touch.
+void evaluateChanged(State& s, const std::vector<int>& changed, size_t firstNew);
 void evaluate(State& s, int node);
 // What depends on the object, in order (not the object itself).
 const std::vector<int>& downstreamOf(State& s, int node);
