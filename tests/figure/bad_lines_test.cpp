@@ -10,8 +10,8 @@
 namespace figure {
 namespace {
 
-const std::string kFigure = R"(Figure géométrique
-Début de [Marquer un angle droit]
+// The midpoint exercise, with a macro instance, a look and a display text besides.
+const std::string kFigure = testing::fixture("midpoint.fig") + R"(Début de [Marquer un angle droit]
 A point donné
 B point donné
 c cercle de centre A et de rayon 0.3
@@ -20,25 +20,8 @@ Q perpendiculaire à (AB) passant par P
 Description de l'interface
 m marque l'angle droit en A à la droite (AB)
 Fin de [Marquer un angle droit]
-Position de Roxy: Xmin: -6, Xmax: 4, Ymax: 6
-A point de coordonnées (-4, 0)
-B point de coordonnées (2, 0)
-I milieu du segment [AB]
-d médiatrice du segment [AB]
-c01 point de coordonnées (-8, 5.2)
-c02 point de coordonnées (5, -3)
-cad0 cadre de diagonale [c01c02]
-M0 point libre dans le cadre cad0
-   Objet libre M0, paramètres: 0.42054347026, 0.7516379936
-M1 projeté orthogonal de M0 sur d
-M2 image de M0 par la translation de vecteur µ(M0M1<0.04)vec(M0,M1) (unité de longueur Uoxy)
-M point libre
    Objet dessinable M, particularités: rouge, marque épaisse
-test = µ(MI<0.04) (unité de longueur Uoxy)
 m1 marque l'angle droit en I à la droite (IM)
-Le point M doit coller au point M2
-Cm0 (touche R) position mémorisée de M0
-   Paramètres pour Cm0: 0.5 0.5
 A la place de I, afficher: (milieu)
 )";
 
@@ -151,7 +134,7 @@ std::vector<Bad> badLines() {
         {"Objets libres bloqués: M,Q", "unknown name \"Q\""},
         {"Objets libres bloqués: I", "not a free object"},
         {"Objets libres bloqués: M, ,M0", "unknown name \"\""},
-        {"Paramètres pour Cm0: 1 2 3", "takes 2 numbers"},
+        {"Paramètres pour Cm0: 1 2 3", "takes 4 numbers"},
         {"Paramètres pour Cm1: 1 2", "no memo named \"Cm1\""},
         {"Paramètres pour Cm0: 0.5 x", "\"x\" is not a number"},
         {"Cm0 (touche R) position mémorisée de M, I", "not a free object"},
@@ -208,7 +191,7 @@ TEST(GoodLines, AcceptedLinesDoChangeTheSnapshot) {
     // The snapshot sees the changes it is meant to guard.
     for (const char* line :
          {"Objet dessinable M, particularités: bleu", "Objets libres bloqués: M0",
-          "Paramètres pour Cm0: 0.1 0.1", "A la place de I, afficher: I",
+          "Paramètres pour Cm0: 0.1 0.1 0.2 0.2", "A la place de I, afficher: I",
           "B point de coordonnées (3, 0)", "Le point M doit coller au point I"}) {
         Figure f = testing::load(kFigure);
         Figure pristine = testing::load(kFigure);
@@ -222,7 +205,7 @@ TEST(GoodLines, AcceptedLinesDoChangeTheSnapshot) {
 TEST(GoodLines, LeaveTheFigureAsReadingThemAtTheEndWould) {
     for (const char* line : {
              "Objet dessinable M, particularités: bleu",
-             "Paramètres pour Cm0: 0.1 0.1",
+             "Paramètres pour Cm0: 0.1 0.1 0.2 0.2",
              "B point de coordonnées (3, 0)",
              "I milieu du segment [AM0]",  // now after M0 in the order
              "test = 1",

@@ -15,30 +15,7 @@ using testing::near;
 
 // The midpoint exercise: M is held on M3, the snap of its driver M0 onto the perpendicular
 // bisector (M2) and then onto the midpoint I (M3).
-const std::string kMidpoint = R"(Figure géométrique
-Numéro de version: 2
-Position de Roxy: Xmin: -6.40115194088, Xmax: 3.59884805922, Ymax: 6.15567960959
-A point de coordonnées (-4, 0)
-B point de coordonnées (2, 0)
-I milieu du segment [AB]
-d médiatrice du segment [AB]
-c01 point de coordonnées (-8, 5.2)
-c02 point de coordonnées (5, -3)
-cad0 cadre de diagonale [c01c02]
-M0 point libre dans le cadre cad0
-   Objet libre M0, paramètres: 0.42054347026, 0.7516379936
-M1 projeté orthogonal de M0 sur d
-M2 image de M0 par la translation de vecteur µ(M0M1<0.04)vec(M0,M1) (unité de longueur Uoxy)
-M3 image de M2 par la translation de vecteur µ(M2I<0.04)vec(M2,I) (unité de longueur Uoxy)
-M point libre
-   Objet libre M, paramètres: -2.53293488658, 3.16343154754
-test = µ(MI<0.04) (unité de longueur Uoxy)
-tst1 = µ(MM1<0.04 et test=0) (unité de longueur Uoxy)
-I2 image de A par la translation de vecteur vec(A,I)/tst1
-Le point M doit coller au point M3
-Cm0 (touche R) position mémorisée de M, M0
-   Paramètres pour Cm0: -2.53293488658 3.16343154754 0.42054347026 0.7516379936
-)";
+const std::string kMidpoint = testing::fixture("midpoint.fig");
 
 TEST(FreePoints, AFramePointIsPlacedByFractionsFromTheMinCorner) {
     Figure f = load(kMidpoint);

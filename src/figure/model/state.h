@@ -10,7 +10,6 @@
 #include "figure/geom/values.h"
 #include "figure/lang/expr.h"
 #include "figure/lang/names.h"
-#include "figure/lang/pattern.h"
 #include "figure/model/figure.h"
 #include "figure/model/free.h"
 
