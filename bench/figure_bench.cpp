@@ -1,5 +1,6 @@
-// The engine's two speed goals on a figure of about 200 objects: reading its text (goal under
-// 1 ms) and one drag step with snapping, magnetism and recomputation (goal under 20 µs).
+// The engine's speed goals: on a figure of about 200 objects, reading its text (goal under 1 ms)
+// and one drag step with snapping, magnetism and recomputation (goal under 20 µs); on a
+// generated figure of 100 000 objects, one line sent at run time (goal under 1 ms).
 
 #include <benchmark/benchmark.h>
 
@@ -149,5 +150,45 @@ BENCHMARK(BM_FigureDragStep)
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(9)
     ->ReportAggregatesOnly(true);
+
+// 25 000 groups of four objects, each group built on the first point O and its own point.
+std::string hugeFigure() {
+    std::string t = "O point libre\n";
+    for (int k = 0; k < 25000; ++k) {
+        const std::string i = std::to_string(k);
+        t += "A" + i + " point de coordonnées (" + std::to_string(k % 100) + ", " +
+             std::to_string(k / 100) + ")\n";
+        t += "B" + i + " milieu du segment [A" + i + "O]\n";
+        t += "c" + i + " cercle de centre B" + i + " passant par A" + i + "\n";
+        t += "t" + i + " = A" + i + "B" + i + "\n";
+    }
+    return t;
+}
+
+// One run-time line, sent in turn with its alternative so that each one changes the figure: a
+// variable defined anew in the middle of the figure (one object and what reads it), a look, and
+// a line refused for an unknown name (which must leave the figure as it was).
+void BM_RunTimeLineOnHugeFigure(benchmark::State& state) {
+    static auto r = figure::Figure::read(hugeFigure());
+    auto* f = std::get_if<figure::Figure>(&r);
+    if (!f) {
+        state.SkipWithError(std::get<figure::Error>(r).message.c_str());
+        return;
+    }
+    static const char* const kLines[][2] = {
+        {"t12500 = A12500B12500+1", "t12500 = A12500B12500"},
+        {"Objet dessinable c12500, particularités: rouge",
+         "Objet dessinable c12500, particularités: bleu"},
+        {"Z milieu du segment [A12500W]", "Z milieu du segment [WA12500]"},
+    };
+    const auto& lines = kLines[state.range(0)];
+    bool second = false;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(f->apply(lines[second]));
+        second = !second;
+    }
+    state.counters["objects"] = objectCount(*f);
+}
+BENCHMARK(BM_RunTimeLineOnHugeFigure)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "figure/model/geometry.h"
+#include "figure/geom/geometry.h"
 
 #include <gtest/gtest.h>
 

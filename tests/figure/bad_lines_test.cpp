@@ -10,8 +10,8 @@
 namespace figure {
 namespace {
 
-const std::string kFigure = R"(Figure géométrique
-Début de [Marquer un angle droit]
+// The midpoint exercise, with a macro instance, a look and a display text besides.
+const std::string kFigure = testing::fixture("midpoint.fig") + R"(Début de [Marquer un angle droit]
 A point donné
 B point donné
 c cercle de centre A et de rayon 0.3
@@ -20,25 +20,8 @@ Q perpendiculaire à (AB) passant par P
 Description de l'interface
 m marque l'angle droit en A à la droite (AB)
 Fin de [Marquer un angle droit]
-Position de Roxy: Xmin: -6, Xmax: 4, Ymax: 6
-A point de coordonnées (-4, 0)
-B point de coordonnées (2, 0)
-I milieu du segment [AB]
-d médiatrice du segment [AB]
-c01 point de coordonnées (-8, 5.2)
-c02 point de coordonnées (5, -3)
-cad0 cadre de diagonale [c01c02]
-M0 point libre dans le cadre cad0
-   Objet libre M0, paramètres: 0.42054347026, 0.7516379936
-M1 projeté orthogonal de M0 sur d
-M2 image de M0 par la translation de vecteur µ(M0M1<0.04)vec(M0,M1) (unité de longueur Uoxy)
-M point libre
    Objet dessinable M, particularités: rouge, marque épaisse
-test = µ(MI<0.04) (unité de longueur Uoxy)
 m1 marque l'angle droit en I à la droite (IM)
-Le point M doit coller au point M2
-Cm0 (touche R) position mémorisée de M0
-   Paramètres pour Cm0: 0.5 0.5
 A la place de I, afficher: (milieu)
 )";
 
@@ -151,7 +134,7 @@ std::vector<Bad> badLines() {
         {"Objets libres bloqués: M,Q", "unknown name \"Q\""},
         {"Objets libres bloqués: I", "not a free object"},
         {"Objets libres bloqués: M, ,M0", "unknown name \"\""},
-        {"Paramètres pour Cm0: 1 2 3", "takes 2 numbers"},
+        {"Paramètres pour Cm0: 1 2 3", "takes 4 numbers"},
         {"Paramètres pour Cm1: 1 2", "no memo named \"Cm1\""},
         {"Paramètres pour Cm0: 0.5 x", "\"x\" is not a number"},
         {"Cm0 (touche R) position mémorisée de M, I", "not a free object"},
@@ -164,6 +147,7 @@ std::vector<Bad> badLines() {
         {"Options interdites: 2,x", "whole numbers"},
         {"d médiatrice du segment [AM1]", "depend on itself"},
         {"test = test+1", "depend on itself"},
+        {"A milieu du segment [IB]", "depend on itself"},
         {"I droite (AB)", "other objects use"},
         {"o point libre", "belongs to the frame"},
         {"m1 marque l'angle droit en I à la droite (IQ)", "\"IQ\" cannot be read as 2 names"},
@@ -207,12 +191,35 @@ TEST(GoodLines, AcceptedLinesDoChangeTheSnapshot) {
     // The snapshot sees the changes it is meant to guard.
     for (const char* line :
          {"Objet dessinable M, particularités: bleu", "Objets libres bloqués: M0",
-          "Paramètres pour Cm0: 0.1 0.1", "A la place de I, afficher: I",
+          "Paramètres pour Cm0: 0.1 0.1 0.2 0.2", "A la place de I, afficher: I",
           "B point de coordonnées (3, 0)", "Le point M doit coller au point I"}) {
         Figure f = testing::load(kFigure);
         Figure pristine = testing::load(kFigure);
         ASSERT_FALSE(f.apply(line)) << line;
         EXPECT_NE(snapshot(f), snapshot(pristine)) << line;
+    }
+}
+
+// A line applied at run time recomputes only what it touched: the figure is then as if the line
+// had ended its text.
+TEST(GoodLines, LeaveTheFigureAsReadingThemAtTheEndWould) {
+    for (const char* line : {
+             "Objet dessinable M, particularités: bleu",
+             "Paramètres pour Cm0: 0.1 0.1 0.2 0.2",
+             "B point de coordonnées (3, 0)",
+             "I milieu du segment [AM0]",  // now after M0 in the order
+             "test = 1",
+             "Le point M doit coller au point I",
+             "Objet libre M0, paramètres: 0.2, 0.3",
+             "Angles en degrés par défaut",
+             "m1 marque l'angle droit en I à la droite (IA)",
+             "Q milieu du segment [M0M]",
+             "Position de Roxy: Xmin: -3, Xmax: 3, Ymax: 2",
+         }) {
+        Figure f = testing::load(kFigure);
+        Figure read = testing::load(kFigure + line + "\n");
+        ASSERT_FALSE(f.apply(line)) << line;
+        EXPECT_EQ(snapshot(f), snapshot(read)) << line;
     }
 }
 

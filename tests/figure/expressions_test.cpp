@@ -52,6 +52,12 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Case{"AT", 5}, Case{"N0N'1", 3}, Case{"a06a03-1", 5}, Case{"M1B", 3},
                       Case{"2AT", 10}, Case{"4.5MN", 9}, Case{"dist(A,T)", 5}, Case{"xM", 1},
                       Case{"2xM+1", 3}, Case{"int(2ang1+0.5)/2", 30.5}, Case{"int(-0.5)", -1},
+                      // The floor takes no tolerance: 0.3/0.1 is a hair under 3.
+                      Case{"int(0.3/0.1)", 2}, Case{"int(0.3/0.1+0.5)", 3},
+                      // Equal numbers: within 1e-9, relative beyond 1.
+                      Case{"µ(1=1.0000000009)", 1}, Case{"µ(1=1.0000000011)", 0},
+                      Case{"µ(1000=1000.0000009)", 1}, Case{"µ(1000=1000.0000011)", 0},
+                      Case{"µ(1.0000000011<=1)", 0}, Case{"µ(1000.0000009<=1000)", 1},
                       Case{"min(170,max(50,ang1))", 50}, Case{"µ(AT<6)", 1}, Case{"µ(AT<5)", 0},
                       Case{"µ(AT<=5)", 1}, Case{"µ(AT>=5.0000001)", 0}, Case{"µ(AT=5)", 1},
                       Case{"µ(AT<4 et MN=2)", 0}, Case{"µ(AT<4 ou MN=2)", 1},

@@ -15,30 +15,7 @@ using testing::near;
 
 // The midpoint exercise: M is held on M3, the snap of its driver M0 onto the perpendicular
 // bisector (M2) and then onto the midpoint I (M3).
-const std::string kMidpoint = R"(Figure géométrique
-Numéro de version: 2
-Position de Roxy: Xmin: -6.40115194088, Xmax: 3.59884805922, Ymax: 6.15567960959
-A point de coordonnées (-4, 0)
-B point de coordonnées (2, 0)
-I milieu du segment [AB]
-d médiatrice du segment [AB]
-c01 point de coordonnées (-8, 5.2)
-c02 point de coordonnées (5, -3)
-cad0 cadre de diagonale [c01c02]
-M0 point libre dans le cadre cad0
-   Objet libre M0, paramètres: 0.42054347026, 0.7516379936
-M1 projeté orthogonal de M0 sur d
-M2 image de M0 par la translation de vecteur µ(M0M1<0.04)vec(M0,M1) (unité de longueur Uoxy)
-M3 image de M2 par la translation de vecteur µ(M2I<0.04)vec(M2,I) (unité de longueur Uoxy)
-M point libre
-   Objet libre M, paramètres: -2.53293488658, 3.16343154754
-test = µ(MI<0.04) (unité de longueur Uoxy)
-tst1 = µ(MM1<0.04 et test=0) (unité de longueur Uoxy)
-I2 image de A par la translation de vecteur vec(A,I)/tst1
-Le point M doit coller au point M3
-Cm0 (touche R) position mémorisée de M, M0
-   Paramètres pour Cm0: -2.53293488658 3.16343154754 0.42054347026 0.7516379936
-)";
+const std::string kMidpoint = testing::fixture("midpoint.fig");
 
 TEST(FreePoints, AFramePointIsPlacedByFractionsFromTheMinCorner) {
     Figure f = load(kMidpoint);
@@ -241,6 +218,46 @@ N0 point libre sur l'arc a
     EXPECT_TRUE(near(f.point("C"), {-1, 0}));
     f.drag("N0", {0, 3});  // above: the nearer end of the arc
     EXPECT_NEAR(f.point("N0")->y, 0, 1e-9);
+}
+
+// A point free on a ray: its parameter is its distance from the origin, in Roxy's unit, and
+// never negative.
+TEST(Paths, APointOnARayIsItsDistanceFromTheOriginAndStopsThere) {
+    Figure f = load(R"(P point de coordonnées (1, 1)
+Q point de coordonnées (4, 5)
+R point libre sur la demi-droite [PQ)
+S point libre sur la demi-droite [PQ)
+   Objet libre S, paramètre: 10
+Cm0 (touche R) position mémorisée de S
+)");
+    EXPECT_TRUE(near(f.point("R"), {1, 1}));  // the default is the origin
+    EXPECT_TRUE(near(f.point("S"), {7, 9}));  // 10 along (3, 4) / 5, beyond Q
+    // A drag stores the foot of the perpendicular, or the origin when that falls behind it.
+    EXPECT_EQ(f.drag("S", {4 + 4, 5 - 3}), DragResult::Ok);
+    EXPECT_TRUE(near(f.point("S"), {4, 5}));
+    f.drag("S", {-20, 3});
+    EXPECT_TRUE(near(f.point("S"), {1, 1}));
+    // The parameter follows its ray when the ray moves.
+    f.drag("S", {2.8, 3.4});
+    ASSERT_FALSE(f.apply("Q point de coordonnées (1, 3)"));
+    EXPECT_TRUE(near(f.point("S"), {1, 4}));
+    // The memo keeps one number, at least 0.
+    f.restoreMemo();
+    EXPECT_TRUE(near(f.point("S"), {1, 11}));
+    EXPECT_FALSE(f.apply("Paramètres pour Cm0: 2.5"));
+    f.restoreMemo();
+    EXPECT_TRUE(near(f.point("S"), {1, 3.5}));
+    const auto refused = f.apply("Paramètres pour Cm0: -0.5");
+    ASSERT_TRUE(refused);
+    EXPECT_NE(refused->message.find("at least 0"), std::string::npos) << refused->message;
+    EXPECT_TRUE(f.apply("   Objet libre S, paramètres: 1, 2"));
+    EXPECT_TRUE(f.apply("   Objet libre S, paramètre: -1"));
+    ASSERT_FALSE(f.apply("   Objet libre S, paramètre: 0.5"));
+    EXPECT_TRUE(near(f.point("S"), {1, 1.5}));
+    // A ray whose ends coincide leaves its point undefined.
+    ASSERT_FALSE(f.apply("Q point de coordonnées (1, 1)"));
+    EXPECT_FALSE(f.point("S"));
+    EXPECT_FALSE(f.isDrawn("S"));
 }
 
 TEST(RunTime, AVariableDefinedAgainBecomesThatConstant) {

@@ -5,6 +5,9 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 #include "figure/model/figure.h"
@@ -19,6 +22,17 @@ inline Figure load(const std::string& text) {
         return std::move(std::get<Figure>(empty));
     }
     return std::move(std::get<Figure>(r));
+}
+
+// A figure text of tests/figure, shared by the tests of several areas.
+inline std::string fixture(const std::string& name) {
+    const char* env = std::getenv("TRIVELLE_SOURCE_DIR");
+    const std::string root = env ? env : TRIVELLE_SOURCE_ROOT;
+    std::ifstream in(root + "/tests/figure/" + name, std::ios::binary);
+    if (!in) ADD_FAILURE() << "no fixture " << name;
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
 }
 
 inline std::string readError(const std::string& text) {

@@ -152,6 +152,15 @@ INSTANTIATE_TEST_SUITE_P(
         Row{"X image de B par la symétrie de centre A", Want::Point, -4, 0},
         Row{"X image de D par la symétrie d'axe (AB)", Want::Point, 4, -4},
         Row{"X image de D par la symétrie d'axe (AZ)", Want::Undefined},
+        // Wherever a line is expected, a segment or a ray stands for its carrier.
+        Row{"X image de C par la symétrie d'axe [AB]", Want::Point, 0, -3},
+        Row{"X image de C par la symétrie d'axe [AD)", Want::Point, 3, 0},
+        Row{"segment [BD]\nX image de C par la symétrie d'axe [BD]", Want::Point, 8, 3},
+        Row{"X projeté orthogonal de C sur [BD]", Want::Point, 4, 3},
+        Row{"X point d'intersection des droites [AD) et [BC]", Want::Point, 12.0 / 7, 12.0 / 7},
+        Row{"X perpendiculaire à [AB] passant par D", Want::Line, 4, 4, 4, 0},
+        Row{"X point libre sur la droite [BD]", Want::Point, 4, 0},
+        Row{"X image de C par la symétrie d'axe [AZ]", Want::Undefined},
         Row{"X image de B dans la similitude (centre A angle 90 (degré) rapport 0.5)", Want::Point,
             0, 2},
         Row{"X image de B dans la similitude (centre A angle 180 rapport 2)", Want::Point, -8, 0},
@@ -207,6 +216,8 @@ INSTANTIATE_TEST_SUITE_P(
         Row{"X point libre sur le segment [AZ]", Want::Undefined},
         Row{"X point libre sur la droite (AB)", Want::Point, 0, 0},
         Row{"X point libre sur le cercle c", Want::Point, 2, 0},
+        Row{"X point libre sur la demi-droite [BD)", Want::Point, 4, 0},
+        Row{"X point libre sur la demi-droite [ZA)", Want::Undefined},
         Row{"X point libre dans le cadre cd", Want::Point, 2, 1.5},
         Row{"X point libre", Want::Point, 0, 0}));
 

@@ -162,10 +162,20 @@ TEST(Reader, TheReferencesExampleReadsAndWorks) {
     EXPECT_FALSE(f.moveChangesDrawing("M"));
     ASSERT_FALSE(f.driversOf("M").empty());
     EXPECT_EQ(f.driversOf("M").front(), "M0");
+    EXPECT_TRUE(f.has("t1:I"));
+    EXPECT_FALSE(f.point("t1:I"));  // the instance is undefined
     f.drag("M0", {0.02, 0.01});
     EXPECT_EQ(f.number("test"), 1);
     EXPECT_TRUE(f.isDrawn("t1"));
     EXPECT_TRUE(testing::near(f.point("M"), {0, 0}));
+    // The instance's objects are named t1: and their own name, to be read, not changed.
+    EXPECT_TRUE(testing::near(f.point("t1:I"), {-1.5, 0}));
+    EXPECT_TRUE(f.isDrawn("t1:d"));
+    EXPECT_FALSE(f.isDrawn("t1:c"));
+    EXPECT_FALSE(f.has("t1:J"));
+    EXPECT_FALSE(f.has("t2:I"));
+    EXPECT_EQ(f.drag("t1:I", {1, 1}), DragResult::NotFree);
+    EXPECT_TRUE(f.apply("J milieu du segment [At1:I]"));
 }
 
 }  // namespace

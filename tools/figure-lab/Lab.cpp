@@ -107,13 +107,10 @@ std::variant<Lab, figure::Error> Lab::fromText(std::string_view text) {
     return Lab(std::move(std::get<figure::Figure>(read)));
 }
 
-std::variant<std::string, std::string> Lab::activityText(int activity) {
+FigureSource Lab::activityText(int activity) {
     std::string_view text = activities::activityFigureText(activity);
-    if (text.empty()) {
-        return std::variant<std::string, std::string>(
-            std::in_place_index<1>, "activity " + std::to_string(activity) + " has no figure text");
-    }
-    return std::variant<std::string, std::string>(std::in_place_index<0>, std::string(text));
+    if (text.empty()) return {{}, "activity " + std::to_string(activity) + " has no figure text"};
+    return {std::string(text), {}};
 }
 
 std::optional<std::string> Lab::run(std::string_view line) {

@@ -15,6 +15,13 @@
 
 namespace figurelab {
 
+// A figure text, or the message that says why it could not be had.
+struct FigureSource {
+    std::string text;
+    std::string error;  // empty when `text` is the figure
+    bool ok() const { return error.empty(); }
+};
+
 // figure-lab's commands that need the figure view: label, mouse, pick, key Tab and the arrows,
 // view, render. LabView.cpp implements them on Qt; LabNoView.cpp refuses them.
 class ViewCommands {
@@ -40,8 +47,8 @@ class ViewCommands {
 class Lab {
   public:
     static std::variant<Lab, figure::Error> fromText(std::string_view text);
-    // The figure text of an activity, or an error message when it has none.
-    static std::variant<std::string, std::string> activityText(int activity);
+    // The figure text of an activity, or why there is none.
+    static FigureSource activityText(int activity);
 
     Lab(Lab&&) noexcept;
     Lab& operator=(Lab&&) noexcept;

@@ -33,22 +33,18 @@ std::string_view trimmed(std::string_view s) {
     return s;
 }
 
-std::variant<std::string, std::string> figureText(std::string_view source,
-                                                  const std::filesystem::path& base) {
-    using Result = std::variant<std::string, std::string>;
+FigureSource figureText(std::string_view source, const std::filesystem::path& base) {
     if (source.starts_with("activity ")) {
         auto n = parseNumber(trimmed(source.substr(9)));
-        if (!n || *n != std::floor(*n)) {
-            return Result(std::in_place_index<1>, "bad activity number");
-        }
+        if (!n || *n != std::floor(*n)) return {{}, "bad activity number"};
         return Lab::activityText(static_cast<int>(*n));
     }
     const std::filesystem::path path = base / std::filesystem::path(std::string(source));
     std::ifstream in(path, std::ios::binary);
-    if (!in) return Result(std::in_place_index<1>, "cannot open " + path.string());
+    if (!in) return {{}, "cannot open " + path.string()};
     std::ostringstream content;
     content << in.rdbuf();
-    return Result(std::in_place_index<0>, content.str());
+    return {content.str(), {}};
 }
 
 }  // namespace
@@ -119,8 +115,8 @@ std::optional<ScenarioFailure> runScenario(std::string_view text,
                                                    ")"};
             }
             auto source = figureText(trimmed(line.substr(7)), baseDirectory);
-            if (source.index() == 1) return ScenarioFailure{number, std::get<1>(source)};
-            auto made = Lab::fromText(std::get<0>(source));
+            if (!source.ok()) return ScenarioFailure{number, source.error};
+            auto made = Lab::fromText(source.text);
             if (auto* e = std::get_if<figure::Error>(&made)) {
                 return ScenarioFailure{
                     number, "figure line " + std::to_string(e->line) + ": " + e->message};

@@ -58,11 +58,11 @@ int main(int argc, char** argv) {
             return 1;
         }
         auto found = figurelab::Lab::activityText(static_cast<int>(*n));
-        if (found.index() == 1) {
-            std::fprintf(stderr, "error: %s\n", std::get<1>(found).c_str());
+        if (!found.ok()) {
+            std::fprintf(stderr, "error: %s\n", found.error.c_str());
             return 1;
         }
-        text = std::get<0>(found);
+        text = std::move(found.text);
     } else if (argc == 2) {
         std::ifstream in(argv[1], std::ios::binary);
         if (!in) {

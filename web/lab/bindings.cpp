@@ -38,12 +38,12 @@ class NodeLab {
 
 // The figure text of activity n, or null with the reason in `error` of the result.
 val activityText(int n) {
-    auto found = figurelab::Lab::activityText(n);
+    const figurelab::FigureSource found = figurelab::Lab::activityText(n);
     val out = val::object();
-    if (found.index() == 0) {
-        out.set("text", std::get<0>(found));
+    if (found.ok()) {
+        out.set("text", found.text);
     } else {
-        out.set("error", std::get<1>(found));
+        out.set("error", found.error);
     }
     return out;
 }

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "figure/geom/geometry.h"
 #include "figure/lang/text.h"
-#include "figure/model/geometry.h"
 
 namespace figure::lang {
 
@@ -134,7 +134,22 @@ bool isWord(const Token& t, std::string_view w) {
     return t.kind == Token::Ident && t.text == w;
 }
 
+// vec and dist take points (vec also one vector's name); the others numbers.
+constexpr ExpressionFunction kFunctions[] = {
+    {"vec", 1, 2, Expr::Op::VectorAB},
+    {"dist", 2, 2, Expr::Op::Distance},
+    {"int", 1, 1, Expr::Op::Int},
+    {"min", 1, ExpressionFunction::kMany, Expr::Op::Min},
+    {"max", 1, ExpressionFunction::kMany, Expr::Op::Max},
+    {"abs", 1, 1, Expr::Op::Abs},
+    {"sqrt", 1, 1, Expr::Op::Sqrt},
+};
+
 }  // namespace
+
+std::span<const ExpressionFunction> expressionFunctions() {
+    return kFunctions;
+}
 
 class ExprParser {
   public:
@@ -329,18 +344,18 @@ class ExprParser {
         return s.indices[0];
     }
 
-    int parseFunction(std::string_view name) {
+    int parseFunction(const ExpressionFunction& f) {
         next();  // the name
         next();  // "("
-        if (name == "vec") {
+        if (f.op == Expr::Op::VectorAB) {
             const Token first = peek();
             if (first.kind == Token::Ident && toks_[pos_ + 1].kind == Token::Close) {
                 next();
                 next();
                 const std::string full = "vec(" + std::string(first.text) + ")";
-                if (const auto f = scope_.find(full); f && f->type == Type::Vector) {
+                if (const auto named = scope_.find(full); named && named->type == Type::Vector) {
                     Expr::Node n{Expr::Op::VectorRef};
-                    n.a = f->index;
+                    n.a = named->index;
                     n.vector = true;
                     return add(std::move(n));
                 }
@@ -361,7 +376,7 @@ class ExprParser {
             n.vector = true;
             return add(std::move(n));
         }
-        if (name == "dist") {
+        if (f.op == Expr::Op::Distance) {
             const int a = pointArg();
             if (failed() || !expect(Token::Comma, "\",\"")) return 0;
             const int b = pointArg();
@@ -383,14 +398,9 @@ class ExprParser {
             break;
         }
         if (failed()) return 0;
-        const bool oneArg = name == "int" || name == "abs" || name == "sqrt";
-        if (oneArg && args.size() != 1)
-            return fail(quote(name) + " takes one argument in " + quote(whole_));
-        Expr::Node n{name == "int"    ? Expr::Op::Int
-                     : name == "abs"  ? Expr::Op::Abs
-                     : name == "sqrt" ? Expr::Op::Sqrt
-                     : name == "min"  ? Expr::Op::Min
-                                      : Expr::Op::Max};
+        if (f.most == 1 && args.size() != 1)
+            return fail(quote(f.name) + " takes one argument in " + quote(whole_));
+        Expr::Node n{f.op};
         n.a = args[0];
         n.more.assign(args.begin() + 1, args.end());
         return add(std::move(n));
@@ -429,11 +439,9 @@ class ExprParser {
             }
             case Token::Ident: {
                 const bool call = toks_[pos_ + 1].kind == Token::Open;
-                static constexpr std::string_view kFunctions[] = {"vec", "dist", "int", "min",
-                                                                  "max", "abs",  "sqrt"};
-                if (call && std::find(std::begin(kFunctions), std::end(kFunctions), t.text) !=
-                                std::end(kFunctions))
-                    return parseFunction(t.text);
+                if (call)
+                    for (const ExpressionFunction& f : kFunctions)
+                        if (f.name == t.text) return parseFunction(f);
                 next();
                 return name(t.text);
             }
@@ -516,10 +524,6 @@ namespace {
 const Vec* pointOf(const std::vector<Value>& values, int i) {
     const auto* p = std::get_if<PointValue>(&values[static_cast<size_t>(i)]);
     return p ? &p->p : nullptr;
-}
-
-bool equalNumbers(double a, double b) {
-    return std::abs(a - b) <= 1e-9 * std::max({1.0, std::abs(a), std::abs(b)});
 }
 
 Result truth(bool b) {
@@ -622,15 +626,15 @@ Result Expr::eval(int index, const std::vector<Value>& values) const {
         case Op::Less:
             return truth(a.x < b.x);
         case Op::LessEqual:
-            return truth(a.x <= b.x || equalNumbers(a.x, b.x));
+            return truth(a.x <= b.x || geom::sameNumber(a.x, b.x));
         case Op::Greater:
             return truth(a.x > b.x);
         case Op::GreaterEqual:
-            return truth(a.x >= b.x || equalNumbers(a.x, b.x));
+            return truth(a.x >= b.x || geom::sameNumber(a.x, b.x));
         case Op::Equal:
-            return truth(equalNumbers(a.x, b.x));
+            return truth(geom::sameNumber(a.x, b.x));
         case Op::NotEqual:
-            return truth(!equalNumbers(a.x, b.x));
+            return truth(!geom::sameNumber(a.x, b.x));
         default:
             return {};
     }

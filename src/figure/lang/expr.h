@@ -5,13 +5,14 @@
 // "max", "dist". Names are resolved when the expression is read, against the names in scope.
 
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <variant>
 #include <vector>
 
 #include "figure/lang/names.h"
-#include "figure/model/values.h"
+#include "figure/geom/values.h"
 
 namespace figure::lang {
 
@@ -76,6 +77,15 @@ class Expr {
 };
 
 using ExprPtr = std::shared_ptr<const Expr>;
+
+// A function of the language: its name, how many arguments it takes, the operation it becomes.
+struct ExpressionFunction {
+    static constexpr int kMany = 1 << 16;
+    std::string_view name;
+    int fewest, most;
+    Expr::Op op;
+};
+std::span<const ExpressionFunction> expressionFunctions();
 
 // A number expression (want Vector false) or a vector expression; the unit suffix may end it.
 // On error, the message says what could not be read.

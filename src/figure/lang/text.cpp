@@ -23,13 +23,6 @@ std::string_view trim(std::string_view s) {
     return s;
 }
 
-bool startsWith(std::string_view s, std::string_view prefix) {
-    return s.starts_with(prefix);
-}
-bool endsWith(std::string_view s, std::string_view suffix) {
-    return s.ends_with(suffix);
-}
-
 bool consume(std::string_view& s, std::string_view prefix) {
     if (!s.starts_with(prefix)) return false;
     s.remove_prefix(prefix.size());

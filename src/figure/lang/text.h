@@ -10,8 +10,6 @@ namespace figure::lang {
 
 std::string_view trim(std::string_view s);
 std::string_view trimLeft(std::string_view s);
-bool startsWith(std::string_view s, std::string_view prefix);
-bool endsWith(std::string_view s, std::string_view suffix);
 // Removes `prefix` from the front of s; false when s does not start with it.
 bool consume(std::string_view& s, std::string_view prefix);
 

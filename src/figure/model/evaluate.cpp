@@ -6,9 +6,10 @@
 #include <cmath>
 #include <limits>
 
+#include "figure/geom/geometry.h"
 #include "figure/lang/text.h"
-#include "figure/model/geometry.h"
 #include "figure/model/kinds.h"
+#include "figure/model/undo.h"
 
 namespace figure::model {
 
@@ -29,23 +30,6 @@ State makeState() {
     builtin("ox", Type::Line, LineValue{{0, 0}, {1, 0}});
     builtin("oy", Type::Line, LineValue{{0, 0}, {0, 1}});
     return s;
-}
-
-std::optional<lang::Found> FigureScope::find(std::string_view name) const {
-    const auto it = s_.names.find(std::string(name));
-    if (it == s_.names.end()) return std::nullopt;
-    return lang::Found{it->second, s_.nodes[static_cast<size_t>(it->second)].type};
-}
-
-std::optional<lang::Found> LocalScope::find(std::string_view name) const {
-    if (const auto it = local_.find(std::string(name)); it != local_.end())
-        return lang::Found{it->second, s_.nodes[static_cast<size_t>(it->second)].type};
-    // A macro sees the frame's origin and axes besides its own names.
-    if (const auto it = s_.names.find(std::string(name));
-        it != s_.names.end() &&
-        s_.nodes[static_cast<size_t>(it->second)].special == Special::Builtin)
-        return lang::Found{it->second, s_.nodes[static_cast<size_t>(it->second)].type};
-    return std::nullopt;
 }
 
 Status rebuildOrder(State& s) {
@@ -93,6 +77,18 @@ Status rebuildOrder(State& s) {
     s.downstreamVersion.assign(n, 0);
     s.pending.assign(n, 0);
     s.stamp.assign(n, 0);
+    return std::nullopt;
+}
+
+Status reorder(State& s, const std::vector<int>& redefined) {
+    for (int x : redefined)
+        for (int d : s.nodes[static_cast<size_t>(x)].deps)
+            if (s.rank[static_cast<size_t>(d)] >= s.rank[static_cast<size_t>(x)]) {
+                if (s.undo) s.undo->saveOrder();
+                return rebuildOrder(s);
+            }
+    // The order still holds; what follows each object may not.
+    ++s.structureVersion;
     return std::nullopt;
 }
 
@@ -150,8 +146,9 @@ const std::vector<int>& downstreamOf(State& s, int node) {
         reached[i] = 1;
         auto& list = s.downstream[i];
         list.clear();
-        for (int k : s.order) {
-            if (k == node) continue;
+        // Nothing before the object in the order can read it.
+        for (size_t r = static_cast<size_t>(s.rank[i]) + 1; r < s.order.size(); ++r) {
+            const int k = s.order[r];
             for (int d : s.nodes[static_cast<size_t>(k)].deps) {
                 if (reached[static_cast<size_t>(d)]) {
                     reached[static_cast<size_t>(k)] = 1;
@@ -186,54 +183,8 @@ bool dependsOn(const State& s, int node, int on) {
 bool placeAt(State& s, int index, Vec target) {
     Node& n = s.nodes[static_cast<size_t>(index)];
     if (!geom::finite(target)) return false;
-    if (n.free == FreeKind::Plane) {
-        n.param[0] = target.x;
-        n.param[1] = target.y;
-        return true;
-    }
-    if (n.ops.empty()) return false;
-    const Value path = operandValue(n.ops[0], s.values);
-    switch (n.free) {
-        case FreeKind::Frame:
-            if (const auto* f = std::get_if<FrameValue>(&path)) {
-                const Vec p = geom::frameParameters(*f, target);
-                n.param[0] = p.x;
-                n.param[1] = p.y;
-                return true;
-            }
-            return false;
-        case FreeKind::Segment:
-            if (const auto* seg = std::get_if<SegmentValue>(&path)) {
-                n.param[0] = geom::segmentParameter(*seg, target);
-                return true;
-            }
-            return false;
-        case FreeKind::Line: {
-            std::optional<LineValue> d;
-            if (const auto* l = std::get_if<LineValue>(&path)) d = *l;
-            if (const auto* seg = std::get_if<SegmentValue>(&path))
-                d = geom::lineThrough(seg->a, seg->b);
-            if (const auto* r = std::get_if<RayValue>(&path))
-                d = geom::lineThrough(r->origin, r->through);
-            if (!d) return false;
-            n.param[0] = geom::lineParameter(*d, target);
-            return true;
-        }
-        case FreeKind::Circle:
-            if (const auto* c = std::get_if<CircleValue>(&path)) {
-                n.param[0] = geom::circleParameter(*c, target);
-                return true;
-            }
-            return false;
-        case FreeKind::Arc:
-            if (const auto* a = std::get_if<ArcValue>(&path)) {
-                n.param[0] = geom::arcParameter(*a, target);
-                return true;
-            }
-            return false;
-        default:
-            return false;
-    }
+    const Value path = n.ops.empty() ? Value{} : operandValue(n.ops[0], s.values);
+    return describe(n.free).parameters(path, target, n.param);
 }
 
 namespace {
@@ -258,6 +209,12 @@ class Settling {
         for (int k : s_.order) mark(k);
         low_ = 0;
     }
+    // The object itself and what follows it.
+    void markChanged(int node) {
+        mark(node);
+        low_ = std::min(low_, s_.rank[static_cast<size_t>(node)]);
+        for (int k : downstreamOf(s_, node)) mark(k);
+    }
     void markAfter(int node) {
         s_.stamp[static_cast<size_t>(node)] = gen_;
         const auto& list = downstreamOf(s_, node);
@@ -281,9 +238,9 @@ class Settling {
     // Held points in the order of the graph, so that a point held on another held point's
     // dependents sees it settled first. Only magnets whose point or target this settling
     // touched can have anything to do.
-    void magnets(int moved) {
+    void magnets(bool all) {
         for (const Magnet& m : s_.magnets) {
-            if (moved >= 0 && !touched(m.target) && !touched(m.point)) continue;
+            if (!all && !touched(m.target) && !touched(m.point)) continue;
             flush(std::max(s_.rank[static_cast<size_t>(m.target)],
                            s_.rank[static_cast<size_t>(m.point)]));
             const auto* q = std::get_if<PointValue>(&s_.values[static_cast<size_t>(m.target)]);
@@ -313,7 +270,15 @@ class Settling {
 void evaluateAll(State& s) {
     Settling settle(s);
     settle.markAll();
-    settle.magnets(-1);
+    settle.magnets(true);
+    settle.flushAll();
+}
+
+void evaluateChanged(State& s, const std::vector<int>& changed, size_t firstNew) {
+    Settling settle(s);
+    for (int k : changed) settle.markChanged(k);
+    for (size_t k = firstNew; k < s.nodes.size(); ++k) settle.markChanged(static_cast<int>(k));
+    settle.magnets(false);
     settle.flushAll();
 }
 
@@ -325,42 +290,9 @@ DragResult drag(State& s, int node, Vec target) {
     Settling settle(s);
     evaluate(s, node);
     settle.markAfter(node);
-    settle.magnets(node);
+    settle.magnets(false);
     settle.flushAll();
     return DragResult::Ok;
-}
-
-void windowToMemo(const ViewWindow& w, double out[3]) {
-    const double k = 200 / (w.xmax - w.xmin);
-    out[0] = k;
-    out[1] = -k * (w.xmin + w.xmax) / 2;
-    out[2] = k * w.ymax - 100;
-}
-
-std::optional<ViewWindow> memoToWindow(const double in[3]) {
-    const double k = in[0];
-    if (!std::isfinite(k) || !(k > 0) || !std::isfinite(in[1]) || !std::isfinite(in[2]))
-        return std::nullopt;
-    const double centre = -in[1] / k;
-    const double half = 100 / k;
-    ViewWindow w{centre - half, centre + half, (in[2] + 100) / k};
-    if (!std::isfinite(w.xmin) || !std::isfinite(w.xmax) || !std::isfinite(w.ymax) ||
-        !(w.xmax > w.xmin))
-        return std::nullopt;
-    return w;
-}
-
-int memoArity(const State& s, int node) {
-    if (node == s.coords) return 3;
-    switch (s.nodes[static_cast<size_t>(node)].free) {
-        case FreeKind::Plane:
-        case FreeKind::Frame:
-            return 2;
-        case FreeKind::None:
-            return 0;
-        default:
-            return 1;
-    }
 }
 
 }  // namespace figure::model

@@ -1,25 +1,63 @@
 #include "figure/model/figure.h"
 
+#include <algorithm>
+#include <cmath>
 #include <deque>
 
+#include "figure/geom/geometry.h"
+#include "figure/lang/text.h"
 #include "figure/model/kinds.h"
-#include "figure/model/lines.h"
+#include "figure/model/memo.h"
+#include "figure/model/reader.h"
+#include "figure/model/scope.h"
 #include "figure/model/state.h"
+#include "figure/model/undo.h"
 
 namespace figure {
+
+namespace {
+
+using lang::consume;
+using lang::trim;
+
+// "Teste égalité des valeurs de X et Y": 0 equal, 1 not equal, 2 a value undefined, -1 not
+// understood.
+std::int16_t runCommand(const model::State& s, std::string_view sentence) {
+    std::string_view rest = trim(sentence);
+    if (!consume(rest, "Teste égalité des valeurs de ")) return -1;
+    model::FigureScope scope(s);
+    // The " et " that parts the two may also be inside the first expression's condition.
+    for (size_t at = rest.find(" et "); at != std::string_view::npos;
+         at = rest.find(" et ", at + 1)) {
+        auto a = lang::parseExpression(rest.substr(0, at), scope, false);
+        auto b = lang::parseExpression(rest.substr(at + 4), scope, false);
+        if (!std::holds_alternative<lang::ExprPtr>(a) || !std::holds_alternative<lang::ExprPtr>(b))
+            continue;
+        const auto x = std::get<lang::ExprPtr>(a)->evaluate(s.values);
+        const auto y = std::get<lang::ExprPtr>(b)->evaluate(s.values);
+        if (x.kind != lang::Result::Number || y.kind != lang::Result::Number) return 2;
+        return geom::sameNumber(x.x, y.x) ? 0 : 1;
+    }
+    return -1;
+}
+
+}  // namespace
 
 struct Figure::Impl {
     model::State s;
 
     const model::Node* find(std::string_view name) const {
-        const auto it = s.names.find(std::string(name));
-        if (it == s.names.end()) return nullptr;
-        const model::Node& n = s.nodes[static_cast<size_t>(it->second)];
+        const int i = indexOf(name);
+        if (i < 0) return nullptr;
+        const model::Node& n = s.nodes[static_cast<size_t>(i)];
         return n.dead ? nullptr : &n;
     }
+    // A name of the figure, or an object inside a macro instance ("m1:P"), which is there to be
+    // read, never changed.
     int indexOf(std::string_view name) const {
-        const auto it = s.names.find(std::string(name));
-        return it == s.names.end() ? -1 : it->second;
+        if (const auto i = model::findGlobal(s, name)) return *i;
+        if (const auto i = model::findInInstance(s, name)) return *i;
+        return -1;
     }
 };
 
@@ -37,18 +75,18 @@ std::variant<Figure, Error> Figure::read(std::string_view text) {
 }
 
 Status Figure::apply(std::string_view line) {
-    // Worked on a copy and swapped in whole, so that a refused line changes nothing.
-    model::State next = impl_->s;
+    // Applied in place; the log undoes a refused statement, so that it changes nothing, and
+    // settles an accepted one by recomputing only what it touched.
+    model::UndoLog log(impl_->s);
     bool structural = false;
-    if (auto e = model::applyLine(next, line, structural)) {
+    Status e = model::applyStatement(impl_->s, line, structural);
+    if (!e && structural) e = model::reorder(impl_->s, log.redefinedNodes());
+    if (e) {
+        log.undo();
         e->line = 0;
         return e;
     }
-    if (structural) {
-        if (auto e = model::rebuildOrder(next)) return e;
-    }
-    model::evaluateAll(next);
-    impl_->s = std::move(next);
+    log.commit();
     return std::nullopt;
 }
 
@@ -73,7 +111,7 @@ bool Figure::has(std::string_view name) const {
 }
 
 std::int16_t Figure::command(std::string_view sentence) {
-    return model::runCommand(impl_->s, sentence);
+    return runCommand(impl_->s, sentence);
 }
 
 ViewWindow Figure::window() const {
@@ -117,6 +155,7 @@ bool Figure::isDrawn(std::string_view name) const {
 DragResult Figure::drag(std::string_view name, Vec target) {
     const int i = impl_->indexOf(name);
     if (i < 0 || impl_->s.nodes[static_cast<size_t>(i)].dead) return DragResult::Unknown;
+    if (impl_->s.nodes[static_cast<size_t>(i)].parent >= 0) return DragResult::NotFree;
     return model::drag(impl_->s, i, target);
 }
 

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "figure/model/values.h"
+#include "figure/geom/values.h"
 
 namespace figure {
 

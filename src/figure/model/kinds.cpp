@@ -5,7 +5,7 @@
 #include <numbers>
 
 #include "figure/lang/text.h"
-#include "figure/model/geometry.h"
+#include "figure/geom/geometry.h"
 
 namespace figure::model {
 
@@ -20,32 +20,6 @@ const Vec* pt(const Value& v) {
 
 std::optional<double> num(const Value& v) {
     if (const auto* n = std::get_if<NumberValue>(&v)) return n->v;
-    return std::nullopt;
-}
-
-// Two points far enough apart to make a line, with the kernel's tolerance; without its square
-// root, since a drag tests this for every notation such as "(AB)" or "[PR]".
-bool distinct(Vec a, Vec b) {
-    if (!geom::finite(a) || !geom::finite(b)) return false;
-    const double dx = b.x - a.x;
-    const double dy = b.y - a.y;
-    const double tol = geom::kEpsilon *
-                       std::max({1.0, std::abs(a.x), std::abs(a.y), std::abs(b.x), std::abs(b.y)});
-    const double d2 = dx * dx + dy * dy;
-    return std::isfinite(d2) && d2 > tol * tol;
-}
-
-// The line that carries a line, a segment or a ray.
-std::optional<LineValue> carrier(const Value& v) {
-    if (const auto* l = std::get_if<LineValue>(&v)) return *l;
-    if (const auto* s = std::get_if<SegmentValue>(&v)) {
-        if (distinct(s->a, s->b)) return LineValue{s->a, s->b};
-        return std::nullopt;
-    }
-    if (const auto* r = std::get_if<RayValue>(&v)) {
-        if (distinct(r->origin, r->through)) return LineValue{r->origin, r->through};
-        return std::nullopt;
-    }
     return std::nullopt;
 }
 
@@ -64,31 +38,8 @@ double radians(double angle, bool degrees) {
 }
 
 Value freePoint(const Args& a, const Node& n, const Context&) {
-    const Vec p{n.param[0], n.param[1]};
-    switch (n.free) {
-        case FreeKind::Plane:
-            return point(p);
-        case FreeKind::Frame:
-            if (const auto* f = std::get_if<FrameValue>(&a[0])) return point(geom::inFrame(*f, p));
-            return {};
-        case FreeKind::Segment:
-            if (const auto* s = std::get_if<SegmentValue>(&a[0]))
-                return point(geom::onSegment(*s, p.x));
-            return {};
-        case FreeKind::Line:
-            if (const auto d = carrier(a[0])) return point(geom::onLine(*d, p.x));
-            return {};
-        case FreeKind::Circle:
-            if (const auto* c = std::get_if<CircleValue>(&a[0]))
-                return point(geom::pointOnCircle(*c, p.x));
-            return {};
-        case FreeKind::Arc:
-            if (const auto* c = std::get_if<ArcValue>(&a[0])) return point(geom::onArc(*c, p.x));
-            return {};
-        case FreeKind::None:
-            break;
-    }
-    return {};
+    static const Value noPath;
+    return point(describe(n.free).position(a.size() > 0 ? a[0] : noPath, n.param));
 }
 
 Value coordinates(const Args& a, const Node&, const Context&) {
@@ -127,14 +78,14 @@ Value ofTriangle(const Args& a, const Node&, const Context&) {
 
 Value projection(const Args& a, const Node&, const Context&) {
     const Vec* p = pt(a[0]);
-    const auto d = carrier(a[1]);
+    const auto d = geom::carrier(a[1]);
     return p && d ? point(geom::orthogonalProjection(*p, *d)) : Value{};
 }
 
 Value projectionAlong(const Args& a, const Node&, const Context&) {
     const Vec* p = pt(a[0]);
-    const auto d = carrier(a[1]);
-    const auto along = carrier(a[2]);
+    const auto d = geom::carrier(a[1]);
+    const auto along = geom::carrier(a[2]);
     return p && d && along ? point(geom::projectionAlong(*p, *d, *along)) : Value{};
 }
 
@@ -159,7 +110,7 @@ Value centralSymmetry(const Args& a, const Node&, const Context&) {
 
 Value axialSymmetry(const Args& a, const Node&, const Context&) {
     const Vec* p = pt(a[0]);
-    const auto d = carrier(a[1]);
+    const auto d = geom::carrier(a[1]);
     return p && d ? point(geom::reflect(*p, *d)) : Value{};
 }
 
@@ -181,14 +132,14 @@ Value similarityDefault(const Args& a, const Node&, const Context& ctx) {
 }
 
 Value linesMeet(const Args& a, const Node&, const Context&) {
-    const auto d1 = carrier(a[0]);
-    const auto d2 = carrier(a[1]);
+    const auto d1 = geom::carrier(a[0]);
+    const auto d2 = geom::carrier(a[1]);
     return d1 && d2 ? point(geom::intersection(*d1, *d2)) : Value{};
 }
 
 Value lineMeetsCircle(const Args& a, const Node&, const Context&) {
     const auto which = num(a[0]);
-    const auto d = carrier(a[1]);
+    const auto d = geom::carrier(a[1]);
     const auto* c = std::get_if<CircleValue>(&a[2]);
     if (!which || !d || !c) return {};
     return point(geom::intersection(*d, *c, static_cast<int>(*which)));
@@ -215,7 +166,7 @@ Value pointOfCircle(const Args& a, const Node&, const Context& ctx) {
 }
 
 Value line(const Args& a, const Node&, const Context&) {
-    if (const auto d = carrier(a[0])) return *d;
+    if (const auto d = geom::carrier(a[0])) return *d;
     return {};
 }
 
@@ -225,7 +176,7 @@ Value same(const Args& a, const Node&, const Context&) {
 
 template <std::optional<LineValue> (*F)(const LineValue&, Vec)>
 Value throughPoint(const Args& a, const Node&, const Context&) {
-    const auto d = carrier(a[0]);
+    const auto d = geom::carrier(a[0]);
     const Vec* p = pt(a[1]);
     if (!d || !p) return {};
     if (const auto r = F(*d, *p)) return *r;
@@ -288,12 +239,6 @@ std::vector<Kind> makeKinds() {
     using T = Type;
     using F = FreeKind;
     std::vector<Kind> k = {
-        {"point libre", T::Point, F::Plane, freePoint, {}},
-        {"point libre dans le cadre {F}", T::Point, F::Frame, freePoint, {}},
-        {"point libre sur le segment {S}", T::Point, F::Segment, freePoint, {}},
-        {"point libre sur la droite {L}", T::Point, F::Line, freePoint, {}},
-        {"point libre sur le cercle {C}", T::Point, F::Circle, freePoint, {}},
-        {"point libre sur l'arc {A}", T::Point, F::Arc, freePoint, {}},
         {"point de coordonnées {X}", T::Point, F::None, coordinates, {}},
         {"cadre de diagonale {S}", T::Frame, F::None, frame, {}},
         {"milieu du segment {S}", T::Point, F::None, middle, {}},
@@ -350,75 +295,13 @@ std::vector<Kind> makeKinds() {
         {"mesure de l'angle géométrique {T} en degré", T::Number, F::None, angleMeasure, {}},
         {"mesure de l'angle géométrique {T} en degrés", T::Number, F::None, angleMeasure, {}},
     };
+    // The free kinds come first, from their descriptions.
+    std::vector<Kind> free;
+    for (const FreeDescription& d : freeDescriptions())
+        if (d.kind != F::None) free.push_back({d.pattern, T::Point, d.kind, freePoint, {}});
+    k.insert(k.begin(), free.begin(), free.end());
     for (Kind& kind : k) kind.pieces = lang::compilePattern(kind.pattern);
     return k;
-}
-
-Operand ref(int index) {
-    Operand o;
-    o.kind = Operand::Ref;
-    o.a = index;
-    return o;
-}
-
-// "(PQ)", "[PQ]" or "[PQ)": an object of that very name if there is one, else the two points.
-std::string readThrough(std::string_view text, Type as, const lang::Scope& scope,
-                        std::vector<Operand>& out) {
-    if (const auto f = scope.find(text)) {
-        if (f->type != as && !(as == Type::Line && lang::isLineLike(f->type)))
-            return quote(text) + " is " + lang::typeName(f->type) + ", not " + lang::typeName(as);
-        out.push_back(ref(f->index));
-        return {};
-    }
-    const std::string_view inner = text.substr(1, text.size() - 2);
-    const auto s = lang::splitExactly(inner, scope, {Type::Point, Type::Point});
-    if (!s.error.empty()) return s.error;
-    Operand o;
-    o.kind = Operand::Through;
-    o.a = s.indices[0];
-    o.b = s.indices[1];
-    o.as = as;
-    out.push_back(o);
-    return {};
-}
-
-std::string readNamed(std::string_view text, Type want, const lang::Scope& scope,
-                      std::vector<Operand>& out) {
-    if (!lang::isName(text)) return quote(text) + " is not " + lang::typeName(want);
-    const auto f = scope.find(text);
-    if (!f) {
-        // A common slip: two points without their brackets.
-        const char* hint = want == Type::Segment ? "[" : want == Type::Ray ? "[" : "(";
-        const char* close = want == Type::Segment ? "]" : ")";
-        if ((lang::isLineLike(want)) &&
-            lang::splitNames(text, scope, {Type::Point, Type::Point}).size() == 1)
-            return "unknown name " + quote(text) + "; for the " +
-                   (want == Type::Segment ? "segment"
-                    : want == Type::Ray   ? "ray"
-                                          : "line") +
-                   " through two points write " + hint + std::string(text) + close;
-        return "unknown name " + quote(text);
-    }
-    const bool ok = want == Type::Line ? lang::isLineLike(f->type) : f->type == want;
-    if (!ok)
-        return quote(text) + " is " + lang::typeName(f->type) + ", not " + lang::typeName(want);
-    out.push_back(ref(f->index));
-    return {};
-}
-
-std::string readExpression(std::string_view text, bool vector, const lang::Scope& scope,
-                           std::vector<Operand>& out) {
-    auto r = lang::parseExpression(text, scope, vector);
-    if (auto* e = std::get_if<std::string>(&r)) return *e;
-    Operand o;
-    o.kind = Operand::Expression;
-    o.expr = std::get<lang::ExprPtr>(r);
-    out.push_back(o);
-    return {};
-}
-
-bool wrapped(std::string_view t, char open, char close) {
-    return t.size() >= 3 && t.front() == open && t.back() == close;
 }
 
 }  // namespace
@@ -426,111 +309,6 @@ bool wrapped(std::string_view t, char open, char close) {
 const std::vector<Kind>& kinds() {
     static const std::vector<Kind> k = makeKinds();
     return k;
-}
-
-std::string readSlot(char letter, std::string_view text, const lang::Scope& scope,
-                     std::vector<Operand>& out) {
-    switch (letter) {
-        case 'P': {
-            const auto s = lang::splitExactly(text, scope, {Type::Point});
-            if (!s.error.empty()) return s.error;
-            out.push_back(ref(s.indices[0]));
-            return {};
-        }
-        case 'L':
-            if (wrapped(text, '(', ')')) return readThrough(text, Type::Line, scope, out);
-            return readNamed(text, Type::Line, scope, out);
-        case 'S':
-            if (wrapped(text, '[', ']')) return readThrough(text, Type::Segment, scope, out);
-            return readNamed(text, Type::Segment, scope, out);
-        case 'R':
-            if (wrapped(text, '[', ')')) return readThrough(text, Type::Ray, scope, out);
-            return readNamed(text, Type::Ray, scope, out);
-        case 'C':
-            return readNamed(text, Type::Circle, scope, out);
-        case 'A':
-            return readNamed(text, Type::Arc, scope, out);
-        case 'F':
-            return readNamed(text, Type::Frame, scope, out);
-        case 'E':
-            return readExpression(text, false, scope, out);
-        case 'V':
-            return readExpression(text, true, scope, out);
-        case 'T': {
-            const auto s = lang::splitExactly(text, scope, {Type::Point, Type::Point, Type::Point});
-            if (!s.error.empty()) return s.error;
-            for (int i : s.indices) out.push_back(ref(i));
-            return {};
-        }
-        case 'N': {
-            const auto r = lang::splitPoints(text, scope, 3);
-            if (r.empty()) return quote(text) + " cannot be read as three or more points";
-            if (r.size() > 1) return quote(text) + " can be read as points in more than one way";
-            for (int i : r[0]) out.push_back(ref(i));
-            return {};
-        }
-        case 'I': {
-            if (text != "1" && text != "2") return "the intersection is 1 or 2, not " + quote(text);
-            Operand o;
-            o.kind = Operand::Integer;
-            o.integer = text == "1" ? 1 : 2;
-            out.push_back(o);
-            return {};
-        }
-        case 'X': {
-            if (!wrapped(text, '(', ')'))
-                return "coordinates are written (x, y), not " + quote(text);
-            const auto parts = lang::splitList(text.substr(1, text.size() - 2), ',');
-            if (parts.size() != 2) return "coordinates are two numbers (x, y), not " + quote(text);
-            for (const auto part : parts)
-                if (auto e = readExpression(part, false, scope, out); !e.empty()) return e;
-            return {};
-        }
-        default:
-            return "unknown slot";
-    }
-}
-
-std::variant<Sentence, SentenceFailure> readSentence(std::string_view text,
-                                                     const lang::Scope& scope) {
-    const auto& all = kinds();
-    SentenceFailure best;
-    for (size_t k = 0; k < all.size(); ++k) {
-        // Most kinds part from the text within their first words: a cheap refusal first.
-        const auto& first = all[k].pieces.front().literal;
-        if (!first.empty() && !text.starts_with(first)) {
-            size_t common = 0;
-            while (common < first.size() && common < text.size() && first[common] == text[common])
-                ++common;
-            if (common > best.progress) {
-                best.progress = common;
-                best.message.clear();
-            }
-            continue;
-        }
-        std::vector<std::vector<Operand>> slots;
-        const auto outcome = lang::matchPattern(all[k].pieces, text,
-                                                [&](size_t slot, char letter, std::string_view t) {
-                                                    if (slots.size() <= slot)
-                                                        slots.resize(slot + 1);
-                                                    slots[slot].clear();
-                                                    return readSlot(letter, t, scope, slots[slot]);
-                                                });
-        if (outcome.matched) {
-            Sentence s;
-            s.kind = static_cast<int>(k);
-            for (auto& ops : slots)
-                for (auto& o : ops) s.ops.push_back(std::move(o));
-            return s;
-        }
-        if (outcome.progress > best.progress ||
-            (outcome.progress == best.progress && best.message.empty())) {
-            best.progress = outcome.progress;
-            best.message = outcome.error;
-        }
-    }
-    if (best.message.empty()) best.message = "not a construction of the language: " + quote(text);
-    return best;
 }
 
 Value operandValue(const Operand& op, const std::vector<Value>& values) {
@@ -548,7 +326,7 @@ Value operandValue(const Operand& op, const std::vector<Value>& values) {
         case Operand::Through: {
             const Vec* p = pt(values[static_cast<size_t>(op.a)]);
             const Vec* q = pt(values[static_cast<size_t>(op.b)]);
-            if (!p || !q || !distinct(*p, *q)) return {};
+            if (!p || !q || !geom::distinct(*p, *q)) return {};
             if (op.as == Type::Segment) return SegmentValue{*p, *q};
             if (op.as == Type::Ray) return RayValue{*p, *q};
             return LineValue{*p, *q};

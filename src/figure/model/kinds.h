@@ -12,6 +12,7 @@
 #include <variant>
 #include <vector>
 
+#include "figure/lang/pattern.h"
 #include "figure/model/state.h"
 
 namespace figure::model {

@@ -7,11 +7,11 @@
 #include <unordered_map>
 #include <vector>
 
+#include "figure/geom/values.h"
 #include "figure/lang/expr.h"
 #include "figure/lang/names.h"
-#include "figure/lang/pattern.h"
 #include "figure/model/figure.h"
-#include "figure/model/values.h"
+#include "figure/model/free.h"
 
 namespace figure::model {
 
@@ -27,8 +27,6 @@ struct Operand {
     lang::ExprPtr expr;
     int integer = 0;
 };
-
-enum class FreeKind : std::uint8_t { None, Plane, Frame, Segment, Line, Circle, Arc };
 
 enum class Special : std::uint8_t { None, Builtin, Variable, NamedVector, MacroInstance };
 
@@ -78,6 +76,8 @@ struct Memo {
     std::vector<double> params;
 };
 
+class UndoLog;
+
 struct State {
     std::vector<Node> nodes;
     std::vector<Value> values;
@@ -103,39 +103,27 @@ struct State {
     std::vector<char> pending;
     std::vector<std::uint32_t> stamp;
     std::uint32_t generation = 0;
+
+    // While a run-time statement is applied: what it changes, to undo or settle. Null while a
+    // whole text is read, which fails whole.
+    UndoLog* undo = nullptr;
 };
 
 // A new figure with the frame of coordinates and its origin and axes.
 State makeState();
 
-// The global scope, or a macro instance's scope (its parameters and its own objects, plus the
-// frame's origin and axes).
-class FigureScope : public lang::Scope {
-  public:
-    explicit FigureScope(const State& s) : s_(s) {}
-    std::optional<lang::Found> find(std::string_view name) const override;
-
-  private:
-    const State& s_;
-};
-
-class LocalScope : public lang::Scope {
-  public:
-    LocalScope(const State& s, const std::unordered_map<std::string, int>& local)
-        : s_(s), local_(local) {}
-    std::optional<lang::Found> find(std::string_view name) const override;
-
-  private:
-    const State& s_;
-    const std::unordered_map<std::string, int>& local_;
-};
-
 // Recomputes the order; an error names a cycle. Clears the drag's ready lists.
 Status rebuildOrder(State& s);
+// After objects were defined anew: keeps the order when each still reads only objects before it,
+// else rebuilds it.
+Status reorder(State& s, const std::vector<int>& redefined);
 // Appends a new object, which reads only older ones, at the end of the order.
 void appendToOrder(State& s, int node);
 // Every value from the free parameters, then the magnetism.
 void evaluateAll(State& s);
+// The given objects, the objects appended from `firstNew` on and everything that follows them,
+// then the magnetism that they touch.
+void evaluateChanged(State& s, const std::vector<int>& changed, size_t firstNew);
 void evaluate(State& s, int node);
 // What depends on the object, in order (not the object itself).
 const std::vector<int>& downstreamOf(State& s, int node);
@@ -144,12 +132,5 @@ const std::vector<int>& downstreamOf(State& s, int node);
 bool placeAt(State& s, int node, Vec target);
 DragResult drag(State& s, int node, Vec target);
 bool dependsOn(const State& s, int node, int on);
-
-// The three memo numbers of the frame of coordinates and back.
-void windowToMemo(const ViewWindow& w, double out[3]);
-std::optional<ViewWindow> memoToWindow(const double in[3]);
-
-// Number of memo parameters an object takes (0 if it cannot be memorised).
-int memoArity(const State& s, int node);
 
 }  // namespace figure::model

@@ -3,15 +3,11 @@
 #include <cmath>
 #include <limits>
 
+#include "figure/geom/geometry.h"
+
 namespace figure::view {
 
-namespace {
-
-bool finite(Vec v) {
-    return std::isfinite(v.x) && std::isfinite(v.y);
-}
-
-}  // namespace
+using geom::finite;
 
 std::optional<std::pair<Vec, Vec>> clipToBox(Vec a, Vec b, double tmin, double tmax,
                                              const Box& box) {

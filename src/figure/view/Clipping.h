@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "figure/model/values.h"
+#include "figure/geom/values.h"
 
 namespace figure::view {
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <unordered_map>
 
+#include "figure/geom/geometry.h"
 #include "figure/view/Painter.h"
 
 namespace figure::view {
@@ -63,10 +64,6 @@ std::optional<std::string> movedBy(const Scene& scene, const FreeObjects& free,
         }
     }
     return best;
-}
-
-bool usable(Vec v) {
-    return std::isfinite(v.x) && std::isfinite(v.y);
 }
 
 }  // namespace
@@ -143,7 +140,7 @@ bool Hand::move(Scene& scene, const ViewMapping& mapping, QPointF at) {
     if (!grab_) return false;
     const Vec now = mapping.toFigure(at);
     const Vec target{grabStart_.x + (now.x - pressAt_.x), grabStart_.y + (now.y - pressAt_.y)};
-    if (!usable(target)) return false;
+    if (!geom::finite(target)) return false;
     scene.drag(grab_->moved, target);
     return true;
 }
@@ -190,7 +187,7 @@ bool Hand::nudge(Scene& scene, const ViewMapping& mapping, QPointF deltaPx) {
     if (!start) return false;
     const Vec target{start->x + deltaPx.x() / mapping.scale(),
                      start->y - deltaPx.y() / mapping.scale()};
-    if (!usable(target)) return false;
+    if (!geom::finite(target)) return false;
     scene.drag(focus_.moved, target);
     return true;
 }

@@ -11,6 +11,7 @@
 #include <numbers>
 #include <vector>
 
+#include "figure/geom/geometry.h"
 #include "figure/view/Clipping.h"
 #include "figure/view/LabelMarkup.h"
 #include "figure/view/LineRaster.h"
@@ -31,9 +32,7 @@ double strokeWidthAt(bool thick, double unit) {
     return std::max(1.0, (thick ? 2.4 : 1.1) * unit);
 }
 
-bool finite(Vec v) {
-    return std::isfinite(v.x) && std::isfinite(v.y);
-}
+using geom::finite;
 bool finite(QPointF p) {
     return std::isfinite(p.x()) && std::isfinite(p.y());
 }

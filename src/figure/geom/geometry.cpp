@@ -1,4 +1,4 @@
-#include "figure/model/geometry.h"
+#include "figure/geom/geometry.h"
 
 #include <algorithm>
 #include <cmath>
@@ -22,10 +22,6 @@ double tolerance(Vec a, Vec b) {
     return kEpsilon * std::max({1.0, magnitude(a), magnitude(b)});
 }
 
-bool coincide(Vec a, Vec b) {
-    return !(dist(a, b) > tolerance(a, b));
-}
-
 std::optional<Vec> checked(Vec v) {
     return finite(v) ? std::optional<Vec>(v) : std::nullopt;
 }
@@ -35,7 +31,7 @@ Vec rot90(Vec v) {
 }
 
 std::optional<Vec> unit(Vec from, Vec to) {
-    if (!finite(from) || !finite(to) || coincide(from, to)) return std::nullopt;
+    if (!distinct(from, to)) return std::nullopt;
     const Vec d = sub(to, from);
     const double n = std::hypot(d.x, d.y);
     if (!std::isfinite(n) || n == 0) return std::nullopt;
@@ -99,6 +95,38 @@ double dot(Vec a, Vec b) {
 }
 double cross(Vec a, Vec b) {
     return a.x * b.y - a.y * b.x;
+}
+
+bool sameNumber(double a, double b) {
+    return std::abs(a - b) <= kSameNumber * std::max({1.0, std::abs(a), std::abs(b)});
+}
+
+// Squared, without the square root, since a drag tests this for every notation such as "(AB)"
+// or "[PR]"; beyond the squares' range, the distance itself.
+bool coincide(Vec a, Vec b) {
+    const double dx = b.x - a.x;
+    const double dy = b.y - a.y;
+    const double tol = tolerance(a, b);
+    const double d2 = dx * dx + dy * dy;
+    if (std::isfinite(d2)) return !(d2 > tol * tol);
+    return !(dist(a, b) > tol);
+}
+
+bool distinct(Vec a, Vec b) {
+    return finite(a) && finite(b) && !coincide(a, b);
+}
+
+std::optional<LineValue> carrier(const Value& v) {
+    if (const auto* l = std::get_if<LineValue>(&v)) return *l;
+    if (const auto* s = std::get_if<SegmentValue>(&v)) {
+        if (distinct(s->a, s->b)) return LineValue{s->a, s->b};
+        return std::nullopt;
+    }
+    if (const auto* r = std::get_if<RayValue>(&v)) {
+        if (distinct(r->origin, r->through)) return LineValue{r->origin, r->through};
+        return std::nullopt;
+    }
+    return std::nullopt;
 }
 
 std::optional<LineValue> lineThrough(Vec a, Vec b) {
@@ -273,6 +301,14 @@ double lineParameter(const LineValue& d, Vec wanted) {
     const auto u = direction(d);
     if (!u || !finite(wanted)) return 0;
     return clampParameter(dot(sub(wanted, d.a), *u), -kFar, kFar);
+}
+
+Vec onRay(const RayValue& r, double length) {
+    return onLine(LineValue{r.origin, r.through}, clampParameter(length, 0, kFar));
+}
+
+double rayParameter(const RayValue& r, Vec wanted) {
+    return clampParameter(lineParameter(LineValue{r.origin, r.through}, wanted), 0, kFar);
 }
 
 Vec onCircle(const CircleValue& c, double radians) {

@@ -5,7 +5,7 @@
 
 #include <optional>
 
-#include "figure/model/values.h"
+#include "figure/geom/values.h"
 
 namespace figure::geom {
 
@@ -15,7 +15,16 @@ namespace figure::geom {
 // and three points collinear, when the sine of their angle is at most kEpsilon.
 inline constexpr double kEpsilon = 1e-12;
 
+// Numbers are equal when they differ by at most kSameNumber, relative beyond 1:
+// |a - b| <= kSameNumber * max(1, |a|, |b|). Conditions (=, <=, >=, <>) and the test command
+// use it.
+inline constexpr double kSameNumber = 1e-9;
+bool sameNumber(double a, double b);
+
 bool finite(Vec v);
+// Two points coincide when they are no farther apart than the tolerance above; a point that is
+// not finite coincides with everything.
+bool coincide(Vec a, Vec b);
 // Plain arithmetic, unchecked: the constructions below check what they build from it.
 double dist(Vec a, Vec b);
 Vec add(Vec a, Vec b);
@@ -23,6 +32,12 @@ Vec sub(Vec a, Vec b);
 Vec scale(Vec a, double k);
 double dot(Vec a, Vec b);
 double cross(Vec a, Vec b);
+
+// Two finite points far enough apart to make a line: they do not coincide.
+bool distinct(Vec a, Vec b);
+// The line that carries a line, a segment or a ray, wherever a line is expected; nullopt for
+// any other value and for a segment or ray whose ends coincide.
+std::optional<LineValue> carrier(const Value& v);
 
 // Lines are given by two distinct points; their direction a->b orders what is measured along
 // them. A constructed line starts at its given point (the midpoint for a bisector) and is
@@ -69,6 +84,8 @@ Vec onSegment(const SegmentValue& s, double t);  // t in [0, 1], clamped
 double segmentParameter(const SegmentValue& s, Vec wanted);
 Vec onLine(const LineValue& d, double abscissa);  // signed distance from a along a->b
 double lineParameter(const LineValue& d, Vec wanted);
+Vec onRay(const RayValue& r, double length);  // distance from the origin, clamped at 0
+double rayParameter(const RayValue& r, Vec wanted);
 Vec onCircle(const CircleValue& c, double radians);
 // Radians counterclockwise from +x, in (-pi, pi]; 0 if wanted is the centre.
 double circleParameter(const CircleValue& c, Vec wanted);

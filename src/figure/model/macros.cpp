@@ -1,0 +1,241 @@
+// Macros, both halves: reading a block into a template (its parameters, its body, its sentence),
+// and applying it, which builds an instance's objects under the instance's name.
+
+#include <algorithm>
+
+#include "figure/lang/text.h"
+#include "figure/model/handlers.h"
+
+namespace figure::model {
+
+using lang::consume;
+using lang::quote;
+using lang::trim;
+
+namespace {
+
+constexpr int kDeepestMacro = 8;
+
+struct MacroMatch {
+    std::vector<int> args;
+    size_t progress = 0;
+    std::string error;
+    bool matched = false;
+};
+
+MacroMatch matchMacro(const Macro& m, std::string_view text, const lang::Scope& scope) {
+    MacroMatch r;
+    r.args.assign(m.params.size(), -1);
+    size_t pos = 0;
+    for (const MacroPiece& p : m.pattern) {
+        r.progress = pos;
+        if (p.params.empty()) {
+            if (!text.substr(pos).starts_with(p.literal)) return r;
+            pos += p.literal.size();
+            continue;
+        }
+        size_t end = pos;
+        while (end < text.size() && lang::isNameChar(text[end])) ++end;
+        std::vector<Type> types;
+        for (int i : p.params) types.push_back(m.params[static_cast<size_t>(i)].second);
+        const auto split = lang::splitExactly(text.substr(pos, end - pos), scope, types);
+        if (!split.error.empty()) {
+            r.progress = pos + 1;
+            r.error = split.error;
+            return r;
+        }
+        for (size_t k = 0; k < p.params.size(); ++k) {
+            int& slot = r.args[static_cast<size_t>(p.params[k])];
+            if (slot >= 0 && slot != split.indices[k]) {
+                r.progress = pos + 1;
+                r.error = "the same point of the macro is given two different names";
+                return r;
+            }
+            slot = split.indices[k];
+        }
+        pos = end;
+    }
+    r.progress = pos;
+    if (pos != text.size()) return r;
+    for (int a : r.args)
+        if (a < 0) {
+            r.error = "a parameter of the macro is missing from its sentence";
+            return r;
+        }
+    r.matched = true;
+    return r;
+}
+
+std::string instantiate(State& s, const Target& t, const std::string& name, int macroIndex,
+                        const std::vector<int>& args, bool& structural) {
+    if (t.depth >= kDeepestMacro) return "macros applied inside each other too deeply";
+    const Macro& m = s.macros[static_cast<size_t>(macroIndex)];
+    Node inst;
+    inst.special = Special::MacroInstance;
+    inst.type = Type::Macro;
+    inst.macro = macroIndex;
+    for (int a : args) {
+        Operand o;
+        o.kind = Operand::Ref;
+        o.a = a;
+        inst.ops.push_back(o);
+    }
+    auto installed = install(s, t, name, std::move(inst), structural);
+    if (auto* e = std::get_if<std::string>(&installed)) return *e;
+    const int index = std::get<int>(installed);
+    std::unordered_map<std::string, int> local;
+    for (size_t i = 0; i < m.params.size(); ++i) local[m.params[i].first] = args[i];
+    Target inner{&local, index, s.nodes[static_cast<size_t>(index)].name + ":", t.depth + 1};
+    // Copied: instantiating may add macros' nodes but never macros, still the body is read
+    // while the state grows.
+    const std::vector<std::string> body = m.body;
+    for (const std::string& line : body) {
+        if (auto e = applyBodyStatement(s, line, inner, structural))
+            return "in the macro [" + s.macros[static_cast<size_t>(macroIndex)].name + "], " +
+                   quote(trim(line)) + ": " + e->message;
+    }
+    refreshChildren(s, index);
+    return {};
+}
+
+}  // namespace
+
+Status defineByMacro(State& s, Target& t, std::string_view name, std::string_view body,
+                     const lang::Scope& scope, size_t kindProgress, const std::string& kindError,
+                     bool& structural) {
+    MacroMatch best;
+    int bestMacro = -1;
+    for (size_t m = 0; m < s.macros.size(); ++m) {
+        auto mm = matchMacro(s.macros[m], body, scope);
+        if (mm.matched) {
+            if (auto e =
+                    instantiate(s, t, std::string(name), static_cast<int>(m), mm.args, structural);
+                !e.empty())
+                return err(e);
+            return std::nullopt;
+        }
+        if (bestMacro < 0 || mm.progress > best.progress) {
+            best = std::move(mm);
+            bestMacro = static_cast<int>(m);
+        }
+    }
+    if (bestMacro >= 0 && best.progress > kindProgress && !best.error.empty())
+        return err(best.error);
+    if (bestMacro >= 0 && best.progress > kindProgress && best.progress > 0)
+        return err("does not match the sentence of the macro [" +
+                   s.macros[static_cast<size_t>(bestMacro)].name +
+                   "]: " + quote(s.macros[static_cast<size_t>(bestMacro)].patternText));
+    return err(kindError);
+}
+
+Status applyBodyStatement(State& s, std::string_view raw, Target& t, bool& structural) {
+    std::string_view line = trim(raw);
+    if (consume(line, "Objet dessinable ")) return applyAttributes(s, t, line);
+    if (auto v = tryVariable(s, t, line, structural)) return *v;
+    const size_t blank = line.find(' ');
+    if (blank == std::string_view::npos) return err("not a construction: " + quote(line));
+    const std::string_view name = line.substr(0, blank);
+    if (!lang::isName(name)) return err(quote(name) + " is not a name");
+    return define(s, t, name, trim(line.substr(blank + 1)), structural);
+}
+
+std::variant<Macro, Error> compileMacro(std::string name,
+                                        const std::vector<std::pair<std::string, Type>>& params,
+                                        std::string_view patternLine) {
+    Macro m;
+    m.name = std::move(name);
+    m.params = params;
+    const size_t blank = patternLine.find(' ');
+    if (blank == std::string_view::npos)
+        return err("the macro's sentence starts with the instance's name, as in \"m marque ...\"");
+    const std::string_view text = patternLine.substr(blank + 1);
+    m.patternText = std::string(patternLine);
+    // A run of name characters that reads as parameters alone is a slot; the rest is literal.
+    State scratch;
+    std::unordered_map<std::string, int> local;
+    for (size_t i = 0; i < params.size(); ++i) {
+        Node n;
+        n.type = params[i].second;
+        scratch.nodes.push_back(n);
+        local[params[i].first] = static_cast<int>(i);
+    }
+    LocalScope scope(scratch, local);
+    std::string literal;
+    size_t i = 0;
+    while (i < text.size()) {
+        if (!lang::isNameChar(text[i])) {
+            literal += text[i++];
+            continue;
+        }
+        size_t end = i;
+        while (end < text.size() && lang::isNameChar(text[end])) ++end;
+        const std::string_view word = text.substr(i, end - i);
+        auto readings = lang::splitPoints(word, scope, 1, 2);
+        // Parameters of other types than points: a whole word naming one.
+        if (readings.empty()) {
+            if (const auto f = scope.find(word)) readings.push_back({f->index});
+        }
+        if (readings.size() == 1) {
+            if (!literal.empty()) m.pattern.push_back({literal, {}});
+            literal.clear();
+            m.pattern.push_back({"", readings[0]});
+        } else {
+            literal += word;
+        }
+        i = end;
+    }
+    if (!literal.empty()) m.pattern.push_back({literal, {}});
+    return m;
+}
+
+std::span<const MacroParameter> macroParameters() {
+    static constexpr MacroParameter kParameters[] = {
+        {"point donné", Type::Point},     {"droite donnée", Type::Line},
+        {"segment donné", Type::Segment}, {"demi-droite donnée", Type::Ray},
+        {"cercle donné", Type::Circle},   {"nombre donné", Type::Number},
+    };
+    return kParameters;
+}
+
+std::optional<Type> paramType(std::string_view words) {
+    for (const MacroParameter& p : macroParameters())
+        if (words == p.words) return p.type;
+    return std::nullopt;
+}
+
+Status checkMacro(const State& s, const Macro& m, const std::vector<int>& bodyLines) {
+    State scratch = makeState();
+    scratch.macros = s.macros;
+    std::vector<int> args;
+    for (const auto& [pname, type] : m.params) {
+        Node n;
+        n.name = "\x01" + pname;
+        n.special = Special::Builtin;
+        n.type = type;
+        args.push_back(static_cast<int>(scratch.nodes.size()));
+        scratch.nodes.push_back(n);
+        scratch.values.emplace_back();
+    }
+    scratch.macros.push_back(m);
+    rebuildOrder(scratch);
+    Node inst;
+    inst.special = Special::MacroInstance;
+    inst.type = Type::Macro;
+    const int index = static_cast<int>(scratch.nodes.size());
+    scratch.nodes.push_back(inst);
+    scratch.values.emplace_back();
+    appendToOrder(scratch, index);
+    std::unordered_map<std::string, int> local;
+    for (size_t i = 0; i < m.params.size(); ++i) local[m.params[i].first] = args[i];
+    Target inner{&local, index, "check:", 1};
+    bool structural = false;
+    for (size_t k = 0; k < m.body.size(); ++k) {
+        if (auto e = applyBodyStatement(scratch, m.body[k], inner, structural)) {
+            e->line = bodyLines[k];
+            return e;
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace figure::model

@@ -1,0 +1,43 @@
+#pragma once
+// Where the readers of statements look names up: the whole figure, or a macro instance being
+// built (its parameters and its own objects, plus the frame's origin and axes).
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <variant>
+
+#include "figure/model/state.h"
+
+namespace figure::model {
+
+class FigureScope : public lang::Scope {
+  public:
+    explicit FigureScope(const State& s) : s_(s) {}
+    std::optional<lang::Found> find(std::string_view name) const override;
+
+  private:
+    const State& s_;
+};
+
+class LocalScope : public lang::Scope {
+  public:
+    LocalScope(const State& s, const std::unordered_map<std::string, int>& local)
+        : s_(s), local_(local) {}
+    std::optional<lang::Found> find(std::string_view name) const override;
+
+  private:
+    const State& s_;
+    const std::unordered_map<std::string, int>& local_;
+};
+
+// An object of the figure's own names.
+std::optional<int> findGlobal(const State& s, std::string_view name);
+// A free object of the figure's own names, or why the name is not one.
+std::variant<int, std::string> freeObject(const State& s, std::string_view name);
+
+// An object inside a macro instance by its full name ("m1:P", "m1:n:Q"), for reading only.
+std::optional<int> findInInstance(const State& s, std::string_view name);
+
+}  // namespace figure::model

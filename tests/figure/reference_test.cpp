@@ -1,0 +1,98 @@
+// The language reference names every word the engine reads: each construction kind, directive,
+// look word, macro parameter and expression function of the engine's tables has its place in
+// docs/figure-language.md, so that a row added to a table without its documentation fails here.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "figure/lang/expr.h"
+#include "figure/lang/pattern.h"
+#include "figure/model/free.h"
+#include "figure/model/handlers.h"
+#include "figure/model/kinds.h"
+#include "figure/model/looks.h"
+
+namespace figure {
+namespace {
+
+std::string reference() {
+    const char* env = std::getenv("TRIVELLE_SOURCE_DIR");
+    const std::string root = env ? env : TRIVELLE_SOURCE_ROOT;
+    std::ifstream in(root + "/docs/figure-language.md");
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+// Every `code` span of the reference.
+std::vector<std::string> codeSpans(const std::string& doc) {
+    std::vector<std::string> out;
+    for (size_t a = doc.find('`'); a != std::string::npos;) {
+        const size_t b = doc.find('`', a + 1);
+        if (b == std::string::npos) break;
+        out.push_back(doc.substr(a + 1, b - a - 1));
+        a = doc.find('`', b + 1);
+    }
+    return out;
+}
+
+// Whether an example such as `I milieu du segment [AB]` reads as the pattern after its name.
+bool exemplifies(const std::string& span, const std::vector<lang::PatternPiece>& pieces) {
+    const size_t blank = span.find(' ');
+    if (blank == std::string::npos) return false;
+    const auto accept = [](size_t, char, std::string_view t) {
+        return t.empty() ? std::string("empty") : std::string();
+    };
+    return lang::matchPattern(pieces, std::string_view(span).substr(blank + 1), accept).matched;
+}
+
+TEST(Reference, ShowsAnExampleOfEveryConstructionKind) {
+    const auto spans = codeSpans(reference());
+    ASSERT_FALSE(spans.empty());
+    for (const model::Kind& k : model::kinds()) {
+        bool found = false;
+        for (const auto& s : spans) found = found || exemplifies(s, k.pieces);
+        EXPECT_TRUE(found) << "no example of \"" << k.pattern << "\"";
+    }
+}
+
+TEST(Reference, NamesEveryDirectiveLookWordMacroParameterAndFunction) {
+    const std::string doc = reference();
+    for (const model::Directive& d : model::directives())
+        EXPECT_NE(doc.find(std::string(d.words)), std::string::npos) << d.words;
+    for (const model::Colour& c : model::colours())
+        EXPECT_NE(doc.find("`" + std::string(c.word) + "`"), std::string::npos) << c.word;
+    for (const model::LookWord& w : model::lookWords())
+        EXPECT_NE(doc.find("`" + std::string(w.word) + "`"), std::string::npos) << w.word;
+    EXPECT_NE(doc.find("`" + std::string(model::kRgbWord)), std::string::npos);
+    for (const model::MacroParameter& p : model::macroParameters())
+        EXPECT_NE(doc.find(" " + std::string(p.words) + "`"), std::string::npos) << p.words;
+    for (const lang::ExpressionFunction& f : lang::expressionFunctions()) {
+        const std::string word = "`" + std::string(f.name);
+        EXPECT_TRUE(doc.find(word + "`") != std::string::npos ||
+                    doc.find(word + "(") != std::string::npos)
+            << f.name;
+    }
+}
+
+// Each free kind's description sits at its own kind's place, and its sentence is a kind of the
+// registry, so that a free kind is one entry.
+TEST(Reference, EveryFreeKindIsOneDescriptionInTheRegistry) {
+    const auto& all = model::freeDescriptions();
+    for (size_t i = 0; i < all.size(); ++i) {
+        EXPECT_EQ(static_cast<size_t>(all[i].kind), i);
+        if (all[i].kind == model::FreeKind::None) continue;
+        int rows = 0;
+        for (const model::Kind& k : model::kinds())
+            rows += k.free == all[i].kind && k.pattern == all[i].pattern;
+        EXPECT_EQ(rows, 1) << all[i].pattern;
+        EXPECT_LE(all[i].low, all[i].defaults[0]) << all[i].pattern;
+        EXPECT_GE(all[i].high, all[i].defaults[0]) << all[i].pattern;
+    }
+}
+
+}  // namespace
+}  // namespace figure
