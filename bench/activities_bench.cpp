@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Trivelle developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The twelve activities as the pupil meets them: reading each stored figure text, and one drag
 // step of the point the pupil moves, through the free object the hand actually drags.
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Trivelle developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The engine's speed goals: on a figure of about 200 objects, reading its text (goal under 1 ms)
 // and one drag step with snapping, magnetism and recomputation (goal under 20 µs); on a
 // generated figure of 100 000 objects, one line sent at run time (goal under 1 ms).

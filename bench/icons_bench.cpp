@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Trivelle developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window draws its icon at start-up, in both sizes: the two together should stay well under
 // a millisecond, a small share of the start-up budget.
 

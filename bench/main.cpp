@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Trivelle developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // One main for every benchmark: the window and the view need a QApplication (offscreen).
 #include <benchmark/benchmark.h>
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Trivelle developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Painting and hit testing of the view, on a figure of about 200 objects at 1500 x 1000.
 #include <benchmark/benchmark.h>
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Trivelle developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // One whole layout pass of the main window: limits, font fitting, placement, the logo, and the
 // loading of the current activity with its printing, the repaints and the pending events.
 

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Trivelle developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs Trivelle like a desktop program (binary, menu entry, icons, AppStream metadata) and
 # packs it as a Debian package: cpack -G DEB in the build folder (packaging/build-deb.sh).
 include(GNUInstallDirs)

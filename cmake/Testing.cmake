@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Trivelle developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # trivelle_add_test(name SOURCES a.cpp b.cpp LIBS lib1 lib2)
 # One GoogleTest executable; its cases are discovered when ctest runs, on Qt's offscreen platform.
 function(trivelle_add_test name)

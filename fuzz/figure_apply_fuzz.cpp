@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Trivelle developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Sends arbitrary lines to a live figure. A refused line must leave the figure exactly as it
 // was; an accepted one must leave every value finite.
 

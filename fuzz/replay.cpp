@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Trivelle developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Replays the fuzz seeds through the fuzz targets' entry points, for builds without libFuzzer:
 // every file under the given folders goes to both.
 

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Trivelle developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs the build tree into a scratch prefix and checks that a desktop finds everything where
 # it looks: cmake -DBUILD_DIR=... -DPREFIX=... -DAPP_ID=... -P CheckInstall.cmake
 cmake_minimum_required(VERSION 3.25)

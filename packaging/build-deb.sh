@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Trivelle developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds the Release program and packs it as build/release/packages/trivelle_<version>_<arch>.deb.
 #   TRIVELLE_MAINTAINER="Name <address>" packaging/build-deb.sh
 # names the package's maintainer; without it the package names a placeholder on localhost, which

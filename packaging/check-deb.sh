@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Trivelle developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs the package into a fresh Debian 12 system that has none of the build packages (a
 # debootstrap'ed chroot), starts it there under Xvfb and saves a screenshot.
 #   packaging/check-deb.sh [PACKAGE.deb]    (default: the newest one packaging/build-deb.sh made)

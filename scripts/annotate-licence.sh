@@ -12,18 +12,21 @@ cd "$root"
 
 c_style=()       # C++ sources
 hash_style=()    # scripts, CMake, scenario files, desktop entry, suppressions, YAML
-html_style=()    # Markdown and XML
+html_style=()    # Markdown, XML and HTML
+css_style=()     # style sheets
 while IFS= read -r -d '' file; do
   [ -f "$file" ] || continue
   grep -q 'SPDX-License-Identifier:' "$file" && continue
   case "$file" in
     LICENSES/* | .reuse/*) ;;
     # The formats .reuse/dep5 covers.
-    *.png | *.svg | *.fig | fuzz/corpus/* | packaging/debian/changelog.in | packaging/debian/copyright) ;;
-    *.cpp | *.h) c_style+=("$file") ;;
-    *.md | *.qrc | *.xml) html_style+=("$file") ;;
+    *.png | *.svg | *.fig | *.json | *.webmanifest | fuzz/corpus/* | packaging/debian/changelog.in | \
+        packaging/debian/copyright) ;;
+    *.cpp | *.h | *.js | *.mjs) c_style+=("$file") ;;
+    *.css) css_style+=("$file") ;;
+    *.md | *.qrc | *.xml | *.html) html_style+=("$file") ;;
     *.sh | *.cmake | *CMakeLists.txt | *.lab | *.txt | *.desktop | *.h2m | .clang-format | \
-        .gitignore | .ci/*) hash_style+=("$file") ;;
+        *.gitignore | .ci/*) hash_style+=("$file") ;;
     *)
       echo "no comment style chosen for $file: add it here or to .reuse/dep5" >&2
       exit 1
@@ -42,3 +45,4 @@ annotate() {
 annotate c "${c_style[@]}"
 annotate python "${hash_style[@]}"
 annotate html "${html_style[@]}"
+annotate css "${css_style[@]}"

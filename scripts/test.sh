@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Trivelle developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds Trivelle and runs every test; exits non-zero on any failure.
 # First the source checks (clang-format over the tracked sources, reuse lint), then the normal
 # suite, the engine's build without Qt, the suite again with AddressSanitizer and UBSan in a

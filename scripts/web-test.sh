@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Trivelle developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The browser edition's tests: builds the site (web.sh), runs the figure scenarios through the
 # WebAssembly build in Node, each answer checked against the desktop figure-lab's, then the page
 # in headless Chromium. Exits non-zero on any failure.

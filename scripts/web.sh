@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Trivelle developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds the browser edition into build/web/site/ and serves it at http://127.0.0.1:8080/.
 #   scripts/web.sh               build, then serve until interrupted
 #   scripts/web.sh --build-only  build and stop

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Trivelle developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Start-up time, idle memory and drag cost of the real program under Xvfb, beside a bare Qt
 # Widgets window built here as the floor.
 #   bench/startup/run.sh [RUNS]       (default 7 runs of each program)

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Trivelle developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The browser edition against the floor page (bench/web/floor: one canvas, a segment, four points
 // and a line of Comic Neue, all redrawn on each pointer move), in headless Chromium at 1920x1080,
 // interleaved so that both see the same machine:

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Trivelle developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The figure lines that complete a solved activity: they hold the moved points on the exact
 // solution, lock them and add the final marks. One table per kind, indexed by activity.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Trivelle developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The drawing test and the completion of a solved figure.
 
 #include "activities/CompletionLines.h"

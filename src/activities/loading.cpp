@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Trivelle developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Loading an activity: its instruction and test button while unsolved, its title and summary
 // once solved. Rebuilt from the current state on every call.
 

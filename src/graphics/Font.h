@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Trivelle developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Fonts by the design's family names ("Comic Sans MS", "MS Sans Serif", "Webdings"); each
 // adapter maps them to the fonts it ships. Metrics are in logical pixels.

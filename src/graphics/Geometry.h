@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Trivelle developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The small value types that cross the port: logical pixels (device-independent), colours.
 // Nothing here knows which toolkit draws them.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Trivelle developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // What the program draws with, whatever draws it: strokes, fills, text runs and image blits in
 // logical pixels of the surface, which the adapter scales by the device pixel ratio.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Trivelle developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The window's icon: the logo's nine segments on the window's background, in 16 colours. Plain
 // C++, so that every edition draws the same icon: the desktop at 16 and 32 pixels, a web page at

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Trivelle developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Writes the shipped icon files into a folder: trivelle-16.png, trivelle-32.png, trivelle.svg.
 // Run by regenerate.sh; the committed files must match what it writes (tests/icons checks).
 // Given sizes, it writes trivelle-SIZE.png for those alone (the web site's 192 and 512).

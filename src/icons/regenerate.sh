@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Trivelle developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Redraws the committed icon files from TrivelleIcon.cpp.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)

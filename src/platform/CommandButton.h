@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Trivelle developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A push button in the graphical style: its background colour is drawn. A button whose font is
 // the symbol font draws the window symbols of its caption ("0" minimise, "1" maximise, "2" restore,

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Trivelle developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // What every control of the window shares: a place and size in the parent's twips, kept as the
 // program set them (a read returns the value in force, not the rounded pixels), a tooltip, a tag

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Trivelle developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // What the printers and the logo need of a picture box: measuring, a current position, printing
 // without ending the line, strokes, and a persistent image. Lengths are twips (single precision),
@@ -13,7 +17,7 @@ namespace platform {
 using OleColor = std::uint32_t;
 
 class DrawingSurface {
-public:
+  public:
     virtual ~DrawingSurface() = default;
 
     virtual void setFontSize(float points) = 0;

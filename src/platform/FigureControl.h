@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Trivelle developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The figure host: one live figure filling the control's rectangle, with the operations and
 // properties the window uses. Texts cross into the engine as UTF-8.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Trivelle developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The design names Windows fonts; on Debian they are mapped to free fonts that are installed with
 // the program (fonts-comic-neue, fonts-dejavu-core) unless the real ones are present.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Trivelle developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A label: a caption on its own background, with an optional single-line border. The keyboard
 // reaches it only when the program gives it the focus; Return or Space then click it.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Trivelle developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A picture box: a drawing surface with a persistent image (AutoRedraw) that the widget repaints
 // by itself, kept at the device pixel ratio so text and strokes stay sharp on high-DPI screens.

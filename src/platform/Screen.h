@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Trivelle developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The screen the window stands on, in twips. The window asks it for its size each time, so a test
 // can stand the window on any screen.

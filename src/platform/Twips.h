@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Trivelle developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Lengths at the toolkit's interface are twips (1440 per inch) in single precision; widgets get
 // them rounded to pixels of the screen's logical resolution.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Trivelle developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A drawn control above the port: a rectangle in its parent's pixels, children in stacking order,
 // painted by the program through the port's painter. The window owns the tree and routes paints,

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Trivelle developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The top-level window, in twips: outer place and size, inner scale size, window state, caption,
 // mouse pointer. Setting a size runs the resize handler at once, inside the setter, so a handler

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Trivelle developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The character loop shared by both printers. Once its page is set up, the summary box differs
 // from the instruction box only by the data in MarkupStyle, so both wrap and mark text by one

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Trivelle developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The instruction box and the summary box print marked-up text one character at a time, with word
 // wrap and a few single-character marks turned into typographic effects.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Trivelle developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The main window: every control, the form-level state and the procedures of the program. The
 // procedures are spread over the files of their subsystem (shell/layout.cpp holds Form_Resize,

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Trivelle developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The keyboard's one path through the window: the twelve numbers of the board, the movable
 // points of the figure in front, the test button. Tab goes one stop forward, Shift+Tab one

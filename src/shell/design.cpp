@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Trivelle developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window's design: its controls, their design-time properties and the wiring of their events.
 
 #include <QApplication>

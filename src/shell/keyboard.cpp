@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Trivelle developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The keyboard's path: Tab and Shift+Tab through the numbers, the figure's points and the test
 // button. Return or Space on a number or on the button is its click (the controls' own).
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Trivelle developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The proportional layout: window limits, scale factor, base font size and the placement of every
 // control, recomputed from the window's size on every resize.
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Trivelle developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The logo: an emblem of nine segments and the signature, redrawn into a persistent image at the
 // end of every layout run.
 

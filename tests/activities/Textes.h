@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Trivelle developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Texts written as they read: "~" stands for a non-breaking space and "|" for a carriage return,
 // so that a test states where each of them goes.

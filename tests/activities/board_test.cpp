@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Trivelle developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The activity board: hover, selection, the tried and solved marks, and a selection that runs
 // inside another one's loading.
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Trivelle developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The drawing test and the completion: the lines each solved activity sends to its figure, the
 // frozen variables of the altitudes, and what the board and the boxes show afterwards.
 

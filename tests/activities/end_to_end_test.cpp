@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Trivelle developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The pupil's whole road in the real window, offscreen: drag a point with the mouse, press the
 // test button, see the activity solved; fail another one and leave it.
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Trivelle developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the twelve shipped figures show: the look of each given, moved and feedback object, and
 // what stays hidden. The looks expected are written in the figure language's own attribute words
 // and read by the engine, so a colour's shade is stated once, in the engine.

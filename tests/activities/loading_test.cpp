@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Trivelle developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Loading an activity: what goes to the printers, the boxes shown, the test button's caption.
 
 #include <gtest/gtest.h>

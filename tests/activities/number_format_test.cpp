@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Trivelle developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Numbers in figure lines: a point, a leading blank when not negative, whatever the locale.
 
 #include <gtest/gtest.h>

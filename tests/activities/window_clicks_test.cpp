@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Trivelle developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The real window, offscreen: a click on each number shows that activity; the keyboard's path
 // reaches every number, point and button and shows where it is.
 

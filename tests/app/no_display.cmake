@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Trivelle developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Runs PROGRAM with no display to reach; it must end with status 1 and one French line on
 # standard error, and write nothing on standard output.
 set(environment --unset=WAYLAND_DISPLAY --unset=DISPLAY)

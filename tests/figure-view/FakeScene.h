@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Trivelle developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A scene whose objects, driver links and drag outcome a test sets by hand, so the view's own
 // rules can be pinned apart from the engine's.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Trivelle developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The pupil's hand: what a press grabs, how the grabbed object follows, the keyboard's way,
 // and the widget that carries them.
 #include "figure/view/Hand.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Trivelle developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The widget tests need a QApplication; the painting tests need fonts, hence a GUI one.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Trivelle developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The frame's window on the view, the cutting of strokes to the view, and the label markup.
 #include <gtest/gtest.h>
 

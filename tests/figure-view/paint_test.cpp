@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Trivelle developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the painter puts on the page: checked on rendered pixels at known places.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Trivelle developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The figure's view at a device pixel ratio of 1.5, where a size in logical pixels ends halfway
 // through a device pixel. Its own program: the ratio is chosen before the application starts.
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Trivelle developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Malformed run-time lines: each is refused with a message that says what is wrong, and the
 // figure is exactly as before — values, looks, positions, magnetism, locks and memo.
 

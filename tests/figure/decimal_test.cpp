@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Trivelle developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The C library paths for reading and writing doubles must give what std::from_chars and
 // std::to_chars give, character for character and bit for bit, in any locale: the WebAssembly
 // build uses them and its answers must be the desktop's.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Trivelle developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Expressions as figures write them: distances between run-together points, juxtaposed
 // products, µ(condition) with "et" and "ou", functions, vectors and the unit suffix.
 

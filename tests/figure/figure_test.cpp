@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Trivelle developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A live figure: snapping, magnetism, drags on paths, run-time lines, macros, memo, locks.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Trivelle developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // One row per construction kind, with known answers, and the degenerate inputs of each: those
 // give undefined (never NaN), and whatever is built on them is undefined and not drawn.
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Trivelle developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Run-together names are split against the names in scope: longest match first, with
 // backtracking, and an ambiguity or an unknown piece is an error.
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Trivelle developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Whole figure texts: every section in its place, and errors that name their line.
 
 #include <gtest/gtest.h>

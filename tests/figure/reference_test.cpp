@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Trivelle developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The language reference names every word the engine reads: each construction kind, directive,
 // look word, macro parameter and expression function of the engine's tables has its place in
 // docs/figure-language.md, so that a row added to a table without its documentation fails here.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Trivelle developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window's tests need a QApplication; this main takes the place of GoogleTest's own.
 
 #include <gtest/gtest.h>

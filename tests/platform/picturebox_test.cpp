@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Trivelle developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The picture box as a drawing surface: metrics in twips, the position after prints, line ends
 // and strokes, and the persistent image at the device pixel ratio.
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Trivelle developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The widget tree routes what one native surface receives to the drawn controls.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Trivelle developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window in twips: the values the program set, the resize handler run at once and nested, one
 // run per change made by the system, and the window states without a window manager.
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Trivelle developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Shared checks for the printer tests: the expected prints and strokes are written as plain
 // tables of positions worked out from the recording surface's metrics.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Trivelle developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The instruction box: a fresh page at every call, and marks of the summary box printed as text.
 
 #include <variant>

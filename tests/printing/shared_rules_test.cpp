@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Trivelle developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The wrap rule and the marks that the instruction box and the summary box share, run through the
 // same tables on both printers.
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Trivelle developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Runs one scenario file through figure-lab's interpreter, in-process, and reports the first
 // answer that differs as FILE:LINE. The format: figure-lab/Scenario.h and docs/figure-lab.md.
 // Built without the figure view, it skips (exit 77) the scenarios that need it.

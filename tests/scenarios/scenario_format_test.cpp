@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Trivelle developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The scenario format and figure-lab's answers: a runner that passed everything, or a number
 // printed in the user's locale, would make every scenario worthless.
 #include <gtest/gtest.h>

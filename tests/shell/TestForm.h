@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Trivelle developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Form1 on a screen of the test's choosing, with what loading hands to the printers recorded and
 // the end of the program observed instead of carried out.

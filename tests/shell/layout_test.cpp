@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Trivelle developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The proportional layout: window limits, scale factor, base font size and placement.
 
 #include <gtest/gtest.h>

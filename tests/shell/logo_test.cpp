@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Trivelle developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The logo: its box, the nine segments of the emblem, the signature, and a fresh drawing on every
 // layout run.
 

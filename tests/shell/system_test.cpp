@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Trivelle developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the system does to the window: sizes it reports, with or without a window manager's frame,
 // are laid out once each, even sizes the program asked for before; the outer size counts the
 // frame, also one that comes after the window is shown.

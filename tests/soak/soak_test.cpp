@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Trivelle developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The twelve figures under a long run of random use: drags of any free object to any point of
 // the window, the pupil's hand pressing and moving anywhere in the view, the keyboard, the R key,
 // and, halfway, the completion the window sends to a solved figure. After every step no value

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Trivelle developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A DrawingSurface for tests: metrics simple enough that every expected position is a sum worked
 // out by hand, and a log of every operation that leaves a mark or changes the page.

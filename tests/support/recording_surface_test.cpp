@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Trivelle developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The recording surface's own metrics and log, on which the printer and logo tests rely.
 
 #include <gtest/gtest.h>

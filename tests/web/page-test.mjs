@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Trivelle developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The site in headless Chromium: it loads with no console error and no failed request, asks
 // nothing of another origin, stores nothing, paints its canvas, and, once its service worker has
 // the files, a reload with the network cut still shows it.

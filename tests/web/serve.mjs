@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Trivelle developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A static file server on 127.0.0.1 for the browser tests and the benchmark: the folder as a web
 // server would serve it, with the types the browser checks (application/wasm for streaming
 // compilation) and no caching of its own.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Trivelle developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // figure-lab's interpreter: one figure, one view of a given size, and the pupil's hand on it.
 // Each command line gets exactly one answer line; empty lines and # comments get none. The text

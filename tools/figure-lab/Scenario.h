@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Trivelle developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Scenario files: a figure's behaviour written as figure-lab commands and the answers expected.
 // Lines starting with # and blank lines are ignored. The first line names the figure,

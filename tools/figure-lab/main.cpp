@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Trivelle developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // figure-lab: drives one figure from standard input, one answer line per command.
 #ifdef TRIVELLE_LAB_VIEW
 #include <QGuiApplication>

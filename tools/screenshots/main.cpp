@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Trivelle developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // trivelle-screenshots DIR: opens the real window, photographs each activity as it opens
 // (DIR/unsolved-NN.png), then solves each one with the pupil's mouse, presses "Tester le dessin"
 // and photographs the completed figure and its summary (DIR/solved-NN.png). The pictures are

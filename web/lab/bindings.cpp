@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Trivelle developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // figure-lab's interpreter as a module for Node: web/lab/run-scenarios.mjs feeds it the scenario
 // files and checks its answers.
 #include <emscripten/bind.h>

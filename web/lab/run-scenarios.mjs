@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Trivelle developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Runs the figure scenarios (tests/scenarios/*.lab) through the WebAssembly build of figure-lab's
 // interpreter, in Node, and checks every answer against the scenario; with --native FIGURE_LAB,
 // also checks that each answer is, character for character, the desktop build's.

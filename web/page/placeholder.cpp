@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Trivelle developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // PLACEHOLDER, to be replaced by the browser adapter of the platform port: until the program
 // above the port builds without Qt, the page shows the engine alone. It reads an activity's
 // figure and hands the page what is drawn (points, segments, lines, circles) and drags free

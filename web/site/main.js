@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Trivelle developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 'use strict';
 // Starts the page: the offline cache, the fonts, then the WebAssembly module and what shows it.
 

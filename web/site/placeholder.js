@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Trivelle developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 'use strict';
 // PLACEHOLDER, to be replaced by the browser adapter of the platform port (the program above the
 // port drawing into the canvas). Until then the page shows the engine alone: activity 1's figure,

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Trivelle developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 'use strict';
 // Keeps every file of the site so that the page works with the network cut. scripts/web.sh
 // writes the list and the version (a hash of the files) in place of the two lines below.

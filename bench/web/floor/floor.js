@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Trivelle developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 'use strict';
 // The least a page showing a figure can do: one canvas, a segment, four points and a line of
 // text in Comic Neue, all redrawn on each pointer move. The benchmark measures the site against it.

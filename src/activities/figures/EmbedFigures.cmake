@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Trivelle developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Writes a C++ source holding activity01.fig ... activity12.fig as byte arrays (UTF-8, as stored).
 set(body "// Generated from src/activities/figures/*.fig; do not edit.\n#include <string_view>\nnamespace activities::detail {\n")
 set(table "")

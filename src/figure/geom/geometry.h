@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Trivelle developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The geometric kernel: stateless constructions on values. Each returns nullopt for a degenerate
 // input (coincident points, parallel lines, zero radius, no intersection, ...) with explicit

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Trivelle developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The value of one figure object at the current state. Every kind may be undefined (monostate):
 // degenerate inputs give undefined, never NaN, and whatever is built on them is undefined too.
@@ -13,24 +17,49 @@ struct Vec {
     double y = 0;
 };
 
-struct NumberValue { double v = 0; };
-struct PointValue { Vec p; };
-struct VectorValue { Vec v; };
-struct LineValue { Vec a, b; };        // through a and b, a != b
-struct RayValue { Vec origin, through; };
-struct SegmentValue { Vec a, b; };
-struct CircleValue { Vec centre; double radius = 0; };
+struct NumberValue {
+    double v = 0;
+};
+struct PointValue {
+    Vec p;
+};
+struct VectorValue {
+    Vec v;
+};
+struct LineValue {
+    Vec a, b;
+};  // through a and b, a != b
+struct RayValue {
+    Vec origin, through;
+};
+struct SegmentValue {
+    Vec a, b;
+};
+struct CircleValue {
+    Vec centre;
+    double radius = 0;
+};
 // Counterclockwise from `start` by `sweep` (radians, 0 < sweep <= 2 pi).
-struct ArcValue { Vec centre; double radius = 0; double start = 0; double sweep = 0; };
-struct PolygonValue { std::vector<Vec> vertices; };
+struct ArcValue {
+    Vec centre;
+    double radius = 0;
+    double start = 0;
+    double sweep = 0;
+};
+struct PolygonValue {
+    std::vector<Vec> vertices;
+};
 // An axis-aligned rectangle given by its diagonal (a "cadre"); min/max corners.
-struct FrameValue { Vec min, max; };
+struct FrameValue {
+    Vec min, max;
+};
 
 using Value = std::variant<std::monostate, NumberValue, PointValue, VectorValue, LineValue,
-                           RayValue, SegmentValue, CircleValue, ArcValue, PolygonValue,
-                           FrameValue>;
+                           RayValue, SegmentValue, CircleValue, ArcValue, PolygonValue, FrameValue>;
 
-inline bool isDefined(const Value& v) { return !std::holds_alternative<std::monostate>(v); }
+inline bool isDefined(const Value& v) {
+    return !std::holds_alternative<std::monostate>(v);
+}
 
 struct Rgb {
     std::uint8_t r = 0, g = 0, b = 0;
@@ -55,8 +84,8 @@ struct Style {
     std::uint8_t namePlacement = 0;  // NamePlacement bits; 0 = default placement
     bool nameHidden = false;         // "nom non dessiné"
     PointMark mark = PointMark::Default;
-    bool hidden = false;             // "non dessiné"
-    bool thick = false;              // "trait épais"
+    bool hidden = false;                 // "non dessiné"
+    bool thick = false;                  // "trait épais"
     bool filledWithBorderColor = false;  // "rempli avec la couleur du bord"
     bool operator==(const Style&) const = default;
 };

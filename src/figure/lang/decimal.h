@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Trivelle developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Doubles to and from text with a decimal point, whatever the locale. std::from_chars and
 // std::to_chars where the standard library has them for double; libc++ before 20 (Emscripten's)

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Trivelle developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Expressions of the figure language: numbers, distances written as run-together point names
 // ("MI", "N0N'1"), vectors ("vec(A,B)", "vec(i)", a named "vec(u)"), juxtaposed products
@@ -11,8 +15,8 @@
 #include <variant>
 #include <vector>
 
-#include "figure/lang/names.h"
 #include "figure/geom/values.h"
+#include "figure/lang/names.h"
 
 namespace figure::lang {
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Trivelle developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Names of figure objects and how run-together names ("N0N'1", "K'1M", "ABC") are split against
 // the names in scope.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Trivelle developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Sentence patterns with typed slots, such as "projeté orthogonal de {P} sur {L}": literal text
 // must match exactly; a slot takes the text up to the next literal (trying each occurrence in

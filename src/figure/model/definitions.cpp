@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Trivelle developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Definitions: a new object, or the new definition of an existing one, whose dependents then
 // follow it; variables and named vectors.
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Trivelle developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Directives: the statements that set something other than an object's construction —
 // magnetism, locks, clipping, display text, the window, options and flags — and the table that
 // chooses a statement's handler by its words.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Trivelle developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Evaluation of the figure graph: the topological order, values from free parameters, the
 // magnetism, and the drag's ready lists (what follows a free object, in order, computed once per
 // structure).

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Trivelle developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The engine's one entry point: a live figure read from a figure text. Nothing here knows about
 // a particular activity. Texts are UTF-8; lines may end with CR LF or LF.
@@ -15,8 +19,8 @@
 namespace figure {
 
 struct Error {
-    int line = 0;          // 1-based line of the figure text; 0 for a run-time line
-    std::string message;   // French or English, for a figure author
+    int line = 0;         // 1-based line of the figure text; 0 for a run-time line
+    std::string message;  // French or English, for a figure author
 };
 
 // Empty on success.
@@ -32,16 +36,16 @@ struct ObjectView {
     std::string_view name;
     const Value& value;
     const Style& style;
-    bool isFree;                       // a free object: the pupil may drag it (unless locked)
-    bool isLocked;                     // "Objets libres bloqués"
-    const std::string* substitution;   // "A la place de X, afficher: ..." text, markup raw; or null
-    const FrameValue* clip;            // "Dessins limités au cadre": drawn only inside; or null
+    bool isFree;                      // a free object: the pupil may drag it (unless locked)
+    bool isLocked;                    // "Objets libres bloqués"
+    const std::string* substitution;  // "A la place de X, afficher: ..." text, markup raw; or null
+    const FrameValue* clip;           // "Dessins limités au cadre": drawn only inside; or null
 };
 
 enum class DragResult : std::uint8_t { Ok, Locked, NotFree, Unknown };
 
 class Figure {
-public:
+  public:
     // Reads a whole figure text. On error, the Error names the line and the fault.
     static std::variant<Figure, Error> read(std::string_view text);
 
@@ -91,7 +95,7 @@ public:
     // The text the figure was read from.
     const std::string& text() const;
 
-private:
+  private:
     struct Impl;
     explicit Figure(std::unique_ptr<Impl> impl);
     std::unique_ptr<Impl> impl_;

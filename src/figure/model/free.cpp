@@ -1,10 +1,14 @@
+// SPDX-FileCopyrightText: 2026 The Trivelle developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "figure/model/free.h"
 
 #include <cmath>
 #include <limits>
 
-#include "figure/lang/text.h"
 #include "figure/geom/geometry.h"
+#include "figure/lang/text.h"
 
 namespace figure::model {
 

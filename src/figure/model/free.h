@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Trivelle developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Free objects: one description per kind of free point, with both directions of its path's
 // mapping side by side, as a curve keeps its getPoint and getParam together. The sentence, the

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Trivelle developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // What the readers of a figure's statements share: where new objects go, and the handlers that
 // a statement's first words choose. A statement is one text line of a figure; each file reads

@@ -1,11 +1,15 @@
+// SPDX-FileCopyrightText: 2026 The Trivelle developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "figure/model/kinds.h"
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 
-#include "figure/lang/text.h"
 #include "figure/geom/geometry.h"
+#include "figure/lang/text.h"
 
 namespace figure::model {
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Trivelle developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The registry of construction kinds: each row is a sentence pattern with typed slots, the type
 // it gives and its stateless compute function. Adding a kind is one row and one function.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Trivelle developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Looks: the attribute words of "Objet dessinable X, particularités: ...", colours first.
 
 #include "figure/model/looks.h"

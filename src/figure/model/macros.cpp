@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Trivelle developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Macros, both halves: reading a block into a template (its parameters, its body, its sentence),
 // and applying it, which builds an instance's objects under the instance's name.
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Trivelle developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Free parameters and the memo: position statements, the memo's list and parameters, the
 // frame of coordinates' three memo numbers, and the R key.
 

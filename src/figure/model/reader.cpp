@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Trivelle developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The whole-text reader: the sections of a figure text (header, macro blocks, statements,
 // comment, end), each statement handed to applyStatement.
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Trivelle developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Where the readers of statements look names up: the whole figure, or a macro instance being
 // built (its parameters and its own objects, plus the frame's origin and axes).

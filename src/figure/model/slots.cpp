@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Trivelle developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Reading a construction's sentence: each slot's text into operands, against the names in scope.
 
 #include "figure/lang/text.h"

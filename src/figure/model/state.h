@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Trivelle developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The figure as a graph: objects by name, their construction kind and inputs, their values,
 // free parameters and looks, and the one topological order used to recompute them.

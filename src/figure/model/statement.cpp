@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Trivelle developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // One statement: checked as text, then handed to the directive its words choose, or read as a
 // variable or a definition.
 

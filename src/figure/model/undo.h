@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Trivelle developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The undo log of one run-time statement. A statement is applied to the live figure in place;
 // the log keeps what it is about to change (each object as it was before its first change, the

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Trivelle developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A live figure in a widget: paints it (antialiased, at the device pixel ratio), and lets the
 // pupil drag its free points with the mouse, touch or keyboard. The frame's visible window is

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Trivelle developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The pupil's hand on a figure: which object a press grabs, and the press, move and release
 // that drag it; the keyboard's way of doing the same. One copy of these rules serves the widget

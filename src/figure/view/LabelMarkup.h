@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Trivelle developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The markup of a displayed text: "\hat(ABN)\" puts a hat over the middle letter (an angle's
 // name), "\val(name,decimals)\" shows the live value of a number, with a decimal comma and at

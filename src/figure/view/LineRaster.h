@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Trivelle developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Antialiased straight strokes written straight into a raster image. Qt's rasteriser spends
 // most of a busy figure's paint on the partly covered pixels along slanted lines, computing

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Trivelle developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Paints a figure as the pupil sees it: filled polygons under the strokes, marks over them,
 // names and displayed texts on top, in construction order within each layer. Undefined and

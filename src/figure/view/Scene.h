@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Trivelle developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // What the painter and the hand read and move of a figure. FigureScene adapts figure::Figure;
 // tests stand in for it to pin the view's own rules apart from the engine's.

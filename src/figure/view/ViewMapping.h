@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Trivelle developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The frame's visible window mapped onto a view of the given size in logical pixels, one scale
 // for both axes and y growing downwards. The window names the square [Xmin, Xmax] x

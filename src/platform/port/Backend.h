@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Trivelle developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The port: what a platform adapter provides. Everything above it (controls, the window's
 // program, the figure view) is the same on every platform; the desktop adapter implements it on

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Trivelle developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The desktop adapter: the port on Qt 6 Widgets. One QWidget per window; everything inside it is
 // drawn by the program through the painter.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Trivelle developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A backend with no toolkit behind it, for tests and for proving that the program above the port
 // builds without one: a fixed screen, windows that keep what they are told, metrics simple
