@@ -17,12 +17,15 @@ namespace figure::view {
 
 namespace {
 
-double tolerance(const QMouseEvent* event, QSizeF viewSize) {
+bool byTouch(const QMouseEvent* event) {
     const QPointingDevice* device = event->pointingDevice();
-    const bool touch = (device && (device->type() == QInputDevice::DeviceType::TouchScreen ||
-                                   device->type() == QInputDevice::DeviceType::TouchPad)) ||
-                       event->pointerType() == QPointingDevice::PointerType::Finger;
-    return hitTolerancePx(viewSize, touch);
+    return (device && (device->type() == QInputDevice::DeviceType::TouchScreen ||
+                       device->type() == QInputDevice::DeviceType::TouchPad)) ||
+           event->pointerType() == QPointingDevice::PointerType::Finger;
+}
+
+double tolerance(const QMouseEvent* event, QSizeF viewSize) {
+    return hitTolerancePx(viewSize, byTouch(event));
 }
 
 // Bit for bit, so that any change at all is seen; the kinds hold only doubles.
@@ -229,7 +232,8 @@ void FigureWidget::paintEvent(QPaintEvent* event) {
 
 void FigureWidget::mousePressEvent(QMouseEvent* event) {
     if (!scene_ || event->button() != Qt::LeftButton) return QWidget::mousePressEvent(event);
-    if (hand_.press(*scene_, mapping(), event->position(), tolerance(event, QSizeF(size())))) {
+    if (hand_.press(*scene_, mapping(), event->position(), tolerance(event, QSizeF(size())),
+                    byTouch(event) ? kTouchReachPx : kMouseReachPx)) {
         setCursor(Qt::ClosedHandCursor);
     } else if (framingFree()) {
         panFrom_ = event->position();

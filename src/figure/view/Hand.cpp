@@ -1,7 +1,9 @@
 #include "figure/view/Hand.h"
 
+#include <QRectF>
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <unordered_map>
 
 #include "figure/view/Painter.h"
@@ -67,7 +69,119 @@ bool usable(Vec v) {
     return std::isfinite(v.x) && std::isfinite(v.y);
 }
 
+Vec plus(Vec a, Vec b) {
+    return {a.x + b.x, a.y + b.y};
+}
+Vec minus(Vec a, Vec b) {
+    return {a.x - b.x, a.y - b.y};
+}
+double distance(Vec a, Vec b) {
+    return std::hypot(a.x - b.x, a.y - b.y);
+}
+
+// Places count as one within this many pixels: far below anything seen, far above rounding.
+constexpr double kSamePx = 1e-4;
+// How far round a candidate the drags that must share its place are tried.
+constexpr double kAroundPx = 0.25;
+// Places tried per move, nearest first.
+constexpr std::size_t kMostPlaces = 24;
+
+// Where the shown point lands when the moved object is dragged to `target`.
+std::optional<Vec> landing(Scene& scratch, const Grab& grab, Vec target) {
+    if (scratch.drag(grab.moved, target) != DragResult::Ok) return std::nullopt;
+    const std::optional<Vec> p = scratch.point(grab.shown);
+    if (!p || !usable(*p)) return std::nullopt;
+    return p;
+}
+
+// Whether a drag to `target` leaves the shown point at `place`, and so do drags a little way
+// round it on every side: magnetism holds it there. Where a path ends, or a frame has a
+// corner, only the drags beyond it share the place, so these do not count.
+bool holdsAt(Scene& scratch, const Grab& grab, Vec target, Vec place, double unitPx) {
+    const double same = kSamePx / unitPx;
+    const std::optional<Vec> at = landing(scratch, grab, target);
+    if (!at || distance(*at, place) > same) return false;
+    for (int k = 0; k < 6; ++k) {
+        // Askew of the axes, along which paths often run.
+        const double angle = 0.3 + k * std::numbers::pi / 3;
+        const Vec round{target.x + std::cos(angle) * kAroundPx / unitPx,
+                        target.y + std::sin(angle) * kAroundPx / unitPx};
+        const std::optional<Vec> p = landing(scratch, grab, round);
+        if (!p || distance(*p, place) > same) return false;
+    }
+    return true;
+}
+
+// The figure's points within `radius` of `around`, nearest first, one per place: where
+// magnetism may hold a point. With `ahead`, only those that `around` is nearer to than `from`.
+std::vector<Vec> placesNear(const Scene& scene, Vec around, double radius, Vec from, bool ahead,
+                            double same) {
+    std::vector<std::pair<double, Vec>> near;
+    scene.forEachObject([&](const ObjectView& o) {
+        const auto* point = std::get_if<PointValue>(&o.value);
+        if (!point || !usable(point->p)) return;
+        const double d = distance(point->p, around);
+        if (!(d <= radius)) return;
+        if (ahead && !(d < distance(point->p, from))) return;
+        near.emplace_back(d, point->p);
+    });
+    std::stable_sort(near.begin(), near.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<Vec> out;
+    for (const auto& [d, p] : near) {
+        if (std::any_of(out.begin(), out.end(), [&](Vec q) { return distance(p, q) <= same; }))
+            continue;
+        out.push_back(p);
+        if (out.size() == kMostPlaces) break;
+    }
+    return out;
+}
+
+QRectF insideView(const ViewMapping& mapping) {
+    return QRectF(QPointF(0, 0), mapping.size())
+        .adjusted(kViewMarginPx, kViewMarginPx, -kViewMarginPx, -kViewMarginPx);
+}
+
+QPointF clamped(QPointF p, const QRectF& r) {
+    return {std::clamp(p.x(), r.left(), std::max(r.left(), r.right())),
+            std::clamp(p.y(), r.top(), std::max(r.top(), r.bottom()))};
+}
+
+// The target, or the farthest towards it from where the moved object is now, that leaves in
+// the view every drawn point that is in it now.
+Vec keptInView(const Scene& scene, Scene& scratch, const ViewMapping& mapping, const Grab& grab,
+               Vec target) {
+    const QRectF inside = insideView(mapping);
+    std::vector<std::string> watched;
+    scene.forEachObject([&](const ObjectView& o) {
+        const auto* point = std::get_if<PointValue>(&o.value);
+        if (!point || o.style.hidden || !inside.contains(mapping.toView(point->p))) return;
+        watched.emplace_back(o.name);
+    });
+    const auto staysIn = [&](Vec t) {
+        if (scratch.drag(grab.moved, t) != DragResult::Ok) return true;
+        return std::all_of(watched.begin(), watched.end(), [&](const std::string& name) {
+            const std::optional<Vec> p = scratch.point(name);
+            return !p || inside.contains(mapping.toView(*p));
+        });
+    };
+    const std::optional<Vec> from = scene.point(grab.moved);
+    if (watched.empty() || !from || staysIn(target)) return target;
+    Vec in = *from;
+    Vec out = target;
+    for (int i = 0; i < 30 && distance(in, out) * mapping.scale() > 0.05; ++i) {
+        const Vec middle{(in.x + out.x) / 2, (in.y + out.y) / 2};
+        (staysIn(middle) ? in : out) = middle;
+    }
+    return in;
+}
+
 }  // namespace
+
+Hand::Hand() = default;
+Hand::Hand(Hand&&) noexcept = default;
+Hand& Hand::operator=(Hand&&) noexcept = default;
+Hand::~Hand() = default;
 
 double hitTolerancePx(QSizeF viewSize, bool touch) {
     const double base = touch ? kTouchTolerancePx : kMouseTolerancePx;
@@ -115,18 +229,62 @@ std::vector<Grab> Hand::movablePoints(const Scene& scene) {
     return out;
 }
 
-bool Hand::press(const Scene& scene, const ViewMapping& mapping, QPointF at, double tolerancePx) {
+Vec Hand::aim(const Scene& scene, Scene& scratch, const ViewMapping& mapping, const Grab& grab,
+              Vec movedFrom, Vec shownFrom, Vec displacement, double reachPx, bool ahead) {
+    const double unitPx = mapping.scale();
+    // Where the shown point would go, kept in the view: along its edge when the hand is past it.
+    const QPointF wanted = mapping.toView(plus(shownFrom, displacement));
+    const Vec expected = mapping.toFigure(clamped(wanted, insideView(mapping)));
+    const Vec exact = plus(movedFrom, minus(expected, shownFrom));
+    const double reach = reachPx / unitPx;
+    const double same = kSamePx / unitPx;
+    const std::vector<Vec> places = placesNear(scene, expected, reach, shownFrom, ahead, same);
+    if (places.empty()) return keptInView(scene, scratch, mapping, grab, exact);
+    // Where the pupil's own drag puts the point is kept when it is one of the places.
+    const std::optional<Vec> hit = landing(scratch, grab, exact);
+    if (hit && std::any_of(places.begin(), places.end(),
+                           [&](Vec place) { return distance(*hit, place) <= same; })) {
+        return keptInView(scene, scratch, mapping, grab, exact);
+    }
+    std::optional<Vec> target;
+    for (const Vec place : places) {
+        // The drag that would bring the shown point there, did it follow the hand; or, for a
+        // driver that was off its point at the press, the driver brought onto the place.
+        const Vec followed = plus(movedFrom, minus(place, shownFrom));
+        if (holdsAt(scratch, grab, followed, place, unitPx)) {
+            target = followed;
+            break;
+        }
+        if (distance(movedFrom, shownFrom) > same && distance(place, exact) <= reach &&
+            holdsAt(scratch, grab, place, place, unitPx)) {
+            target = place;
+            break;
+        }
+    }
+    return keptInView(scene, scratch, mapping, grab, target.value_or(exact));
+}
+
+bool Hand::press(const Scene& scene, const ViewMapping& mapping, QPointF at, double tolerancePx,
+                 double reachPx) {
+    cancel();
     grab_ = pick(scene, mapping, at, tolerancePx);
     if (!grab_) return false;
     pressAt_ = mapping.toFigure(at);
     grabStart_ = scene.point(grab_->moved).value_or(pressAt_);
+    shownStart_ = scene.point(grab_->shown).value_or(grabStart_);
+    reachPx_ = reachPx;
     return true;
 }
 
 bool Hand::move(Scene& scene, const ViewMapping& mapping, QPointF at) {
     if (!grab_) return false;
     const Vec now = mapping.toFigure(at);
-    const Vec target{grabStart_.x + (now.x - pressAt_.x), grabStart_.y + (now.y - pressAt_.y)};
+    const Vec displacement = minus(now, pressAt_);
+    if (!usable(displacement)) return false;
+    // Taken at the first move, not at the press: a press that moves nothing costs nothing.
+    if (!scratch_) scratch_ = scene.scratch();
+    const Vec target = aim(scene, *scratch_, mapping, *grab_, grabStart_, shownStart_, displacement,
+                           reachPx_, false);
     if (!usable(target)) return false;
     scene.drag(grab_->moved, target);
     return true;
@@ -134,8 +292,13 @@ bool Hand::move(Scene& scene, const ViewMapping& mapping, QPointF at) {
 
 bool Hand::release(Scene& scene, const ViewMapping& mapping, QPointF at) {
     const bool moved = move(scene, mapping, at);
-    grab_.reset();
+    cancel();
     return moved;
+}
+
+void Hand::cancel() {
+    grab_.reset();
+    scratch_.reset();
 }
 
 bool Hand::focusNext(const Scene& scene, bool forward) {
@@ -172,8 +335,12 @@ bool Hand::nudge(Scene& scene, const ViewMapping& mapping, QPointF deltaPx) {
     focus_ = *current;
     const std::optional<Vec> start = scene.point(focus_.moved);
     if (!start) return false;
-    const Vec target{start->x + deltaPx.x() / mapping.scale(),
-                     start->y - deltaPx.y() / mapping.scale()};
+    const Vec shown = scene.point(focus_.shown).value_or(*start);
+    const Vec displacement{deltaPx.x() / mapping.scale(), -deltaPx.y() / mapping.scale()};
+    if (!usable(displacement)) return false;
+    const std::unique_ptr<Scene> scratch = scene.scratch();
+    const Vec target =
+        aim(scene, *scratch, mapping, focus_, *start, shown, displacement, kMouseReachPx, true);
     if (!usable(target)) return false;
     scene.drag(focus_.moved, target);
     return true;
