@@ -233,8 +233,10 @@ Vec Hand::aim(const Scene& scene, Scene& scratch, const ViewMapping& mapping, co
               Vec movedFrom, Vec shownFrom, Vec displacement, double reachPx, bool ahead) {
     const double unitPx = mapping.scale();
     // Where the shown point would go, kept in the view: along its edge when the hand is past it.
+    // A little inside the edge, for the rounding of the way there and back.
     const QPointF wanted = mapping.toView(plus(shownFrom, displacement));
-    const Vec expected = mapping.toFigure(clamped(wanted, insideView(mapping)));
+    const QRectF edge = insideView(mapping).adjusted(0.01, 0.01, -0.01, -0.01);
+    const Vec expected = mapping.toFigure(clamped(wanted, edge));
     const Vec exact = plus(movedFrom, minus(expected, shownFrom));
     const double reach = reachPx / unitPx;
     const double same = kSamePx / unitPx;
