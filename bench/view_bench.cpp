@@ -3,6 +3,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <cmath>
 #include <string>
 
 #include "activities/figures/FigureTexts.h"
@@ -149,3 +150,45 @@ void BM_PickOnBusyFigure(benchmark::State& state) {
 BENCHMARK(BM_PickOnBusyFigure)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+// One move of the pupil's hand, reach and view included, on the point the pupil moves: Arg 0
+// sweeps a circle round the point where the drag began, clear of any place where magnetism
+// holds it; Arg 1 circles 6 pixels from such a place, beyond the figure's own tolerance, so
+// that every move finds it by trying drags around it.
+void BM_HandMove(benchmark::State& state) {
+    struct Activity {
+        int number;
+        const char* shown;  // the point the pupil takes
+        const char* place;  // where magnetism holds it when the drawing is right
+    };
+    constexpr Activity kActivities[] = {{1, "M", "I"}, {4, "M", "S1"}, {11, "E", "A1"}};
+    const Activity& a = kActivities[state.range(0)];
+    figure::Figure f = readOrSkip(state, activities::activityFigureText(a.number));
+    figure::view::FigureScene scene(f);
+    const figure::view::ViewMapping mapping(f.window(), QSizeF(900, 600));
+    const auto shown = f.point(a.shown);
+    const auto place = f.point(a.place);
+    if (!shown || !place) return state.SkipWithError("no such point");
+    const QPointF from = mapping.toView(*shown);
+    figure::view::Hand hand;
+    if (!hand.press(scene, mapping, from, figure::view::kMouseTolerancePx))
+        return state.SkipWithError("nothing grabbed");
+    const bool nearPlace = state.range(1) != 0;
+    const QPointF centre = nearPlace ? mapping.toView(*place) : from;
+    const double radius = nearPlace ? 6 : 40;
+    int step = 0;
+    for (auto _ : state) {
+        const double angle = (step++ % 64) * (2 * M_PI / 64);
+        const QPointF at = centre + radius * QPointF(std::cos(angle), std::sin(angle));
+        benchmark::DoNotOptimize(hand.move(scene, mapping, at));
+    }
+    if (nearPlace) {
+        // The last move is held at the place, or the benchmark measures something else.
+        const auto now = f.point(a.shown);
+        if (!now || std::hypot(now->x - place->x, now->y - place->y) > 1e-9)
+            state.SkipWithError("the hand did not reach the place");
+    }
+    state.SetLabel(std::string("activity ") + std::to_string(a.number) +
+                   (nearPlace ? ", near " : ", away from ") + a.place);
+}
+BENCHMARK(BM_HandMove)->ArgsProduct({{0, 1, 2}, {0, 1}})->Unit(benchmark::kMicrosecond);
