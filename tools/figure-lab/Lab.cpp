@@ -173,13 +173,15 @@ std::optional<std::string> Lab::run(std::string_view line) {
         }
         return error("drag failed");
     }
-    if (verb == "mouse") {
+    if (verb == "mouse" || verb == "touch") {
         auto v = numbers(ws, 1, 4);
-        if (!v) return error("usage: mouse X1 Y1 X2 Y2");
+        if (!v) return error("usage: " + std::string(verb) + " X1 Y1 X2 Y2");
         const QPointF from = mapping.toView({(*v)[0], (*v)[1]});
         const QPointF to = mapping.toView({(*v)[2], (*v)[3]});
+        const bool touch = verb == "touch";
         if (!hand_.press(*scene_, mapping, from,
-                         figure::view::hitTolerancePx(mapping.size(), false)))
+                         figure::view::hitTolerancePx(mapping.size(), touch),
+                         touch ? figure::view::kTouchReachPx : figure::view::kMouseReachPx))
             return "none";
         const std::string grabbed = hand_.grabbed()->moved;
         hand_.move(*scene_, mapping, to);

@@ -242,10 +242,9 @@ Vec Hand::aim(const Scene& scene, Scene& scratch, const ViewMapping& mapping, co
     const double same = kSamePx / unitPx;
     const std::vector<Vec> places = placesNear(scene, expected, reach, shownFrom, ahead, same);
     if (places.empty()) return keptInView(scene, scratch, mapping, grab, exact);
-    // Where the pupil's own drag puts the point is kept when it is one of the places.
+    // Where the pupil's own drag is held stays: the pupil hit it.
     const std::optional<Vec> hit = landing(scratch, grab, exact);
-    if (hit && std::any_of(places.begin(), places.end(),
-                           [&](Vec place) { return distance(*hit, place) <= same; })) {
+    if (hit && holdsAt(scratch, grab, exact, *hit, unitPx)) {
         return keptInView(scene, scratch, mapping, grab, exact);
     }
     std::optional<Vec> target;
