@@ -152,8 +152,9 @@ std::optional<QRegion> FigureWidget::changedSincePainted(const ShownFigure& now)
     if (!shown_) return std::nullopt;
     const ShownFigure& before = *shown_;
     if (!sameView(before, now)) return std::nullopt;
-    const ViewMapping view = mapping();
-    QRegion changed;
+    // What changed is decided on before any of it is measured: past a few moved points, or
+    // anything but a point, a whole paint costs less than piecing their area together.
+    std::vector<std::size_t> moved;
     for (std::size_t i = 0; i < now.objects.size(); ++i) {
         const Shown& was = before.objects[i];
         const Shown& is = now.objects[i];
@@ -164,13 +165,26 @@ std::optional<QRegion> FigureWidget::changedSincePainted(const ShownFigure& now)
         }
         // Only a moved point's footprint is known; anything else may cross the whole view.
         if (!std::holds_alternative<PointValue>(was.value) ||
-            !std::holds_alternative<PointValue>(is.value) || is.name == now.focused) {
+            !std::holds_alternative<PointValue>(is.value) || is.name == now.focused ||
+            moved.size() == kMostPointsPieced) {
             return std::nullopt;
         }
-        for (const Shown* state : {&was, &is}) {
+        moved.push_back(i);
+    }
+    const ViewMapping view = mapping();
+    const double wholeArea = double(width()) * height();
+    QRegion changed;
+    QRectF bounds;
+    for (const std::size_t i : moved) {
+        for (const Shown* state : {&before.objects[i], &now.objects[i]}) {
             const ObjectView o{state->name, state->value, state->style, false,
                                false,       nullptr,      nullptr};
-            changed += pointFootprint(o, state->label, view).toAlignedRect();
+            const QRectF area = pointFootprint(o, state->label, view);
+            if (area.isEmpty()) continue;
+            bounds |= area;
+            // Beyond a quarter of the view, one whole paint costs about as much as a partial one.
+            if (bounds.width() * bounds.height() * 4 > wholeArea) return std::nullopt;
+            changed += area.toAlignedRect();
         }
     }
     return changed & rect();
@@ -180,11 +194,7 @@ void FigureWidget::updateChanged() {
     if (!scene_) return update();
     ShownFigure now = shownNow();
     const std::optional<QRegion> changed = changedSincePainted(now);
-    // Beyond a quarter of the view, one whole paint costs about as much as a partial one.
-    if (!changed || changed->boundingRect().width() * changed->boundingRect().height() * 4 >
-                        width() * height()) {
-        return update();
-    }
+    if (!changed) return update();
     if (!changed->isEmpty()) update(*changed);
     requested_ = std::move(now);
 }

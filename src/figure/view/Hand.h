@@ -81,20 +81,13 @@ class Hand {
     // places it goes towards, so that the next step can leave the place it reached.
     bool nudge(Scene& scene, const ViewMapping& mapping, QPointF deltaPx);
 
-    // Where to drag `grab.moved` for a move by `displacement` (figure units) of the moved
-    // object from `movedFrom` and of the shown point from `shownFrom`, `scene` being as it is
-    // before the move and `scratch` a copy of it to try drags on: the place within reach
-    // where magnetism holds the shown point, if any, else the plain displacement; kept short
-    // of any drawn point leaving the view. With `ahead`, only places the move goes towards.
-    static Vec aim(const Scene& scene, Scene& scratch, const ViewMapping& mapping, const Grab& grab,
-                   Vec movedFrom, Vec shownFrom, Vec displacement, double reachPx, bool ahead);
-
   private:
     std::optional<Grab> grab_;
     Vec grabStart_{};   // where the moved object was at the press
     Vec shownStart_{};  // where the point taken hold of was
     Vec pressAt_{};     // the press, in figure coordinates
     double reachPx_ = kMouseReachPx;
+    bool held_ = false;               // the last move left the shown point where magnetism holds it
     std::unique_ptr<Scene> scratch_;  // the figure as at the press, to try drags on
     Grab focus_;
 };
