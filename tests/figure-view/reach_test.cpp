@@ -225,9 +225,9 @@ TEST(Clamp, NoDragTakesADrawnPointOutOfTheView) {
             Figure figure = readFigure(activities::activityFigureText(activity));
             FigureScene scene(figure);
             const ViewMapping mapping(figure.window(), view);
+            const double margin = viewMarginPx(view);
             const QRectF inside =
-                QRectF(QPointF(0, 0), view)
-                    .adjusted(kViewMarginPx, kViewMarginPx, -kViewMarginPx, -kViewMarginPx);
+                QRectF(QPointF(0, 0), view).adjusted(margin, margin, -margin, -margin);
             const auto outside = [&] {
                 std::string out;
                 figure.forEachObject([&](const ObjectView& o) {
@@ -273,11 +273,13 @@ TEST(Clamp, TheDraggedPointFollowsTheEdgeWhenTheHandIsPastIt) {
     hand.move(scene, mapping, QPointF(450, -500));
     QPointF f = mapping.toView(*figure.point("F"));
     EXPECT_NEAR(f.x(), 450, 0.02);
-    EXPECT_NEAR(f.y(), kViewMarginPx, 0.02);
+    const double margin = viewMarginPx(QSizeF(600, 600));
+    EXPECT_GT(margin, 5);
+    EXPECT_NEAR(f.y(), margin, 0.02);
     ASSERT_TRUE(hand.release(scene, mapping, QPointF(900, 700)));
     f = mapping.toView(*figure.point("F"));
-    EXPECT_NEAR(f.x(), 600 - kViewMarginPx, 0.02);
-    EXPECT_NEAR(f.y(), 600 - kViewMarginPx, 0.02);
+    EXPECT_NEAR(f.x(), 600 - margin, 0.02);
+    EXPECT_NEAR(f.y(), 600 - margin, 0.02);
 }
 
 // The widget gives the mouse its reach.

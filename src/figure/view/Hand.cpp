@@ -145,8 +145,8 @@ std::vector<Vec> placesNear(const Scene& scene, Vec around, double radius, Vec f
 }
 
 QRectF insideView(const ViewMapping& mapping) {
-    return QRectF(QPointF(0, 0), mapping.size())
-        .adjusted(kViewMarginPx, kViewMarginPx, -kViewMarginPx, -kViewMarginPx);
+    const double margin = viewMarginPx(mapping.size());
+    return QRectF(QPointF(0, 0), mapping.size()).adjusted(margin, margin, -margin, -margin);
 }
 
 QPointF clamped(QPointF p, const QRectF& r) {
@@ -266,6 +266,11 @@ Hand::~Hand() = default;
 double hitTolerancePx(QSizeF viewSize, bool touch) {
     const double base = touch ? kTouchTolerancePx : kMouseTolerancePx;
     return base * std::max(1.0, lookUnit(viewSize));
+}
+
+double viewMarginPx(QSizeF viewSize) {
+    // A thick mark's half width and half stroke, with the edge of its antialiasing.
+    return 7 * lookUnit(viewSize);
 }
 
 std::optional<Grab> Hand::pick(const Scene& scene, const ViewMapping& mapping, QPointF at,

@@ -36,12 +36,13 @@ inline constexpr double kKeyStepPx = 4;
 // pixels, as the view's: more of the screen's own at a higher device pixel ratio.
 inline constexpr double kMouseReachPx = 8;
 inline constexpr double kTouchReachPx = 16;
-// A drag keeps the drawn points at least this far inside the view's edges.
-inline constexpr double kViewMarginPx = 3;
 
 // The reach of a press in a view of this size: the tolerances above, grown with the marks
 // when the view is larger than they are made for.
 double hitTolerancePx(QSizeF viewSize, bool touch);
+// How far inside the edges of a view of this size a drag keeps the drawn points: enough for
+// the largest mark to show whole.
+double viewMarginPx(QSizeF viewSize);
 
 struct Grab {
     std::string moved;  // the free object that the hand moves
