@@ -190,8 +190,32 @@ std::optional<QRegion> FigureWidget::changedSincePainted(const ShownFigure& now)
     return changed & rect();
 }
 
+bool FigureWidget::movedPastPiecing() const {
+    if (!shown_) return true;
+    const std::vector<Shown>& was = shown_->objects;
+    std::size_t i = 0;
+    std::size_t moved = 0;
+    bool past = false;
+    scene_->forEachObject([&](const ObjectView& o) {
+        if (past || o.style.hidden || !isDefined(o.value)) return;
+        // Another list of drawn objects: a whole paint anyway.
+        if (i == was.size() || was[i].name != o.name) {
+            past = true;
+            return;
+        }
+        if (!sameValue(was[i].value, o.value) || !(was[i].style == o.style)) {
+            past = ++moved > kMostPointsPieced;
+        }
+        ++i;
+    });
+    return past;
+}
+
 void FigureWidget::updateChanged() {
     if (!scene_) return update();
+    // Before the figure is copied for comparing: a drag that moves many points moves them
+    // all on every step.
+    if (movedPastPiecing()) return update();
     ShownFigure now = shownNow();
     const std::optional<QRegion> changed = changedSincePainted(now);
     if (!changed) return update();

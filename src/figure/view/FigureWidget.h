@@ -77,6 +77,9 @@ class FigureWidget : public QWidget {
     // than to paint: beyond a quarter of the view or this many moved points.
     static constexpr std::size_t kMostPointsPieced = 16;
     std::optional<QRegion> changedSincePainted(const ShownFigure& now) const;
+    // Whether more objects changed since the last paint than are worth piecing together, or
+    // the drawn objects are not those painted; reads the figure without copying it.
+    bool movedPastPiecing() const;
     // Repaints what a move of the figure changed, only that when it is small.
     void updateChanged();
 
