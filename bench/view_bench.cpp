@@ -5,8 +5,12 @@
 // Painting and hit testing of the view, on a figure of about 200 objects at 1500 x 1000.
 #include <benchmark/benchmark.h>
 
+#include <QCoreApplication>
 #include <QImage>
+#include <QMouseEvent>
 #include <QPainter>
+#include <chrono>
+#include <cmath>
 #include <string>
 
 #include "activities/figures/FigureTexts.h"
@@ -153,3 +157,152 @@ void BM_PickOnBusyFigure(benchmark::State& state) {
 BENCHMARK(BM_PickOnBusyFigure)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+// One move of the pupil's hand, reach and view included, on the point the pupil moves: Arg 0
+// sweeps a circle round the point where the drag began, clear of any place where magnetism
+// holds it; Arg 1 circles 6 pixels from such a place, beyond the figure's own tolerance, so
+// that every move finds it by trying drags around it.
+void BM_HandMove(benchmark::State& state) {
+    struct Activity {
+        int number;
+        const char* shown;  // the point the pupil takes
+        const char* place;  // where magnetism holds it when the drawing is right
+    };
+    constexpr Activity kActivities[] = {{1, "M", "I"}, {4, "M", "S1"}, {11, "E", "A1"}};
+    const Activity& a = kActivities[state.range(0)];
+    figure::Figure f = readOrSkip(state, activities::activityFigureText(a.number));
+    figure::view::FigureScene scene(f);
+    const figure::view::ViewMapping mapping(f.window(), QSizeF(900, 600));
+    const auto shown = f.point(a.shown);
+    const auto place = f.point(a.place);
+    if (!shown || !place) return state.SkipWithError("no such point");
+    const QPointF from = mapping.toView(*shown);
+    figure::view::Hand hand;
+    if (!hand.press(scene, mapping, from, figure::view::kMouseTolerancePx))
+        return state.SkipWithError("nothing grabbed");
+    const bool nearPlace = state.range(1) != 0;
+    const QPointF centre = nearPlace ? mapping.toView(*place) : from;
+    const double radius = nearPlace ? 6 : 40;
+    int step = 0;
+    for (auto _ : state) {
+        const double angle = (step++ % 64) * (2 * M_PI / 64);
+        const QPointF at = centre + radius * QPointF(std::cos(angle), std::sin(angle));
+        benchmark::DoNotOptimize(hand.move(scene, mapping, at));
+    }
+    if (nearPlace) {
+        // The last move is held at the place, or the benchmark measures something else.
+        const auto now = f.point(a.shown);
+        if (!now || std::hypot(now->x - place->x, now->y - place->y) > 1e-9)
+            state.SkipWithError("the hand did not reach the place");
+    }
+    state.SetLabel(std::string("activity ") + std::to_string(a.number) +
+                   (nearPlace ? ", near " : ", away from ") + a.place);
+}
+BENCHMARK(BM_HandMove)->ArgsProduct({{0, 1, 2}, {0, 1}})->Unit(benchmark::kMicrosecond);
+
+// A free point P and `count` points that hang on it, spread over the view: a drag of P moves
+// them all.
+std::string manyPointsFigure(int count) {
+    std::string t =
+        "Figure géométrique\nNuméro de version: 2\n\n"
+        "Position de Roxy: Xmin: -5, Xmax: 5, Ymax: 5\n"
+        "Objet dessinable Roxy, particularités: rouge, non dessiné\n\n"
+        "P point libre\n   Objet libre P, paramètres: 0, 0\n"
+        "   Objet dessinable P, particularités: rouge, marque épaisse\n";
+    for (int i = 0; i < count; ++i) {
+        const std::string q = "Q" + std::to_string(i);
+        t += q + " image de P par la translation de vecteur " +
+             std::to_string(-4.5 + (i % 40) * 0.23) + "vec(i)+" +
+             std::to_string(-4.5 + (i / 40) * 0.37) + "vec(j)\n   Objet dessinable " + q +
+             ", particularités: bleu, nom non dessiné\n";
+    }
+    return t + "\nCommentaire\nFin de la figure\n";
+}
+
+// Counts the paints a widget gets.
+class PaintCount : public QObject {
+  public:
+    int paints = 0;
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        paints += event->type() == QEvent::Paint;
+        return false;
+    }
+};
+
+// The widget as the window has it, showing the figure with many points.
+struct ManyPointsWidget {
+    figure::view::FigureWidget widget;
+    PaintCount count;
+    bool ready = false;
+    explicit ManyPointsWidget(benchmark::State& state) {
+        widget.installEventFilter(&count);
+        if (auto error = widget.setFigureText(manyPointsFigure(1000))) {
+            state.SkipWithError(("figure not read: " + error->message).c_str());
+            return;
+        }
+        widget.resize(1500, 1000);
+        widget.show();
+        QCoreApplication::processEvents();
+        ready = true;
+    }
+    void send(QEvent::Type type, QPointF at, Qt::MouseButtons buttons) {
+        QMouseEvent event(type, at, widget.mapToGlobal(at), Qt::LeftButton, buttons,
+                          Qt::NoModifier);
+        QCoreApplication::sendEvent(&widget, &event);
+    }
+};
+
+// One step of a drag that moves a thousand points, the paint it asks for included. Each step
+// is followed, untimed, by the engine's own drag of P to the same place and by a whole repaint,
+// so that the steps compare with them under the same load: `versus_whole`, the time of the
+// steps over that of the whole repaints; `versus_engine_and_whole`, over that of both.
+void BM_DragManyPoints(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    ManyPointsWidget w(state);
+    if (!w.ready) return;
+    const figure::view::ViewMapping mapping = w.widget.mapping();
+    const QPointF p = mapping.toView({0, 0});
+    w.send(QEvent::MouseButtonPress, p, Qt::LeftButton);
+    bool out = false;
+    Clock::duration steps{};
+    Clock::duration engine{};
+    Clock::duration wholes{};
+    for (auto _ : state) {
+        out = !out;
+        const QPointF to = p + (out ? QPointF(3, 2) : QPointF(0, 0));
+        const auto start = Clock::now();
+        w.send(QEvent::MouseMove, to, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        const auto stepped = Clock::now();
+        state.PauseTiming();
+        w.widget.figure()->drag("P", mapping.toFigure(to));
+        const auto dragged = Clock::now();
+        w.widget.update();
+        QCoreApplication::processEvents();
+        wholes += Clock::now() - dragged;
+        engine += dragged - stepped;
+        steps += stepped - start;
+        state.ResumeTiming();
+    }
+    const auto seconds = [](Clock::duration d) { return std::chrono::duration<double>(d).count(); };
+    state.counters["versus_whole"] = seconds(steps) / seconds(wholes);
+    state.counters["versus_engine_and_whole"] = seconds(steps) / seconds(engine + wholes);
+    state.counters["paints"] =
+        benchmark::Counter(w.count.paints / 2.0, benchmark::Counter::kAvgIterations);
+    w.send(QEvent::MouseButtonRelease, p, Qt::NoButton);
+}
+BENCHMARK(BM_DragManyPoints)->Unit(benchmark::kMillisecond);
+
+void BM_WholeRepaintManyPoints(benchmark::State& state) {
+    ManyPointsWidget w(state);
+    if (!w.ready) return;
+    for (auto _ : state) {
+        w.widget.update();
+        QCoreApplication::processEvents();
+    }
+    state.counters["paints"] =
+        benchmark::Counter(w.count.paints, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_WholeRepaintManyPoints)->Unit(benchmark::kMillisecond);

@@ -96,6 +96,11 @@ class FakeScene final : public Scene {
         o->value = PointValue{target};
         return DragResult::Ok;
     }
+    std::unique_ptr<Scene> scratch() const override {
+        auto copy = std::make_unique<FakeScene>(*this);
+        copy->drags.clear();
+        return copy;
+    }
 };
 
 }  // namespace figure::view::testing

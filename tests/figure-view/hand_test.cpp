@@ -401,6 +401,40 @@ TEST_F(Widget, ADragRepaintsOnlyAroundTheMovedPointAndShowsWhatAWholePaintWould)
     QTest::mouseRelease(&widget, Qt::LeftButton, {}, at({-1.6, 0.9}));
 }
 
+TEST(WidgetRepaint, ADragMovingManyPointsRepaintsTheWholeViewAtOnce) {
+    // P and 40 points hanging on it, close together: past a few moved points the widget asks
+    // for one whole paint rather than measuring the area round each, however small.
+    std::string text =
+        "Figure géométrique\nNuméro de version: 2\n\n"
+        "Position de Roxy: Xmin: -5, Xmax: 5, Ymax: 5\n"
+        "Objet dessinable Roxy, particularités: rouge, non dessiné\n\n"
+        "P point libre\n   Objet libre P, paramètres: 0, 0\n";
+    for (int i = 0; i < 40; ++i) {
+        text += "Q" + std::to_string(i) + " image de P par la translation de vecteur " +
+                std::to_string(0.1 * (i % 8)) + "vec(i)+" + std::to_string(0.1 * (i / 8)) +
+                "vec(j)\n";
+    }
+    text += "\nChangement de cadrage interdit\n\nCommentaire\nFin de la figure\n";
+    FigureWidget widget;
+    ASSERT_FALSE(widget.setFigureText(text));
+    widget.resize(600, 400);
+    widget.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&widget));
+    const QPoint p = widget.mapping().toView({0, 0}).toPoint();
+    QTest::mousePress(&widget, Qt::LeftButton, {}, p);
+    ASSERT_TRUE(widget.hand().grabbed());
+    QTest::mouseMove(&widget, p + QPoint(2, 0));
+    QTest::qWait(20);
+    PaintLog paints(widget);
+    QTest::mouseMove(&widget, p + QPoint(5, 3));
+    QCoreApplication::processEvents();
+    ASSERT_EQ(paints.regions.size(), 1u);
+    EXPECT_TRUE((QRegion(widget.rect()) - paints.regions.front()).isEmpty())
+        << paints.regions.front().boundingRect().width() << " x "
+        << paints.regions.front().boundingRect().height();
+    QTest::mouseRelease(&widget, Qt::LeftButton, {}, p + QPoint(5, 3));
+}
+
 TEST_F(Widget, FramingStaysPutWhenForbidden) {
     const double before = widget.mapping().window().xmin;
     QWheelEvent wheel(QPointF(300, 300), widget.mapToGlobal(QPointF(300, 300)), QPoint(),

@@ -60,12 +60,14 @@ std::optional<std::string> ViewCommands::run(const std::vector<std::string_view>
         });
         return shown && !shown->empty() ? *shown : "none";
     }
-    if (verb == "mouse") {
+    if (verb == "mouse" || verb == "touch") {
         auto v = parseNumbers(ws, 1, 4);
-        if (!v) return errorAnswer("usage: mouse X1 Y1 X2 Y2");
+        if (!v) return errorAnswer("usage: " + std::string(verb) + " X1 Y1 X2 Y2");
         const QPointF from = mapping.toView({(*v)[0], (*v)[1]});
         const QPointF to = mapping.toView({(*v)[2], (*v)[3]});
-        if (!hand.press(scene, mapping, from, figure::view::hitTolerancePx(mapping.size(), false)))
+        const bool touch = verb == "touch";
+        if (!hand.press(scene, mapping, from, figure::view::hitTolerancePx(mapping.size(), touch),
+                        touch ? figure::view::kTouchReachPx : figure::view::kMouseReachPx))
             return "none";
         const std::string grabbed = hand.grabbed()->moved;
         hand.move(scene, mapping, to);

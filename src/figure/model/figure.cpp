@@ -66,6 +66,11 @@ struct Figure::Impl {
 };
 
 Figure::Figure(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+Figure::Figure(const Figure& other) : impl_(std::make_unique<Impl>(*other.impl_)) {}
+Figure& Figure::operator=(const Figure& other) {
+    if (this != &other) impl_ = std::make_unique<Impl>(*other.impl_);
+    return *this;
+}
 Figure::Figure(Figure&&) noexcept = default;
 Figure& Figure::operator=(Figure&&) noexcept = default;
 Figure::~Figure() = default;

@@ -49,6 +49,9 @@ class Figure {
     // Reads a whole figure text. On error, the Error names the line and the fault.
     static std::variant<Figure, Error> read(std::string_view text);
 
+    // A copy lives apart from its original: what is done to one never shows in the other.
+    Figure(const Figure& other);
+    Figure& operator=(const Figure& other);
     Figure(Figure&&) noexcept;
     Figure& operator=(Figure&&) noexcept;
     ~Figure();

@@ -21,12 +21,15 @@ namespace figure::view {
 
 namespace {
 
-double tolerance(const QMouseEvent* event, QSizeF viewSize) {
+bool byTouch(const QMouseEvent* event) {
     const QPointingDevice* device = event->pointingDevice();
-    const bool touch = (device && (device->type() == QInputDevice::DeviceType::TouchScreen ||
-                                   device->type() == QInputDevice::DeviceType::TouchPad)) ||
-                       event->pointerType() == QPointingDevice::PointerType::Finger;
-    return hitTolerancePx(viewSize, touch);
+    return (device && (device->type() == QInputDevice::DeviceType::TouchScreen ||
+                       device->type() == QInputDevice::DeviceType::TouchPad)) ||
+           event->pointerType() == QPointingDevice::PointerType::Finger;
+}
+
+double tolerance(const QMouseEvent* event, QSizeF viewSize) {
+    return hitTolerancePx(viewSize, byTouch(event));
 }
 
 // Bit for bit, so that any change at all is seen; the kinds hold only doubles.
@@ -153,8 +156,9 @@ std::optional<QRegion> FigureWidget::changedSincePainted(const ShownFigure& now)
     if (!shown_) return std::nullopt;
     const ShownFigure& before = *shown_;
     if (!sameView(before, now)) return std::nullopt;
-    const ViewMapping view = mapping();
-    QRegion changed;
+    // What changed is decided on before any of it is measured: past a few moved points, or
+    // anything but a point, a whole paint costs less than piecing their area together.
+    std::vector<std::size_t> moved;
     for (std::size_t i = 0; i < now.objects.size(); ++i) {
         const Shown& was = before.objects[i];
         const Shown& is = now.objects[i];
@@ -165,27 +169,60 @@ std::optional<QRegion> FigureWidget::changedSincePainted(const ShownFigure& now)
         }
         // Only a moved point's footprint is known; anything else may cross the whole view.
         if (!std::holds_alternative<PointValue>(was.value) ||
-            !std::holds_alternative<PointValue>(is.value) || is.name == now.focused) {
+            !std::holds_alternative<PointValue>(is.value) || is.name == now.focused ||
+            moved.size() == kMostPointsPieced) {
             return std::nullopt;
         }
-        for (const Shown* state : {&was, &is}) {
+        moved.push_back(i);
+    }
+    const ViewMapping view = mapping();
+    const double wholeArea = double(width()) * height();
+    QRegion changed;
+    QRectF bounds;
+    for (const std::size_t i : moved) {
+        for (const Shown* state : {&before.objects[i], &now.objects[i]}) {
             const ObjectView o{state->name, state->value, state->style, false,
                                false,       nullptr,      nullptr};
-            changed += pointFootprint(o, state->label, view).toAlignedRect();
+            const QRectF area = pointFootprint(o, state->label, view);
+            if (area.isEmpty()) continue;
+            bounds |= area;
+            // Beyond a quarter of the view, one whole paint costs about as much as a partial one.
+            if (bounds.width() * bounds.height() * 4 > wholeArea) return std::nullopt;
+            changed += area.toAlignedRect();
         }
     }
     return changed & rect();
 }
 
+bool FigureWidget::movedPastPiecing() const {
+    if (!shown_) return true;
+    const std::vector<Shown>& was = shown_->objects;
+    std::size_t i = 0;
+    std::size_t moved = 0;
+    bool past = false;
+    scene_->forEachObject([&](const ObjectView& o) {
+        if (past || o.style.hidden || !isDefined(o.value)) return;
+        // Another list of drawn objects: a whole paint anyway.
+        if (i == was.size() || was[i].name != o.name) {
+            past = true;
+            return;
+        }
+        if (!sameValue(was[i].value, o.value) || !(was[i].style == o.style)) {
+            past = ++moved > kMostPointsPieced;
+        }
+        ++i;
+    });
+    return past;
+}
+
 void FigureWidget::updateChanged() {
     if (!scene_) return update();
+    // Before the figure is copied for comparing: a drag that moves many points moves them
+    // all on every step.
+    if (movedPastPiecing()) return update();
     ShownFigure now = shownNow();
     const std::optional<QRegion> changed = changedSincePainted(now);
-    // Beyond a quarter of the view, one whole paint costs about as much as a partial one.
-    if (!changed || changed->boundingRect().width() * changed->boundingRect().height() * 4 >
-                        width() * height()) {
-        return update();
-    }
+    if (!changed) return update();
     if (!changed->isEmpty()) update(*changed);
     requested_ = std::move(now);
 }
@@ -237,7 +274,8 @@ void FigureWidget::paintEvent(QPaintEvent* event) {
 
 void FigureWidget::mousePressEvent(QMouseEvent* event) {
     if (!scene_ || event->button() != Qt::LeftButton) return QWidget::mousePressEvent(event);
-    if (hand_.press(*scene_, mapping(), event->position(), tolerance(event, QSizeF(size())))) {
+    if (hand_.press(*scene_, mapping(), event->position(), tolerance(event, QSizeF(size())),
+                    byTouch(event) ? kTouchReachPx : kMouseReachPx)) {
         setCursor(Qt::ClosedHandCursor);
     } else if (framingFree()) {
         panFrom_ = event->position();

@@ -84,8 +84,13 @@ class FigureWidget : public QWidget {
     static bool sameView(const ShownFigure& a, const ShownFigure& b);
     static bool sameFigure(const ShownFigure& a, const ShownFigure& b);
     // The area that differs between what was painted and the figure now; nullopt when the
-    // difference cannot be bounded by less than the whole view.
+    // difference cannot be bounded by less than the whole view, or would cost more to bound
+    // than to paint: beyond a quarter of the view or this many moved points.
+    static constexpr std::size_t kMostPointsPieced = 16;
     std::optional<QRegion> changedSincePainted(const ShownFigure& now) const;
+    // Whether more objects changed since the last paint than are worth piecing together, or
+    // the drawn objects are not those painted; reads the figure without copying it.
+    bool movedPastPiecing() const;
     // Repaints what a move of the figure changed, only that when it is small.
     void updateChanged();
 

@@ -4,8 +4,10 @@
 
 #include "figure/view/Hand.h"
 
+#include <QRectF>
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <unordered_map>
 
 #include "figure/geom/geometry.h"
@@ -70,11 +72,208 @@ std::optional<std::string> movedBy(const Scene& scene, const FreeObjects& free,
     return best;
 }
 
+Vec plus(Vec a, Vec b) {
+    return {a.x + b.x, a.y + b.y};
+}
+Vec minus(Vec a, Vec b) {
+    return {a.x - b.x, a.y - b.y};
+}
+double distance(Vec a, Vec b) {
+    return std::hypot(a.x - b.x, a.y - b.y);
+}
+
+// Places count as one within this many pixels: far below anything seen, far above rounding.
+constexpr double kSamePx = 1e-4;
+// How far round a candidate the drags that must share its place are tried.
+constexpr double kAroundPx = 0.25;
+// Places tried per move, nearest first.
+constexpr std::size_t kMostPlaces = 24;
+
+// Where the shown point lands when the moved object is dragged to `target`.
+std::optional<Vec> landing(Scene& scratch, const Grab& grab, Vec target) {
+    if (scratch.drag(grab.moved, target) != DragResult::Ok) return std::nullopt;
+    const std::optional<Vec> p = scratch.point(grab.shown);
+    if (!p || !geom::finite(*p)) return std::nullopt;
+    return p;
+}
+
+// Whether drags a little way round `target`, which left the shown point at `place`, all leave it
+// there too, on every side: magnetism holds it. Where a path ends, or a frame has a corner,
+// only the drags beyond it share the place, so these do not count.
+bool heldAround(Scene& scratch, const Grab& grab, Vec target, Vec place, double unitPx) {
+    const double same = kSamePx / unitPx;
+    for (int k = 0; k < 6; ++k) {
+        // Askew of the axes, along which paths often run.
+        const double angle = 0.3 + k * std::numbers::pi / 3;
+        const Vec round{target.x + std::cos(angle) * kAroundPx / unitPx,
+                        target.y + std::sin(angle) * kAroundPx / unitPx};
+        const std::optional<Vec> p = landing(scratch, grab, round);
+        if (!p || distance(*p, place) > same) return false;
+    }
+    return true;
+}
+
+// Whether a drag to `target` leaves the shown point at `place`, held there by magnetism.
+bool holdsAt(Scene& scratch, const Grab& grab, Vec target, Vec place, double unitPx) {
+    const std::optional<Vec> at = landing(scratch, grab, target);
+    return at && distance(*at, place) <= kSamePx / unitPx &&
+           heldAround(scratch, grab, target, place, unitPx);
+}
+
+// The figure's points within `radius` of `around`, nearest first, one per place: where
+// magnetism may hold a point. With `ahead`, only those that `around` is nearer to than `from`;
+// none at `except`.
+std::vector<Vec> placesNear(const Scene& scene, Vec around, double radius, Vec from, bool ahead,
+                            double same, std::optional<Vec> except) {
+    std::vector<std::pair<double, Vec>> near;
+    scene.forEachObject([&](const ObjectView& o) {
+        const auto* point = std::get_if<PointValue>(&o.value);
+        if (!point || !geom::finite(point->p)) return;
+        if (except && distance(point->p, *except) <= same) return;
+        const double d = distance(point->p, around);
+        if (!(d <= radius)) return;
+        if (ahead && !(d < distance(point->p, from))) return;
+        near.emplace_back(d, point->p);
+    });
+    std::stable_sort(near.begin(), near.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<Vec> out;
+    for (const auto& [d, p] : near) {
+        if (std::any_of(out.begin(), out.end(), [&](Vec q) { return distance(p, q) <= same; }))
+            continue;
+        out.push_back(p);
+        if (out.size() == kMostPlaces) break;
+    }
+    return out;
+}
+
+QRectF insideView(const ViewMapping& mapping) {
+    const double margin = viewMarginPx(mapping.size());
+    return QRectF(QPointF(0, 0), mapping.size()).adjusted(margin, margin, -margin, -margin);
+}
+
+QPointF clamped(QPointF p, const QRectF& r) {
+    return {std::clamp(p.x(), r.left(), std::max(r.left(), r.right())),
+            std::clamp(p.y(), r.top(), std::max(r.top(), r.bottom()))};
+}
+
+// The drawn points in the view before a move, which the move must leave in it.
+class ViewKeeper {
+  public:
+    ViewKeeper(const Scene& scene, const ViewMapping& mapping)
+        : mapping_(mapping), inside_(insideView(mapping)) {
+        scene.forEachObject([&](const ObjectView& o) {
+            const auto* point = std::get_if<PointValue>(&o.value);
+            watched_.push_back(point && !o.style.hidden &&
+                               inside_.contains(mapping.toView(point->p)));
+        });
+    }
+    // Whether a copy of the scene after a drag has them all in the view still; one that has
+    // become undefined is not drawn, so not out of it.
+    bool keeps(const Scene& scratch) const {
+        std::size_t i = 0;
+        bool kept = true;
+        scratch.forEachObject([&](const ObjectView& o) {
+            const bool watched = i < watched_.size() && watched_[i];
+            ++i;
+            if (!watched || !kept) return;
+            const auto* point = std::get_if<PointValue>(&o.value);
+            if (point && !inside_.contains(mapping_.toView(point->p))) kept = false;
+        });
+        return kept;
+    }
+    // For a target that would take one of them out, the farthest towards it from `from` that
+    // does not.
+    Vec keep(Scene& scratch, const Grab& grab, Vec from, Vec target) const {
+        const auto keptAt = [&](Vec t) {
+            return scratch.drag(grab.moved, t) != DragResult::Ok || keeps(scratch);
+        };
+        Vec in = from;
+        Vec out = target;
+        for (int i = 0; i < 30 && distance(in, out) * mapping_.scale() > 0.05; ++i) {
+            const Vec middle{(in.x + out.x) / 2, (in.y + out.y) / 2};
+            (keptAt(middle) ? in : out) = middle;
+        }
+        return in;
+    }
+
+  private:
+    const ViewMapping& mapping_;
+    QRectF inside_;
+    std::vector<char> watched_;  // per object, in construction order
+};
+
+// Drags `grab.moved` for a move by `displacement` (figure units) of the moved object from
+// `movedFrom` and of the shown point from `shownFrom`, trying drags first on `scratch`, a copy
+// of `scene`: to the place within reach where magnetism holds the shown point, if any, else by
+// the plain displacement; short of any drawn point leaving the view. With `ahead`, only places
+// the move goes towards; unless `heldNow`, not the place where the shown point is now. True
+// when the shown point is left where magnetism holds it.
+bool dragByHand(Scene& scene, Scene& scratch, const ViewMapping& mapping, const Grab& grab,
+                Vec movedFrom, Vec shownFrom, Vec displacement, double reachPx, bool ahead,
+                bool heldNow) {
+    const double unitPx = mapping.scale();
+    const double same = kSamePx / unitPx;
+    const double reach = reachPx / unitPx;
+    // Where the shown point would go, kept in the view: along its edge when the hand is past
+    // it, a little inside for the rounding of the way there and back.
+    const QPointF wanted = mapping.toView(plus(shownFrom, displacement));
+    const QRectF edge = insideView(mapping).adjusted(0.01, 0.01, -0.01, -0.01);
+    const Vec expected = mapping.toFigure(clamped(wanted, edge));
+    const Vec exact = plus(movedFrom, minus(expected, shownFrom));
+    if (!geom::finite(exact)) return false;
+    const ViewKeeper view(scene, mapping);
+    const std::optional<Vec> from = scene.point(grab.moved);
+    const auto dragKept = [&](Vec target, std::optional<bool> kept) {
+        if (!kept) kept = scratch.drag(grab.moved, target) != DragResult::Ok || view.keeps(scratch);
+        scene.drag(grab.moved, *kept || !from ? target : view.keep(scratch, grab, *from, target));
+        return *kept;
+    };
+    const std::vector<Vec> places = placesNear(scene, expected, reach, shownFrom, ahead, same,
+                                               heldNow ? std::nullopt : scene.point(grab.shown));
+    if (places.empty()) {
+        // Nothing to reach for, the most common move: tried on the figure itself, and only
+        // should a point leave the view, dragged again, short of that, before any paint.
+        scene.drag(grab.moved, exact);
+        if (view.keeps(scene) || !from) return false;
+        scene.drag(grab.moved, view.keep(scratch, grab, *from, exact));
+        return false;
+    }
+    const std::optional<Vec> hit = landing(scratch, grab, exact);
+    const bool exactKept = view.keeps(scratch);
+    // Where the pupil's own drag is held stays: the pupil hit it. A point that went where the
+    // hand put it is not held.
+    if (hit && distance(*hit, expected) > same && heldAround(scratch, grab, exact, *hit, unitPx))
+        return dragKept(exact, exactKept);
+    for (const Vec place : places) {
+        // The drag that would bring the shown point there, did it follow the hand; or, for a
+        // driver that was off its point at the press, the driver brought onto the place.
+        const Vec followed = plus(movedFrom, minus(place, shownFrom));
+        if (holdsAt(scratch, grab, followed, place, unitPx)) return dragKept(followed, {});
+        if (distance(movedFrom, shownFrom) > same && distance(place, exact) <= reach &&
+            holdsAt(scratch, grab, place, place, unitPx)) {
+            return dragKept(place, {});
+        }
+    }
+    dragKept(exact, exactKept);
+    return false;
+}
+
 }  // namespace
+
+Hand::Hand() = default;
+Hand::Hand(Hand&&) noexcept = default;
+Hand& Hand::operator=(Hand&&) noexcept = default;
+Hand::~Hand() = default;
 
 double hitTolerancePx(QSizeF viewSize, bool touch) {
     const double base = touch ? kTouchTolerancePx : kMouseTolerancePx;
     return base * std::max(1.0, lookUnit(viewSize));
+}
+
+double viewMarginPx(QSizeF viewSize) {
+    // A thick mark's half width and half stroke, with the edge of its antialiasing.
+    return 7 * lookUnit(viewSize);
 }
 
 std::optional<Grab> Hand::pick(const Scene& scene, const ViewMapping& mapping, QPointF at,
@@ -132,27 +331,41 @@ bool Hand::focusOn(const Scene& scene, std::string_view shown) {
     return false;
 }
 
-bool Hand::press(const Scene& scene, const ViewMapping& mapping, QPointF at, double tolerancePx) {
+bool Hand::press(const Scene& scene, const ViewMapping& mapping, QPointF at, double tolerancePx,
+                 double reachPx) {
+    cancel();
     grab_ = pick(scene, mapping, at, tolerancePx);
     if (!grab_) return false;
     pressAt_ = mapping.toFigure(at);
     grabStart_ = scene.point(grab_->moved).value_or(pressAt_);
+    shownStart_ = scene.point(grab_->shown).value_or(grabStart_);
+    reachPx_ = reachPx;
+    // Not known: the first move looks for a place where the point may be held already.
+    held_ = true;
     return true;
 }
 
 bool Hand::move(Scene& scene, const ViewMapping& mapping, QPointF at) {
     if (!grab_) return false;
     const Vec now = mapping.toFigure(at);
-    const Vec target{grabStart_.x + (now.x - pressAt_.x), grabStart_.y + (now.y - pressAt_.y)};
-    if (!geom::finite(target)) return false;
-    scene.drag(grab_->moved, target);
+    const Vec displacement = minus(now, pressAt_);
+    if (!geom::finite(displacement)) return false;
+    // Taken at the first move, not at the press: a press that moves nothing costs nothing.
+    if (!scratch_) scratch_ = scene.scratch();
+    held_ = dragByHand(scene, *scratch_, mapping, *grab_, grabStart_, shownStart_, displacement,
+                       reachPx_, false, held_);
     return true;
 }
 
 bool Hand::release(Scene& scene, const ViewMapping& mapping, QPointF at) {
     const bool moved = move(scene, mapping, at);
-    grab_.reset();
+    cancel();
     return moved;
+}
+
+void Hand::cancel() {
+    grab_.reset();
+    scratch_.reset();
 }
 
 bool Hand::focusNext(const Scene& scene, bool forward) {
@@ -189,10 +402,12 @@ bool Hand::nudge(Scene& scene, const ViewMapping& mapping, QPointF deltaPx) {
     focus_ = *current;
     const std::optional<Vec> start = scene.point(focus_.moved);
     if (!start) return false;
-    const Vec target{start->x + deltaPx.x() / mapping.scale(),
-                     start->y - deltaPx.y() / mapping.scale()};
-    if (!geom::finite(target)) return false;
-    scene.drag(focus_.moved, target);
+    const Vec shown = scene.point(focus_.shown).value_or(*start);
+    const Vec displacement{deltaPx.x() / mapping.scale(), -deltaPx.y() / mapping.scale()};
+    if (!geom::finite(displacement)) return false;
+    const std::unique_ptr<Scene> scratch = scene.scratch();
+    dragByHand(scene, *scratch, mapping, focus_, *start, shown, displacement, kMouseReachPx, true,
+               false);
     return true;
 }
 

@@ -7,6 +7,7 @@
 // tests stand in for it to pin the view's own rules apart from the engine's.
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -27,11 +28,14 @@ class Scene {
     virtual bool moveChangesDrawing(std::string_view name) const = 0;
     virtual std::vector<std::string> driversOf(std::string_view name) const = 0;
     virtual DragResult drag(std::string_view name, Vec target) = 0;
+    // A copy to try drags on: what is done to it never shows in this scene.
+    virtual std::unique_ptr<Scene> scratch() const = 0;
 };
 
 class FigureScene final : public Scene {
   public:
     explicit FigureScene(Figure& figure) : figure_(&figure) {}
+    explicit FigureScene(std::unique_ptr<Figure> own) : own_(std::move(own)), figure_(own_.get()) {}
     void forEachObject(const std::function<void(const ObjectView&)>& visit) const override {
         figure_->forEachObject(visit);
     }
@@ -50,8 +54,12 @@ class FigureScene final : public Scene {
     DragResult drag(std::string_view name, Vec target) override {
         return figure_->drag(name, target);
     }
+    std::unique_ptr<Scene> scratch() const override {
+        return std::make_unique<FigureScene>(std::make_unique<Figure>(*figure_));
+    }
 
   private:
+    std::unique_ptr<Figure> own_;  // a scratch copy's own figure
     Figure* figure_;
 };
 

@@ -1,0 +1,302 @@
+// The hand's reach for magnetism, and the view it keeps the drawn points in, on the activities'
+// own figures and on small ones.
+#include <gtest/gtest.h>
+
+#include <QTest>
+#include <cmath>
+#include <map>
+#include <string>
+
+#include "activities/figures/FigureTexts.h"
+#include "figure/view/FigureWidget.h"
+#include "figure/view/Hand.h"
+
+namespace figure::view {
+namespace {
+
+Figure readFigure(std::string_view text) {
+    auto read = Figure::read(text);
+    if (auto* error = std::get_if<Error>(&read)) {
+        ADD_FAILURE() << "figure not read: " << error->message;
+        return std::get<Figure>(Figure::read(activities::activityFigureText(1)));
+    }
+    return std::move(std::get<Figure>(read));
+}
+
+double pixelsApart(const ViewMapping& mapping, Vec a, Vec b) {
+    const QPointF d = mapping.toView(a) - mapping.toView(b);
+    return std::hypot(d.x(), d.y());
+}
+
+QPointF unit(QPointF v) {
+    return v / std::hypot(v.x(), v.y());
+}
+
+// Every free object that is a point, by name.
+std::map<std::string, Vec> freePoints(const Figure& figure) {
+    std::map<std::string, Vec> out;
+    for (const std::string& name : figure.freeObjects()) {
+        if (auto p = figure.point(name)) out[name] = *p;
+    }
+    return out;
+}
+
+// Activity 1: M, held on its driver M0, must go onto the midpoint I of [AB]; within 0.04 of the
+// perpendicular bisector d it sits on d.
+class MidpointReach : public ::testing::Test {
+  protected:
+    MidpointReach() : figure(readFigure(activities::activityFigureText(1))), scene(figure) {}
+
+    // A press on M and a release `offsetPx` from I along `direction` (view pixels).
+    void dragOntoMidpoint(QSizeF view, bool touch, QPointF direction, double offsetPx) {
+        mapping = ViewMapping(figure.window(), view);
+        release = mapping.toView(*figure.point("I")) + unit(direction) * offsetPx;
+        Hand hand;
+        ASSERT_TRUE(hand.press(scene, mapping, mapping.toView(*figure.point("M")),
+                               hitTolerancePx(view, touch), touch ? kTouchReachPx : kMouseReachPx));
+        ASSERT_EQ(hand.grabbed()->moved, "M0");
+        hand.move(scene, mapping, (mapping.toView(*figure.point("M")) + release) / 2);
+        ASSERT_TRUE(hand.release(scene, mapping, release));
+    }
+    // Along [AB], and so across d; or along d.
+    QPointF alongAB() const {
+        return mapping.toView(*figure.point("B")) - mapping.toView(*figure.point("A"));
+    }
+    QPointF alongD() const { return {-alongAB().y(), alongAB().x()}; }
+
+    Figure figure;
+    FigureScene scene;
+    ViewMapping mapping;
+    QPointF release;
+};
+
+TEST_F(MidpointReach, AReleaseWithinTheHandsReachOfTheMidpointPutsMOnIt) {
+    struct Case {
+        QSizeF view;
+        bool touch;
+        bool alongD;
+        double offsetPx;
+        bool onI;
+    };
+    // 0.04 units, the figure's own tolerance, is 1.7 pixels at 630 x 420 and 4.8 at 1800 x 1200.
+    const Case cases[] = {
+        {{630, 420}, false, false, 6, true},     {{630, 420}, false, false, 12, false},
+        {{630, 420}, false, true, 6, true},      {{630, 420}, false, true, 12, false},
+        {{630, 420}, true, false, 12, true},     {{630, 420}, true, true, 14, true},
+        {{630, 420}, true, false, 20, false},    {{1800, 1200}, false, false, 6, true},
+        {{1800, 1200}, false, false, 12, false}, {{1800, 1200}, true, false, 12, true},
+    };
+    const std::map<std::string, Vec> before = freePoints(figure);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.view.width() << (c.touch ? " touch " : " mouse ")
+                                        << (c.alongD ? "along d " : "along [AB] ") << c.offsetPx);
+        figure.restoreMemo();
+        mapping = ViewMapping(figure.window(), c.view);
+        dragOntoMidpoint(c.view, c.touch, c.alongD ? alongD() : alongAB(), c.offsetPx);
+        const Vec m = *figure.point("M");
+        const Vec i = *figure.point("I");
+        if (c.onI) {
+            EXPECT_EQ(m.x, i.x);
+            EXPECT_EQ(m.y, i.y);
+            EXPECT_EQ(figure.number("test"), 1);
+        } else {
+            EXPECT_EQ(figure.number("test"), 0);
+            EXPECT_GT(pixelsApart(mapping, m, i), c.offsetPx - 0.5);
+            // Across d, M is where the hand left it; along d, on d where the figure holds it.
+            if (!c.alongD) EXPECT_LT((mapping.toView(m) - release).manhattanLength(), 0.5);
+            if (c.alongD) EXPECT_EQ(figure.number("tst1"), 1);
+        }
+        // Nothing else the pupil can move has moved.
+        for (const auto& [name, p] : freePoints(figure)) {
+            if (name == "M" || name == "M0") continue;
+            EXPECT_EQ(p.x, before.at(name).x) << name;
+            EXPECT_EQ(p.y, before.at(name).y) << name;
+        }
+    }
+}
+
+TEST_F(MidpointReach, ArrowKeysReachTheMidpointAndLeaveIt) {
+    // 0.04 units is 1.7 pixels: steps of 4 pixels would jump over it.
+    mapping = ViewMapping(figure.window(), QSizeF(630, 420));
+    const Vec i = *figure.point("I");
+    const double unitPx = mapping.scale();
+    ASSERT_EQ(figure.drag("M0", {i.x - 22 / unitPx, i.y - 0.7 / unitPx}), DragResult::Ok);
+    ASSERT_EQ(figure.number("test"), 0);
+    Hand hand;
+    while (hand.focused() != "M" && hand.focusNext(scene, true)) {
+    }
+    ASSERT_EQ(hand.focused(), "M");
+    int steps = 0;
+    while (figure.number("test") != 1 && steps < 10) {
+        ASSERT_TRUE(hand.nudge(scene, mapping, QPointF(kKeyStepPx, 0)));
+        ++steps;
+    }
+    EXPECT_LT(steps, 6);  // from within the reach, not beyond I
+    EXPECT_EQ(figure.point("M")->x, i.x);
+    EXPECT_EQ(figure.point("M")->y, i.y);
+    // The next step goes on, away from I: a place behind a step does not hold it.
+    ASSERT_TRUE(hand.nudge(scene, mapping, QPointF(kKeyStepPx, 0)));
+    EXPECT_EQ(figure.number("test"), 0);
+    EXPECT_NEAR(pixelsApart(mapping, *figure.point("M"), i), kKeyStepPx, 0.5);
+}
+
+TEST_F(MidpointReach, APointFreeOfMagnetismGoesWhereTheHandPutsIt) {
+    // B is free in its frame: beside M, or the midpoint, a hidden point, it lands under the hand.
+    mapping = ViewMapping(figure.window(), QSizeF(630, 420));
+    for (const char* near : {"M", "I"}) {
+        SCOPED_TRACE(near);
+        figure.restoreMemo();
+        ASSERT_EQ(figure.drag("M0", {1, 2}), DragResult::Ok);  // M in B's frame
+        const Vec m = *figure.point("M");
+        const Vec a = *figure.point("A");
+        const QPointF from = mapping.toView(*figure.point("B"));
+        const QPointF to = mapping.toView(*figure.point(near)) + QPointF(4, 3);
+        Hand hand;
+        ASSERT_TRUE(hand.press(scene, mapping, from, kMouseTolerancePx));
+        ASSERT_EQ(hand.grabbed()->moved, "B");
+        ASSERT_TRUE(hand.release(scene, mapping, to));
+        EXPECT_LT((mapping.toView(*figure.point("B")) - to).manhattanLength(), 1e-6);
+        EXPECT_EQ(figure.point("M")->x, m.x);
+        EXPECT_EQ(figure.point("A")->x, a.x);
+    }
+}
+
+// P on a segment, Q in a frame, R on a circle, F free: the ends and corners that bind the first
+// three are not magnetism, and a drag near them goes where a plain drag does.
+constexpr const char* kBound = R"(Figure géométrique
+Numéro de version: 2
+
+Position de Roxy: Xmin: -5, Xmax: 5, Ymax: 5
+Objet dessinable Roxy, particularités: rouge, non dessiné
+
+a01 point de coordonnées (-2, 0)
+a02 point de coordonnées (2, 1)
+P point libre sur le segment [a01a02]
+   Objet libre P, paramètre: 0.5
+a03 point de coordonnées (1, 2)
+a04 point de coordonnées (3, 4)
+cad cadre de diagonale [a03a04]
+Q point libre dans le cadre cad
+   Objet libre Q, paramètres: 0.5, 0.5
+c cercle de centre a01 et de rayon 1
+R point libre sur le cercle c
+   Objet libre R, paramètre: 1
+F point libre
+   Objet libre F, paramètres: 0, 0
+
+Commentaire
+Fin de la figure
+)";
+
+TEST(BoundPoints, EndsAndCornersDoNotPullLikeMagnetism) {
+    struct Case {
+        const char* point;
+        const char* near;  // the end or corner
+        QPointF offPx;     // where the release lands from it
+    };
+    const Case cases[] = {
+        {"P", "a02", {-5, -1}},  // inside the segment, 5 pixels from its end
+        {"P", "a01", {4, -1}},  {"Q", "a03", {4, -3}},
+        {"Q", "a04", {-3, 5}},  {"R", "a01", {6, 2}},  // near the centre of its circle
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.point << " near " << c.near);
+        Figure figure = readFigure(kBound);
+        FigureScene scene(figure);
+        Figure plain = figure;
+        const ViewMapping mapping(figure.window(), QSizeF(630, 420));
+        const QPointF from = mapping.toView(*figure.point(c.point));
+        const QPointF to = mapping.toView(*figure.point(c.near)) + c.offPx;
+        Hand hand;
+        ASSERT_TRUE(hand.press(scene, mapping, from, kMouseTolerancePx));
+        ASSERT_TRUE(hand.release(scene, mapping, to));
+        ASSERT_EQ(plain.drag(c.point, mapping.toFigure(to)), DragResult::Ok);
+        EXPECT_NEAR(figure.point(c.point)->x, plain.point(c.point)->x, 1e-9);
+        EXPECT_NEAR(figure.point(c.point)->y, plain.point(c.point)->y, 1e-9);
+    }
+}
+
+TEST(Clamp, NoDragTakesADrawnPointOutOfTheView) {
+    // Every movable point of every activity, dragged far past each edge and corner of the
+    // window's 3:2 view and of a wider one.
+    const QPointF far[] = {{1e4, 0}, {-1e4, 0}, {0, 1e4}, {0, -1e4}, {7e3, -5e3}, {-6e3, 8e3}};
+    for (const QSizeF view : {QSizeF(900, 600), QSizeF(1100, 600)}) {
+        for (int activity = 1; activity <= 12; ++activity) {
+            Figure figure = readFigure(activities::activityFigureText(activity));
+            FigureScene scene(figure);
+            const ViewMapping mapping(figure.window(), view);
+            const double margin = viewMarginPx(view);
+            const QRectF inside =
+                QRectF(QPointF(0, 0), view).adjusted(margin, margin, -margin, -margin);
+            const auto outside = [&] {
+                std::string out;
+                figure.forEachObject([&](const ObjectView& o) {
+                    const auto* p = std::get_if<PointValue>(&o.value);
+                    if (p && !o.style.hidden && !inside.contains(mapping.toView(p->p)))
+                        out += std::string(o.name) + " ";
+                });
+                return out;
+            };
+            ASSERT_EQ(outside(), "") << "activity " << activity << " at start";
+            for (const Grab& grab : Hand::movablePoints(scene)) {
+                for (const QPointF by : far) {
+                    figure.restoreMemo();
+                    const QPointF from = mapping.toView(*figure.point(grab.shown));
+                    Hand hand;
+                    ASSERT_TRUE(hand.press(scene, mapping, from, kMouseTolerancePx));
+                    hand.move(scene, mapping, from + by / 10);
+                    hand.release(scene, mapping, from + by);
+                    EXPECT_EQ(outside(), "")
+                        << "activity " << activity << ", " << grab.shown << " by " << by.x() << ", "
+                        << by.y() << " at " << view.width() << " x " << view.height();
+                }
+                // The keys too, one point at a time, stepping past the edge.
+                figure.restoreMemo();
+                Hand keys;
+                while (keys.focused() != grab.shown && keys.focusNext(scene, true)) {
+                }
+                for (int step = 0; step < 400; ++step) keys.nudge(scene, mapping, QPointF(-16, 9));
+                EXPECT_EQ(outside(), "")
+                    << "activity " << activity << ", " << grab.shown << " by the keys";
+            }
+        }
+    }
+}
+
+TEST(Clamp, TheDraggedPointFollowsTheEdgeWhenTheHandIsPastIt) {
+    Figure figure = readFigure(kBound);
+    FigureScene scene(figure);
+    const ViewMapping mapping(ViewWindow{-3, 3, 3}, QSizeF(600, 600));
+    Hand hand;
+    ASSERT_TRUE(hand.press(scene, mapping, mapping.toView(*figure.point("F")), kMouseTolerancePx));
+    ASSERT_EQ(hand.grabbed()->moved, "F");
+    hand.move(scene, mapping, QPointF(450, -500));
+    QPointF f = mapping.toView(*figure.point("F"));
+    EXPECT_NEAR(f.x(), 450, 0.02);
+    const double margin = viewMarginPx(QSizeF(600, 600));
+    EXPECT_GT(margin, 5);
+    EXPECT_NEAR(f.y(), margin, 0.02);
+    ASSERT_TRUE(hand.release(scene, mapping, QPointF(900, 700)));
+    f = mapping.toView(*figure.point("F"));
+    EXPECT_NEAR(f.x(), 600 - margin, 0.02);
+    EXPECT_NEAR(f.y(), 600 - margin, 0.02);
+}
+
+// The widget gives the mouse its reach.
+TEST(ReachInTheWidget, AMouseRelease6PixelsFromTheMidpointSolvesActivity1) {
+    FigureWidget widget;
+    ASSERT_FALSE(widget.setFigureText(activities::activityFigureText(1)));
+    widget.resize(630, 420);
+    widget.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&widget));
+    const ViewMapping mapping = widget.mapping();
+    const QPointF m = mapping.toView(*widget.figure()->point("M"));
+    const QPointF i = mapping.toView(*widget.figure()->point("I"));
+    QTest::mousePress(&widget, Qt::LeftButton, {}, m.toPoint());
+    QTest::mouseMove(&widget, ((m + i) / 2).toPoint());
+    QTest::mouseRelease(&widget, Qt::LeftButton, {}, (i + QPointF(6, 0)).toPoint());
+    EXPECT_EQ(widget.variable("test"), 1);
+}
+
+}  // namespace
+}  // namespace figure::view
