@@ -1,5 +1,5 @@
 #pragma once
-#include <QString>
+#include <string>
 
 namespace activities {
 
@@ -7,6 +7,6 @@ namespace activities {
 // one blank before a number that is not negative, a minus sign before one that is, and the
 // shortest digits that read back as the same double, never an exponent ("1" for 1, "0.1" for
 // 0.1). A value that is not finite is written 0: a figure line cannot hold it.
-QString nombrePourFigure(double value);
+std::string nombrePourFigure(double value);
 
 }  // namespace activities

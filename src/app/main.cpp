@@ -1,7 +1,10 @@
 // Trivelle: one window, twelve geometry activities.
 
 #include <QApplication>
+#include <QIcon>
+#include <QPixmap>
 
+#include "app/icons/TrivelleIcon.h"
 #include "shell/Form1.h"
 
 int main(int argc, char** argv) {
@@ -11,6 +14,9 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Trivelle"));
     QApplication::setDesktopFileName(QStringLiteral("org.trivelle.Trivelle"));
     shell::Form1 form;
+    QIcon icon;
+    for (int size : {16, 32}) icon.addPixmap(QPixmap::fromImage(trivelle_icon::draw(size)));
+    form.setWindowIcon(icon);
     form.Form_Load();
     return QApplication::exec();
 }
