@@ -60,6 +60,7 @@ Form1::Form1(std::shared_ptr<const platform::Screen> screen)
         figures_[static_cast<std::size_t>(i - 1)] = figure;
         figure->setToolTipText(" Clique sur la figure pour l'activer ");
         figure->affecter_textedelafigure = false;
+        // Two digits: "01" to "12".
         figure->numero_provisoire_pour_imprimer = {char('0' + i / 10), char('0' + i % 10)};
         figure->version = "1.3.3";
         figure->setTextedelafigure(std::string(activities::activityFigureText(i)));
