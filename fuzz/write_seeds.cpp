@@ -19,32 +19,6 @@
 
 namespace {
 
-std::string utf8(std::u16string_view text) {
-    std::string out;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        char32_t c = text[i];
-        if (c >= 0xD800 && c < 0xDC00 && i + 1 < text.size()) {
-            c = 0x10000 + ((c - 0xD800) << 10) + (text[++i] - 0xDC00);
-        }
-        if (c < 0x80) {
-            out += static_cast<char>(c);
-        } else if (c < 0x800) {
-            out += static_cast<char>(0xC0 | (c >> 6));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else if (c < 0x10000) {
-            out += static_cast<char>(0xE0 | (c >> 12));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else {
-            out += static_cast<char>(0xF0 | (c >> 18));
-            out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        }
-    }
-    return out;
-}
-
 class Seeds {
   public:
     explicit Seeds(std::filesystem::path folder) : folder_(std::move(folder)) {}
@@ -80,7 +54,7 @@ class Seeds {
 };
 
 void append(std::vector<std::string>& out, activities::Lignes lines) {
-    for (const char16_t* line : lines) out.push_back(utf8(line));
+    for (const char* line : lines) out.emplace_back(line);
 }
 
 std::vector<std::string> splitLines(std::string_view text) {
@@ -100,10 +74,10 @@ std::vector<std::string> altitudeCompletion(int activity, bool tst2, bool tst3) 
     std::vector<std::string> lines;
     append(lines, activities::lignesHauteurDébut());
     // The frozen variables, written as NumberFormat writes a figure number: " =" then " 1".
-    for (const char16_t* name : activities::kVariablesFigées) {
+    for (const char* name : activities::kVariablesFigées) {
         const bool one = (name == activities::kVariablesFigées[0] && tst2) ||
                          (name == activities::kVariablesFigées[1] && tst3);
-        lines.push_back(utf8(name) + (one ? " = 1" : " = 0"));
+        lines.push_back(std::string(name) + (one ? " = 1" : " = 0"));
     }
     append(lines, activities::lignesHauteurBlocage());
     const activities::IssueHauteur& issue = activities::issueHauteur(tst2, tst3);

@@ -10,15 +10,14 @@
 
 namespace activities {
 
-QString nombrePourFigure(double value) {
+std::string nombrePourFigure(double value) {
     if (!std::isfinite(value) || value == 0.0) value = 0.0;  // also turns -0 into 0
     // Fixed notation of the largest double holds 309 digits before the point.
     std::array<char, 400> buffer{};
     const auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
                                             std::chars_format::fixed);
-    QString digits = error == std::errc() ? QString::fromLatin1(buffer.data(), end - buffer.data())
-                                          : QStringLiteral("0");
-    return value < 0 ? digits : QLatin1Char(' ') + digits;
+    const std::string digits = error == std::errc() ? std::string(buffer.data(), end) : "0";
+    return value < 0 ? digits : ' ' + digits;
 }
 
 }  // namespace activities

@@ -3,7 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
-#include <QString>
+#include <string>
 
 namespace activities {
 
@@ -11,6 +11,6 @@ namespace activities {
 // one blank before a number that is not negative, a minus sign before one that is, and the
 // shortest digits that read back as the same double, never an exponent ("1" for 1, "0.1" for
 // 0.1). A value that is not finite is written 0: a figure line cannot hold it.
-QString nombrePourFigure(double value);
+std::string nombrePourFigure(double value);
 
 }  // namespace activities

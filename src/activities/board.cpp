@@ -32,7 +32,7 @@ void Form1::LblNumAct_Click(int Index) {
     quittée.setForeColor(kTexteFenêtre);
     quittée.setBorderStyle(0);
     // An activity left after a failed test is marked as tried.
-    if (CmdTest->Visible() && CmdTest->caption().contains(QStringLiteral("nouveau")))
+    if (CmdTest->Visible() && CmdTest->caption().find("nouveau") != std::string::npos)
         quittée.setBackColor(kCouleurEssayé);
     platform::Label& choisie = LblNumAct(Index);
     choisie.setForeColor(kRougeChargement);

@@ -15,9 +15,9 @@ void Form1::CmdTest_Click() {
     PictTab->setFocus();
     Refresh();
     const std::int16_t résultat =
-        Figure(NumAct).executer_commande(QStringLiteral("Teste égalité des valeurs de test et 1"));
+        Figure(NumAct).executer_commande("Teste égalité des valeurs de test et 1");
     if (résultat != 0) {
-        CmdTest->setCaption(QStringLiteral("Tester à nouveau le dessin"));
+        CmdTest->setCaption("Tester à nouveau le dessin");
         Figure(NumAct).setTag(CmdTest->caption());
         CmdTest->setVisible(true);
         return;
@@ -28,10 +28,10 @@ void Form1::CmdTest_Click() {
 }
 
 void Form1::CompleteExo() {
-    NomDroite[static_cast<std::size_t>(NumAct)] = QString();
+    NomDroite[static_cast<std::size_t>(NumAct)].clear();
     platform::FigureControl& figure = Figure(NumAct);
     auto envoie = [&figure](activities::Lignes lignes) {
-        for (const char16_t* ligne : lignes) figure.appliquer_ligne(QString::fromUtf16(ligne));
+        for (const char* ligne : lignes) figure.appliquer_ligne(ligne);
     };
     if (!activities::estActivitéHauteur(NumAct)) {
         envoie(activities::lignesDeComplétion(NumAct));
@@ -41,21 +41,19 @@ void Form1::CompleteExo() {
     envoie(activities::lignesHauteurDébut());
     envoie(activities::lignesPiloteDeM(NumAct));
     // Frozen as constants, so the altitude drawn stays the one chosen whatever the pupil moves.
-    for (const char16_t* nom : activities::kVariablesFigées) {
-        const QString variable = QString::fromUtf16(nom);
+    for (const char* nom : activities::kVariablesFigées) {
+        const std::string variable = nom;
         const double valeur = figure.valeur_variable(variable);
-        figure.appliquer_ligne(variable + QStringLiteral(" =") +
-                               activities::nombrePourFigure(valeur));
+        figure.appliquer_ligne(variable + " =" + activities::nombrePourFigure(valeur));
     }
     envoie(activities::lignesHauteurBlocage());
 
-    const activities::IssueHauteur& issue =
-        activities::issueHauteur(figure.valeur_variable(QStringLiteral("tst2")) == 1.0,
-                                 figure.valeur_variable(QStringLiteral("tst3")) == 1.0);
+    const activities::IssueHauteur& issue = activities::issueHauteur(
+        figure.valeur_variable("tst2") == 1.0, figure.valeur_variable("tst3") == 1.0);
     envoie(issue.avantPlacementDeH);
     if (issue.placeLeNomDeH) envoie(activities::lignesPlacementDeH(NumAct));
     envoie(issue.aprèsPlacementDeH);
-    NomDroite[static_cast<std::size_t>(NumAct)] = QString::fromUtf16(issue.nomDroite);
+    NomDroite[static_cast<std::size_t>(NumAct)] = issue.nomDroite;
 }
 
 }  // namespace shell

@@ -12,11 +12,11 @@
 
 namespace shell {
 
-void Form1::EcritConsigne(const QString& hypo) {
+void Form1::EcritConsigne(const std::string& hypo) {
     printing::EcritConsigne(*PictHypo, hypo, TaillePolice);
 }
 
-void Form1::EcritRésumé(const QString& conclusion, std::int16_t Reprise) {
+void Form1::EcritRésumé(const std::string& conclusion, std::int16_t Reprise) {
     printing::EcritRésumé(*PictDonc, conclusion, Reprise, TaillePolice);
 }
 
@@ -26,7 +26,7 @@ void Form1::ChargeExo() {
     CmdTest->setVisible(false);
     Refresh();
 
-    EcritRésumé(QString(), 0);
+    EcritRésumé(std::string(), 0);
     PictHypo->setAutoRedraw(true);
     PictHypo->cls();
     PictHypo->setAutoRedraw(false);
@@ -36,22 +36,21 @@ void Form1::ChargeExo() {
     if (LblNumAct(NumAct - 1).backColor() == kCouleurRéussi) {
         for (std::size_t k = 0; k < textes.résumé.size(); ++k) {
             const activities::LigneRésumé& ligne = textes.résumé[k];
-            if (ligne.texte.isEmpty()) continue;
-            QString texte = ligne.texte;
+            if (ligne.texte.empty()) continue;
+            std::string texte = ligne.texte;
             if (ligne.avecNomDroite) texte += NomDroite[4];
             texte += ligne.suite;
             EcritRésumé(texte, k == 0 ? std::int16_t{0} : std::int16_t{-1});
             if (textes.demiLignes && k < 2)
-                PictDonc->setCurrentY(PictDonc->currentY() +
-                                      PictDonc->textHeight(QStringLiteral("A")) / 2.0f);
+                PictDonc->setCurrentY(PictDonc->currentY() + PictDonc->textHeight("A") / 2.0f);
         }
-        if (!textes.titre.isEmpty()) EcritConsigne(textes.titre);
+        if (!textes.titre.empty()) EcritConsigne(textes.titre);
         PictHypo->setVisible(true);
         PictDonc->setVisible(true);
     } else {
-        if (!textes.consigne.isEmpty()) EcritConsigne(textes.consigne);
+        if (!textes.consigne.empty()) EcritConsigne(textes.consigne);
         PictHypo->setVisible(true);
-        if (figure.tag().isEmpty()) figure.setTag(QStringLiteral("Tester le dessin"));
+        if (figure.tag().empty()) figure.setTag("Tester le dessin");
         CmdTest->setCaption(figure.tag());
         CmdTest->setVisible(true);
     }

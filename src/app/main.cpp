@@ -5,11 +5,14 @@
 // Trivelle: one window, twelve geometry activities.
 
 #include <QApplication>
+#include <QIcon>
+#include <QPixmap>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "icons/TrivelleIconImage.h"
 #include "platform/Desktop.h"
 #include "shell/Form1.h"
 
@@ -66,6 +69,9 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Trivelle"));
     QApplication::setDesktopFileName(QStringLiteral("org.trivelle.Trivelle"));
     shell::Form1 form;
+    QIcon icon;
+    for (int size : {16, 32}) icon.addPixmap(QPixmap::fromImage(trivelle_icon::draw(size)));
+    form.setWindowIcon(icon);
     form.Form_Load();
     return QApplication::exec();
 }

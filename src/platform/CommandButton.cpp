@@ -17,14 +17,14 @@
 
 namespace platform {
 
-CommandButton::CommandButton(QWidget* parent, QString fontFamily)
+CommandButton::CommandButton(QWidget* parent, std::string fontFamily)
     : QWidget(parent), Control(*this, std::move(fontFamily)) {
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void CommandButton::setCaption(const QString& caption) {
-    caption_ = caption;
+void CommandButton::setCaption(const std::string& caption) {
+    caption_ = QString::fromStdString(caption);
     update();
 }
 
@@ -39,7 +39,8 @@ void CommandButton::setFocusRingColor(OleColor color) {
 }
 
 bool CommandButton::drawsSymbols() const {
-    return fontFamily().compare(kWebdings, Qt::CaseInsensitive) == 0;
+    return QString::fromStdString(fontFamily())
+               .compare(QLatin1String(kWebdings), Qt::CaseInsensitive) == 0;
 }
 
 void CommandButton::paintEvent(QPaintEvent*) {

@@ -18,10 +18,10 @@ namespace platform {
 class CommandButton : public QWidget, public Control {
     Q_OBJECT
   public:
-    CommandButton(QWidget* parent, QString fontFamily);
+    CommandButton(QWidget* parent, std::string fontFamily);
 
-    QString caption() const { return caption_; }
-    void setCaption(const QString& caption);
+    std::string caption() const { return caption_.toStdString(); }
+    void setCaption(const std::string& caption);
     OleColor backColor() const { return backColor_; }
     void setBackColor(OleColor color);
     bool drawsSymbols() const;

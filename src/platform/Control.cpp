@@ -9,7 +9,7 @@
 
 namespace platform {
 
-Control::Control(QWidget& widget, QString fontFamily)
+Control::Control(QWidget& widget, std::string fontFamily)
     : widget_(widget), fontFamily_(std::move(fontFamily)) {
     widget_.setFont(designFont(fontFamily_, fontSize_));
 }

@@ -5,16 +5,17 @@
 #pragma once
 // What every control of the window shares: a place and size in the parent's twips, kept as the
 // program set them (a read returns the value in force, not the rounded pixels), a tooltip, a tag
-// and a font size.
+// and a font size. Texts are UTF-8.
 
 #include <QString>
 #include <QWidget>
+#include <string>
 
 namespace platform {
 
 class Control {
   public:
-    explicit Control(QWidget& widget, QString fontFamily);
+    explicit Control(QWidget& widget, std::string fontFamily);
     virtual ~Control() = default;
     Control(const Control&) = delete;
     Control& operator=(const Control&) = delete;
@@ -34,15 +35,17 @@ class Control {
     // In front of its siblings.
     void ZOrder() { widget_.raise(); }
 
-    QString toolTipText() const { return widget_.toolTip(); }
-    void setToolTipText(const QString& text) { widget_.setToolTip(text); }
+    std::string toolTipText() const { return widget_.toolTip().toStdString(); }
+    void setToolTipText(const std::string& text) {
+        widget_.setToolTip(QString::fromStdString(text));
+    }
 
-    virtual QString tag() const { return tag_; }
-    virtual void setTag(const QString& tag) { tag_ = tag; }
+    virtual std::string tag() const { return tag_; }
+    virtual void setTag(const std::string& tag) { tag_ = tag; }
 
     virtual float fontSize() const { return fontSize_; }
     virtual void setFontSize(float points);
-    const QString& fontFamily() const { return fontFamily_; }
+    const std::string& fontFamily() const { return fontFamily_; }
 
     // Whether the window would give this control the keyboard when it is active.
     bool holdsFocus() const;
@@ -55,13 +58,13 @@ class Control {
     void applyGeometry();
 
     QWidget& widget_;
-    QString fontFamily_;
+    std::string fontFamily_;
     float fontSize_ = 8.25f;
     float left_ = 0;
     float top_ = 0;
     float width_ = 0;
     float height_ = 0;
-    QString tag_;
+    std::string tag_;
 };
 
 }  // namespace platform

@@ -5,11 +5,12 @@
 #pragma once
 // What the printers and the logo need of a picture box: measuring, a current position, printing
 // without ending the line, strokes, and a persistent image. Lengths are twips (single precision),
-// origin at the top-left of the inner area, y downwards; font sizes are points.
+// origin at the top-left of the inner area, y downwards; font sizes are points; text is UTF-8.
 
-#include <QString>
 #include <cstdint>
 #include <optional>
+#include <string>
+#include <string_view>
 
 namespace platform {
 
@@ -22,8 +23,8 @@ class DrawingSurface {
 
     virtual void setFontSize(float points) = 0;
     virtual float fontSize() const = 0;
-    virtual float textWidth(const QString& text) const = 0;
-    virtual float textHeight(const QString& text) const = 0;
+    virtual float textWidth(std::string_view text) const = 0;
+    virtual float textHeight(std::string_view text) const = 0;
 
     virtual float scaleWidth() const = 0;
     virtual float scaleHeight() const = 0;
@@ -34,7 +35,7 @@ class DrawingSurface {
     virtual void setCurrentY(float y) = 0;
 
     // Prints at the position without ending the line; a carriage return in the text ends it.
-    virtual void print(const QString& text) = 0;
+    virtual void print(std::string_view text) = 0;
     // Ends the line: x goes to 0, y one line of the current font lower.
     virtual void endLine() = 0;
 
@@ -57,8 +58,8 @@ class DrawingSurface {
 
     virtual OleColor foreColor() const = 0;
 
-    virtual QString tag() const = 0;
-    virtual void setTag(const QString& tag) = 0;
+    virtual std::string tag() const = 0;
+    virtual void setTag(const std::string& tag) = 0;
 };
 
 }  // namespace platform

@@ -12,9 +12,9 @@
 namespace platform {
 namespace {
 
-QString describe(const figure::Error& error) {
-    const QString message = QString::fromStdString(error.message);
-    return error.line > 0 ? QStringLiteral("ligne %1 : %2").arg(error.line).arg(message) : message;
+std::string describe(const figure::Error& error) {
+    return error.line > 0 ? "ligne " + std::to_string(error.line) + " : " + error.message
+                          : error.message;
 }
 
 }  // namespace
@@ -57,50 +57,42 @@ void FigureControl::updateFocusability(QWidget* parent) {
     }
 }
 
-void FigureControl::setTextedelafigure(const QString& text) {
+void FigureControl::setTextedelafigure(const std::string& text) {
     texte_ = text;
-    const QByteArray utf8 = text.toUtf8();
-    const figure::Status status =
-        widget_->setFigureText(std::string_view(utf8.data(), utf8.size()));
-    erreur_ = status ? describe(*status) : QString();
+    const figure::Status status = widget_->setFigureText(text);
+    erreur_ = status ? describe(*status) : std::string();
 }
 
-void FigureControl::appliquer_ligne(const QString& ligne) {
-    const QByteArray utf8 = ligne.toUtf8();
-    const figure::Status status = widget_->applyLine(std::string_view(utf8.data(), utf8.size()));
-    erreur_ = status ? describe(*status) : QString();
+void FigureControl::appliquer_ligne(const std::string& ligne) {
+    const figure::Status status = widget_->applyLine(ligne);
+    erreur_ = status ? describe(*status) : std::string();
     emit ligneAppliquee(ligne);
 }
 
-double FigureControl::valeur_variable(const QString& nom) const {
-    const QByteArray utf8 = nom.toUtf8();
+double FigureControl::valeur_variable(const std::string& nom) const {
     // An unknown or undefined variable reads 0: the window compares the value with 1 and writes
     // it into a figure line, and 0 keeps both meaningful.
-    return widget_->variable(std::string_view(utf8.data(), utf8.size())).value_or(0.0);
+    return widget_->variable(nom).value_or(0.0);
 }
 
-std::int16_t FigureControl::executer_commande(const QString& commande) {
-    const QByteArray utf8 = commande.toUtf8();
-    return widget_->executeCommand(std::string_view(utf8.data(), utf8.size()));
+std::int16_t FigureControl::executer_commande(const std::string& commande) {
+    return widget_->executeCommand(commande);
 }
 
-QStringList FigureControl::pointsMobiles() const {
-    QStringList noms;
-    for (const std::string& nom : widget_->keyboardPoints())
-        noms.push_back(QString::fromStdString(nom));
-    return noms;
+std::vector<std::string> FigureControl::pointsMobiles() const {
+    return widget_->keyboardPoints();
 }
 
 bool FigureControl::holdsKeyboard() const {
     return widget_->window()->focusWidget() == widget_;
 }
 
-QString FigureControl::pointChoisi() const {
-    return QString::fromStdString(widget_->keyboardPoint());
+std::string FigureControl::pointChoisi() const {
+    return widget_->keyboardPoint();
 }
 
-bool FigureControl::choisitPoint(const QString& nom) {
-    return widget_->focusPoint(nom.toStdString());
+bool FigureControl::choisitPoint(const std::string& nom) {
+    return widget_->focusPoint(nom);
 }
 
 void FigureControl::geometryApplied() {

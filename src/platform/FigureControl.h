@@ -4,12 +4,12 @@
 
 #pragma once
 // The figure host: one live figure filling the control's rectangle, with the operations and
-// properties the window uses. Texts cross into the engine as UTF-8.
+// properties the window uses. Texts are UTF-8, as the engine reads them.
 
-#include <QString>
-#include <QStringList>
 #include <QWidget>
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "platform/Control.h"
 
@@ -26,33 +26,33 @@ class FigureControl : public QWidget, public Control {
     ~FigureControl() override;
 
     // Reads the figure text; a text that cannot be read leaves the control without a figure.
-    void setTextedelafigure(const QString& text);
-    QString textedelafigure() const { return texte_; }
+    void setTextedelafigure(const std::string& text);
+    std::string textedelafigure() const { return texte_; }
     // The error of the last figure text or line that could not be read; empty after a success.
-    QString derniereErreur() const { return erreur_; }
+    std::string derniereErreur() const { return erreur_; }
 
     bool affecter_textedelafigure = false;
-    QString numero_provisoire_pour_imprimer;
-    QString version;
+    std::string numero_provisoire_pour_imprimer;
+    std::string version;
 
     // Acts on the figure at once; a line that cannot be read changes nothing.
-    void appliquer_ligne(const QString& ligne);
-    double valeur_variable(const QString& nom) const;
-    std::int16_t executer_commande(const QString& commande);
+    void appliquer_ligne(const std::string& ligne);
+    double valeur_variable(const std::string& nom) const;
+    std::int16_t executer_commande(const std::string& commande);
 
     // The keyboard's stops in the figure: the names of its movable points, in their order.
-    QStringList pointsMobiles() const;
+    std::vector<std::string> pointsMobiles() const;
     // Whether the window would give the figure the keyboard, on a point or not.
     bool holdsKeyboard() const;
     // The point that holds the keyboard, or "" when the figure does not hold it on a point.
-    QString pointChoisi() const;
+    std::string pointChoisi() const;
     // Gives the keyboard to the figure on that point; false when it is not a movable point.
-    bool choisitPoint(const QString& nom);
+    bool choisitPoint(const std::string& nom);
 
     figure::view::FigureWidget& widget() { return *widget_; }
 
   signals:
-    void ligneAppliquee(const QString& ligne);
+    void ligneAppliquee(const std::string& ligne);
 
   protected:
     void geometryApplied() override;
@@ -64,8 +64,8 @@ class FigureControl : public QWidget, public Control {
     static void updateFocusability(QWidget* parent);
 
     figure::view::FigureWidget* widget_;
-    QString texte_;
-    QString erreur_;
+    std::string texte_;
+    std::string erreur_;
 };
 
 }  // namespace platform

@@ -25,9 +25,9 @@ void installFontSubstitutions() {
     (void)installed;
 }
 
-QFont designFont(const QString& family, float points) {
+QFont designFont(const std::string& family, float points) {
     installFontSubstitutions();
-    QFont font(family);
+    QFont font(QString::fromStdString(family));
     font.setPointSizeF(points > 0 ? points : 0.75);
     return font;
 }

@@ -7,17 +7,17 @@
 // the program (fonts-comic-neue, fonts-dejavu-core) unless the real ones are present.
 
 #include <QFont>
-#include <QString>
+#include <string>
 
 namespace platform {
 
-inline const QString kComicSans = QStringLiteral("Comic Sans MS");
-inline const QString kSansSerif = QStringLiteral("MS Sans Serif");
-inline const QString kWebdings = QStringLiteral("Webdings");
+inline constexpr const char* kComicSans = "Comic Sans MS";
+inline constexpr const char* kSansSerif = "MS Sans Serif";
+inline constexpr const char* kWebdings = "Webdings";
 
 // Idempotent; every control calls it before it builds its first font.
 void installFontSubstitutions();
 
-QFont designFont(const QString& family, float points);
+QFont designFont(const std::string& family, float points);
 
 }  // namespace platform

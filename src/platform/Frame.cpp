@@ -11,14 +11,14 @@
 
 namespace platform {
 
-Frame::Frame(QWidget* parent, QString fontFamily)
+Frame::Frame(QWidget* parent, std::string fontFamily)
     : QWidget(parent), Control(*this, std::move(fontFamily)) {
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void Frame::setCaption(const QString& caption) {
-    caption_ = caption;
+void Frame::setCaption(const std::string& caption) {
+    caption_ = QString::fromStdString(caption);
     update();
 }
 void Frame::setBackColor(OleColor color) {

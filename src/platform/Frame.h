@@ -15,10 +15,10 @@ namespace platform {
 class Frame : public QWidget, public Control {
     Q_OBJECT
   public:
-    Frame(QWidget* parent, QString fontFamily);
+    Frame(QWidget* parent, std::string fontFamily);
 
-    QString caption() const { return caption_; }
-    void setCaption(const QString& caption);
+    std::string caption() const { return caption_.toStdString(); }
+    void setCaption(const std::string& caption);
     OleColor backColor() const { return backColor_; }
     void setBackColor(OleColor color);
     OleColor foreColor() const { return foreColor_; }

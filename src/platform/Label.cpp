@@ -13,14 +13,14 @@
 
 namespace platform {
 
-Label::Label(QWidget* parent, QString fontFamily)
+Label::Label(QWidget* parent, std::string fontFamily)
     : QWidget(parent), Control(*this, std::move(fontFamily)) {
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void Label::setCaption(const QString& caption) {
-    caption_ = caption;
+void Label::setCaption(const std::string& caption) {
+    caption_ = QString::fromStdString(caption);
     update();
 }
 void Label::setBackColor(OleColor color) {

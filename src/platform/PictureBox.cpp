@@ -15,6 +15,10 @@ namespace {
 
 // Lines of a text as the surface measures and prints it: a carriage return or a line feed ends a
 // line, the pair CR LF counts once.
+QString fromUtf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
 QStringList linesOf(const QString& text) {
     QString normalised = text;
     normalised.replace(QStringLiteral("\r\n"), QStringLiteral("\r"));
@@ -24,7 +28,7 @@ QStringList linesOf(const QString& text) {
 
 }  // namespace
 
-PictureBox::PictureBox(QWidget* parent, QString fontFamily)
+PictureBox::PictureBox(QWidget* parent, std::string fontFamily)
     : QWidget(parent), Control(*this, std::move(fontFamily)) {
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -51,7 +55,15 @@ const QFontMetricsF& PictureBox::metrics() const {
     return *metrics_;
 }
 
-float PictureBox::textWidth(const QString& text) const {
+float PictureBox::textWidth(std::string_view text) const {
+    return widthOf(fromUtf8(text));
+}
+
+float PictureBox::textHeight(std::string_view text) const {
+    return heightOf(fromUtf8(text));
+}
+
+float PictureBox::widthOf(const QString& text) const {
     qreal widest = 0;
     if (!text.contains(QLatin1Char('\r')) && !text.contains(QLatin1Char('\n'))) {
         widest = metrics().horizontalAdvance(text);
@@ -62,7 +74,7 @@ float PictureBox::textWidth(const QString& text) const {
     return static_cast<float>(widest * twipsPerPixel());
 }
 
-float PictureBox::textHeight(const QString& text) const {
+float PictureBox::heightOf(const QString& text) const {
     const auto lines = text.isEmpty() ? 1 : linesOf(text).size();
     return static_cast<float>(static_cast<double>(lines) * metrics().height() * twipsPerPixel());
 }
@@ -99,7 +111,8 @@ QImage& PictureBox::surface() {
 }
 
 void PictureBox::printSegment(const QString& text) {
-    if (journal_) journal_->push_back(JournalPrint{currentX_, currentY_, text, fontSize()});
+    if (journal_)
+        journal_->emplace_back(JournalPrint{currentX_, currentY_, text.toStdString(), fontSize()});
     if (!text.isEmpty()) {
         QImage& image = surface();
         if (!image.isNull()) {
@@ -111,10 +124,11 @@ void PictureBox::printSegment(const QString& text) {
         }
         update();
     }
-    currentX_ += textWidth(text);
+    currentX_ += widthOf(text);
 }
 
-void PictureBox::print(const QString& text) {
+void PictureBox::print(std::string_view utf8) {
+    const QString text = fromUtf8(utf8);
     qsizetype start = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text.at(i);
@@ -131,12 +145,12 @@ void PictureBox::print(const QString& text) {
 
 void PictureBox::endLine() {
     currentX_ = 0;
-    currentY_ += textHeight(QStringLiteral("A"));
+    currentY_ += heightOf(QStringLiteral("A"));
 }
 
 void PictureBox::stroke(float x1, float y1, float x2, float y2, std::optional<OleColor> color) {
     const OleColor used = color.value_or(foreColor_);
-    if (journal_) journal_->push_back(JournalStroke{x1, y1, x2, y2, used, drawWidth_});
+    if (journal_) journal_->emplace_back(JournalStroke{x1, y1, x2, y2, used, drawWidth_});
     QImage& image = surface();
     if (!image.isNull()) {
         QPainter painter(&image);
@@ -169,7 +183,7 @@ void PictureBox::line(float x1, float y1, float x2, float y2, std::optional<OleC
 }
 
 void PictureBox::cls() {
-    if (journal_) journal_->push_back(JournalCls{});
+    if (journal_) journal_->emplace_back(JournalCls{});
     QImage& image = surface();
     if (!image.isNull()) image.fill(toQColor(backColor_));
     currentX_ = 0;

@@ -11,6 +11,8 @@
 #include <QPointF>
 #include <QWidget>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -28,7 +30,7 @@ struct JournalStroke {
 };
 struct JournalPrint {
     float x, y;
-    QString text;
+    std::string text;
     float fontSize;
 };
 struct JournalCls {};
@@ -38,7 +40,7 @@ using PictureBoxJournal = std::vector<JournalEntry>;
 class PictureBox : public QWidget, public Control, public DrawingSurface {
     Q_OBJECT
   public:
-    explicit PictureBox(QWidget* parent, QString fontFamily);
+    explicit PictureBox(QWidget* parent, std::string fontFamily);
 
     OleColor backColor() const { return backColor_; }
     void setBackColor(OleColor color);
@@ -53,15 +55,15 @@ class PictureBox : public QWidget, public Control, public DrawingSurface {
     // DrawingSurface
     void setFontSize(float points) override;
     float fontSize() const override { return Control::fontSize(); }
-    float textWidth(const QString& text) const override;
-    float textHeight(const QString& text) const override;
+    float textWidth(std::string_view text) const override;
+    float textHeight(std::string_view text) const override;
     float scaleWidth() const override;
     float scaleHeight() const override;
     float currentX() const override { return currentX_; }
     float currentY() const override { return currentY_; }
     void setCurrentX(float x) override { currentX_ = x; }
     void setCurrentY(float y) override { currentY_ = y; }
-    void print(const QString& text) override;
+    void print(std::string_view text) override;
     void endLine() override;
     void lineRelative(float x1, float y1, float dx, float dy,
                       std::optional<OleColor> color = std::nullopt) override;
@@ -74,8 +76,8 @@ class PictureBox : public QWidget, public Control, public DrawingSurface {
     bool autoRedraw() const override { return autoRedraw_; }
     void setDrawWidth(int pixels) override { drawWidth_ = pixels < 1 ? 1 : pixels; }
     OleColor foreColor() const override { return foreColor_; }
-    QString tag() const override { return Control::tag(); }
-    void setTag(const QString& tag) override { Control::setTag(tag); }
+    std::string tag() const override { return Control::tag(); }
+    void setTag(const std::string& tag) override { Control::setTag(tag); }
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -88,6 +90,8 @@ class PictureBox : public QWidget, public Control, public DrawingSurface {
     // The persistent image at the box's current size; what it held stays at its top-left.
     QImage& surface();
     void stroke(float x1, float y1, float x2, float y2, std::optional<OleColor> color);
+    float widthOf(const QString& text) const;
+    float heightOf(const QString& text) const;
     void printSegment(const QString& text);
 
     OleColor backColor_ = 0xFFFFFF;

@@ -5,6 +5,7 @@
 #include "platform/Twips.h"
 
 #include <QGuiApplication>
+#include <QPalette>
 #include <QScreen>
 #include <algorithm>
 #include <cmath>
@@ -42,6 +43,10 @@ QColor toQColor(OleColor color) {
 OleColor toOleColor(const QColor& color) {
     return static_cast<OleColor>(color.red()) | (static_cast<OleColor>(color.green()) << 8) |
            (static_cast<OleColor>(color.blue()) << 16);
+}
+
+OleColor systemWindowTextColor() {
+    return toOleColor(QGuiApplication::palette().color(QPalette::WindowText));
 }
 
 }  // namespace platform

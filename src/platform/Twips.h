@@ -23,5 +23,7 @@ QRect toPixelRect(float left, float top, float width, float height);
 
 QColor toQColor(OleColor color);
 OleColor toOleColor(const QColor& color);
+// The system's colour for text on a window, which the design names for the focus box.
+OleColor systemWindowTextColor();
 
 }  // namespace platform

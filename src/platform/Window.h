@@ -10,8 +10,10 @@
 
 #include <QWidget>
 #include <memory>
+#include <string>
 
 #include "platform/DrawingSurface.h"
+#include "platform/Fonts.h"
 #include "platform/Screen.h"
 
 namespace platform {
@@ -47,8 +49,12 @@ class Window : public QWidget {
     int WindowState() const { return state_; }
     void changeWindowState(int state);
 
-    QString caption() const { return windowTitle(); }
-    void setCaption(const QString& caption) { setWindowTitle(caption); }
+    std::string caption() const { return windowTitle().toStdString(); }
+    void setCaption(const std::string& caption) { setWindowTitle(QString::fromStdString(caption)); }
+    // The font of the window itself, which its tooltips use; the controls set their own.
+    void setDesignFont(const std::string& family, float points) {
+        setFont(designFont(family, points));
+    }
     int mousePointer() const { return pointer_; }
     void setMousePointer(int pointer);
     OleColor backColor() const { return backColor_; }

@@ -4,35 +4,39 @@
 
 #include "printing/MarkupLoop.h"
 
-#include <QString>
 #include <cmath>
 #include <optional>
+#include <string>
+
+#include "text/Utf8.h"
 
 namespace printing::detail {
 namespace {
 
 using platform::OleColor;
 
-constexpr char16_t kSpace = u' ';
-constexpr char16_t kParagraph = u'¶';
-constexpr QStringView kParagraphTag = u"¶";
+using Text = std::u32string_view;
 
-bool isAsciiDigit(QStringView next) {
-    return next.size() == 1 && next[0] >= u'0' && next[0] <= u'9';
+constexpr char32_t kSpace = U' ';
+constexpr char32_t kParagraph = U'¶';
+constexpr std::string_view kParagraphTag = "¶";
+
+bool isAsciiDigit(Text next) {
+    return next.size() == 1 && next[0] >= U'0' && next[0] <= U'9';
 }
 
 class MarkupRun {
   public:
-    MarkupRun(platform::DrawingSurface& box, QStringView text, float taillePolice, float h,
+    MarkupRun(platform::DrawingSurface& box, Text text, float taillePolice, float h,
               const MarkupStyle& style)
         : box_(box), text_(text), taillePolice_(taillePolice), h_(h), style_(style) {}
 
     void run() {
-        const qsizetype n = text_.size();
-        for (qsizetype i = 0; i < n; ++i) {
+        const std::size_t n = text_.size();
+        for (std::size_t i = 0; i < n; ++i) {
             wrapIfNeeded(i);
             const float y0 = box_.currentY();
-            const QStringView next = i + 1 < n ? text_.sliced(i + 1, 1) : QStringView();
+            const Text next = i + 1 < n ? text_.substr(i + 1, 1) : Text();
             if (handle(text_[i], next, y0)) ++i;
         }
     }
@@ -40,24 +44,24 @@ class MarkupRun {
   private:
     // The test runs at every character, not only at word starts, so a word too wide for the box
     // goes down one character per line until its rest fits.
-    void wrapIfNeeded(qsizetype i) {
+    void wrapIfNeeded(std::size_t i) {
         if (text_[i] == kSpace) return;
-        const qsizetype space = text_.indexOf(kSpace, i);
-        const QStringView piece = space < 0 ? text_.sliced(i) : text_.sliced(i, space - i);
-        const float width = box_.textWidth(piece.toString());
+        const std::size_t space = text_.find(kSpace, i);
+        const Text piece = text_.substr(i, space == Text::npos ? Text::npos : space - i);
+        const float width = box_.textWidth(text::encode(piece));
         if (single(double(box_.currentX()) + width) <= box_.scaleWidth()) return;
         box_.endLine();
         if (style_.gapAfterWrapWhenTagged && box_.tag() == kParagraphTag) moveY(kThreeTenths * h_);
     }
 
     // Returns true when the mark consumed the next character.
-    bool handle(QChar c, QStringView next, float y0) {
+    bool handle(char32_t c, Text next, float y0) {
         if (style_.summaryMarks) {
-            switch (c.unicode()) {
-                case u'$':  // breaks a look-ahead and prints nothing
+            switch (c) {
+                case U'$':  // breaks a look-ahead and prints nothing
                     return false;
-                case u'>': {
-                    const bool orEqual = next == u"=";
+                case U'>': {
+                    const bool orEqual = next == U"=";
                     greaterThan(y0, orEqual);
                     return orEqual;
                 }
@@ -68,41 +72,41 @@ class MarkupRun {
                     break;
             }
         }
-        switch (c.unicode()) {
-            case u'_':
+        switch (c) {
+            case U'_':
                 subscript(next, y0);
                 return true;
-            case u'.':
-                print(isAsciiDigit(next) ? u"," : u".");
+            case U'.':
+                print(isAsciiDigit(next) ? "," : ".");
                 return false;
-            case u'°':
+            case U'°':
                 moveX(0.45 * spaceWidth());
-                print(u"°");
+                print("°");
                 return false;
-            case u'/':
-                if (next == u"/") {
+            case U'/':
+                if (next == U"/") {
                     parallelSign();
                     return true;
                 }
-                print(u"/");
+                print("/");
                 return false;
-            case u'^':
+            case U'^':
                 angleHat(next, y0);
                 return false;
-            case u'=':
+            case U'=':
                 lengthenedEquals();
                 return false;
             default:
-                print(QStringView(&c, 1));
+                print(Text(&c, 1));
                 return false;
         }
     }
 
     // The next character is printed literally, marks included.
-    void subscript(QStringView next, float y0) {
+    void subscript(Text next, float y0) {
         box_.setFontSize(single(std::floor(double(taillePolice_) * 1.2) * 0.75));
         box_.setCurrentY(single(y0 + kThreeTenths * h_));
-        if (!next.isEmpty()) print(next);
+        if (!next.empty()) print(next);
         box_.setCurrentY(y0);
         box_.setFontSize(taillePolice_);
     }
@@ -110,9 +114,9 @@ class MarkupRun {
     void parallelSign() {
         const double e = spaceWidth();
         moveX(e);
-        print(u"/");
+        print("/");
         moveX(-0.45 * e);
-        print(u"/");
+        print("/");
         moveX(e);
     }
 
@@ -121,16 +125,16 @@ class MarkupRun {
         const float x0 = box_.currentX();
         const float d = single(0.72 * spaceWidth());
         box_.setCurrentX(single(double(x0) + d));
-        print(u"=");
+        print("=");
         box_.setCurrentX(single(x0 + 2.0 * d));
-        print(u"=");
+        print("=");
         moveX(d);
     }
 
     // The hat takes no room: the character under it is printed at the mark's position next pass.
-    void angleHat(QStringView next, float y0) {
+    void angleHat(Text next, float y0) {
         const float x0 = box_.currentX();
-        const float w = next.isEmpty() ? 0.0f : box_.textWidth(next.toString());
+        const float w = next.empty() ? 0.0f : box_.textWidth(text::encode(next));
         const float xc = single(x0 + w / 2.0);
         const float ya = single(y0 - style_.hatRise * h_);
         const float dy = single(h_ / 3.0);
@@ -156,8 +160,8 @@ class MarkupRun {
 
     // Drawn rather than printed; the lower strokes start where the surface left the last one.
     void greaterThan(float y0, bool orEqual) {
-        const float a = box_.textWidth(QStringLiteral("a"));
-        const float u = box_.textWidth(QStringLiteral("_"));
+        const float a = box_.textWidth("a");
+        const float u = box_.textWidth("_");
         moveX(a / 2.0);
         const float x = box_.currentX();
         const float quarter = single(h_ / 4.0);
@@ -172,13 +176,14 @@ class MarkupRun {
         box_.setCurrentY(y0);
     }
 
-    float spaceWidth() const { return box_.textWidth(QStringLiteral(" ")); }
+    float spaceWidth() const { return box_.textWidth(" "); }
     void moveX(double dx) { box_.setCurrentX(single(box_.currentX() + dx)); }
     void moveY(double dy) { box_.setCurrentY(single(box_.currentY() + dy)); }
-    void print(QStringView text) { box_.print(text.toString()); }
+    void print(std::string_view utf8) { box_.print(utf8); }
+    void print(Text codePoints) { box_.print(text::encode(codePoints)); }
 
     platform::DrawingSurface& box_;
-    QStringView text_;
+    Text text_;
     float taillePolice_;
     float h_;
     const MarkupStyle& style_;
@@ -186,7 +191,7 @@ class MarkupRun {
 
 }  // namespace
 
-void printMarkup(platform::DrawingSurface& box, QStringView text, float taillePolice, float h,
+void printMarkup(platform::DrawingSurface& box, Text text, float taillePolice, float h,
                  const MarkupStyle& style) {
     MarkupRun(box, text, taillePolice, h, style).run();
 }

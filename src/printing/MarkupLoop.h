@@ -7,7 +7,7 @@
 // from the instruction box only by the data in MarkupStyle, so both wrap and mark text by one
 // mechanism.
 
-#include <QStringView>
+#include <string_view>
 
 #include "platform/DrawingSurface.h"
 
@@ -36,9 +36,9 @@ inline float single(double value) {
     return static_cast<float>(value);
 }
 
-// Prints text from the box's current position; h is the line height measured at set-up and
-// taillePolice the base size the box is at.
-void printMarkup(platform::DrawingSurface& box, QStringView text, float taillePolice, float h,
-                 const MarkupStyle& style);
+// Prints text, decoded to code points, from the box's current position; h is the line height
+// measured at set-up and taillePolice the base size the box is at.
+void printMarkup(platform::DrawingSurface& box, std::u32string_view text, float taillePolice,
+                 float h, const MarkupStyle& style);
 
 }  // namespace printing::detail

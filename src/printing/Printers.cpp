@@ -4,43 +4,47 @@
 
 #include "printing/Printers.h"
 
+#include <string>
+
 #include "printing/MarkupLoop.h"
+#include "text/Utf8.h"
 
 namespace printing {
 
 using detail::kThreeTenths;
 using detail::single;
 
-void EcritConsigne(platform::DrawingSurface& box, const QString& hypo, float taillePolice) {
+void EcritConsigne(platform::DrawingSurface& box, std::string_view hypo, float taillePolice) {
     box.setFontSize(taillePolice);
-    const float h = box.textHeight(QStringLiteral("|"));
+    const float h = box.textHeight("|");
     box.setAutoRedraw(true);
     box.cls();
     box.setCurrentY(single(kThreeTenths * h));
-    detail::printMarkup(box, hypo, taillePolice, h, detail::kConsigneStyle);
+    detail::printMarkup(box, text::decode(hypo), taillePolice, h, detail::kConsigneStyle);
     box.setAutoRedraw(false);
 }
 
-void EcritRésumé(platform::DrawingSurface& box, const QString& conclusion, std::int16_t reprise,
+void EcritRésumé(platform::DrawingSurface& box, std::string_view conclusion, std::int16_t reprise,
                  float taillePolice) {
     box.setAutoRedraw(true);
     box.setFontSize(taillePolice);
-    const float h = box.textHeight(QStringLiteral("|"));
-    QStringView text = conclusion;
+    const float h = box.textHeight("|");
+    const std::u32string decoded = text::decode(conclusion);
+    std::u32string_view rest = decoded;
     // Only a new page reads its opening marks; a continuation prints them through the loop.
     if (reprise == 0) {
         box.cls();
         box.setCurrentY(single(kThreeTenths * h));
-        if (text.startsWith(u'¶')) {
-            box.setTag(QStringLiteral("¶"));
-            text = text.sliced(1);
+        if (rest.starts_with(U'¶')) {
+            box.setTag("¶");
+            rest.remove_prefix(1);
         }
-        if (text.startsWith(u'§')) {
+        if (rest.starts_with(U'§')) {
             box.setCurrentY(0.0f);
-            text = text.sliced(1);
+            rest.remove_prefix(1);
         }
     }
-    detail::printMarkup(box, text, taillePolice, h, detail::kRésuméStyle);
+    detail::printMarkup(box, rest, taillePolice, h, detail::kRésuméStyle);
     box.setAutoRedraw(false);
 }
 

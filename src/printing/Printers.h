@@ -4,21 +4,21 @@
 
 #pragma once
 // The instruction box and the summary box print marked-up text one character at a time, with word
-// wrap and a few single-character marks turned into typographic effects.
+// wrap and a few single-character marks turned into typographic effects. Texts are UTF-8.
 
-#include <QString>
 #include <cstdint>
+#include <string_view>
 
 #include "platform/DrawingSurface.h"
 
 namespace printing {
 
 // Starts a fresh page in the instruction box.
-void EcritConsigne(platform::DrawingSurface& box, const QString& hypo, float taillePolice);
+void EcritConsigne(platform::DrawingSurface& box, std::string_view hypo, float taillePolice);
 
 // Prints into the summary box: reprise 0 starts a page, any other value goes on where the box
 // stands. A page opened with "¶" sets the box's Tag, which spaces every later wrapped line.
-void EcritRésumé(platform::DrawingSurface& box, const QString& conclusion, std::int16_t reprise,
+void EcritRésumé(platform::DrawingSurface& box, std::string_view conclusion, std::int16_t reprise,
                  float taillePolice);
 
 }  // namespace printing

@@ -7,12 +7,12 @@
 // procedures are spread over the files of their subsystem (shell/layout.cpp holds Form_Resize,
 // activities/loading.cpp holds ChargeExo, ...); the state stays here, in one object.
 
-#include <QString>
 #include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/CommandButton.h"
@@ -61,7 +61,7 @@ class Form1 : public platform::Window {
     float TaillePolice = 0;
     std::int16_t FormeChargée = 0;
     // Indexed 1 to 12 by activity number; entry 0 is never used.
-    std::array<QString, 13> NomDroite;
+    std::array<std::string, 13> NomDroite;
 
     // Event handlers.
     void Form_Load();
@@ -82,8 +82,8 @@ class Form1 : public platform::Window {
     void ChargeExo();
     void CompleteExo();
     // Virtual so that a test can see what loading hands to the printers.
-    virtual void EcritConsigne(const QString& hypo);
-    virtual void EcritRésumé(const QString& conclusion, std::int16_t Reprise);
+    virtual void EcritConsigne(const std::string& hypo);
+    virtual void EcritRésumé(const std::string& conclusion, std::int16_t Reprise);
     void DessineLogo(float s);
 
     // The keyboard's path as it stands: the numbers, the points of the figure in front, the

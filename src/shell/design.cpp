@@ -4,15 +4,11 @@
 
 // The window's design: its controls, their design-time properties and the wiring of their events.
 
-#include <QApplication>
-#include <QIcon>
-#include <QPalette>
-#include <QPixmap>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 #include "activities/figures/FigureTexts.h"
-#include "icons/TrivelleIconImage.h"
 #include "platform/Fonts.h"
 #include "platform/Twips.h"
 #include "shell/Form1.h"
@@ -20,34 +16,28 @@
 namespace shell {
 namespace {
 
-constexpr std::array<const char16_t*, 12> kInfoBullesActivités = {
-    u" Milieu d'un segment ",
-    u" Perpendiculaire ",
-    u" Parallèle ",
-    u" Hauteur d'un triangle ",
-    u" Hauteur d'un triangle issue d'un sommet ",
-    u" Hauteur d'un triangle relative à un côté  ",
-    u" Hauteur d'un triangle ayant un angle obtus ",
-    u" Médiatrice d'un segment ",
-    u" Médiatrice d'un triangle ",
-    u" Axe de symétrie d'une figure",
-    u" Symétrique d'une figure par rapport à un axe ",
-    u" Bissectrice d'un angle ",
+constexpr std::array<const char*, 12> kInfoBullesActivités = {
+    " Milieu d'un segment ",
+    " Perpendiculaire ",
+    " Parallèle ",
+    " Hauteur d'un triangle ",
+    " Hauteur d'un triangle issue d'un sommet ",
+    " Hauteur d'un triangle relative à un côté  ",
+    " Hauteur d'un triangle ayant un angle obtus ",
+    " Médiatrice d'un segment ",
+    " Médiatrice d'un triangle ",
+    " Axe de symétrie d'une figure",
+    " Symétrique d'une figure par rapport à un axe ",
+    " Bissectrice d'un angle ",
 };
 
 // The ring of the control that holds the keyboard: the board's own blue, that of its caption.
 constexpr platform::OleColor kAnneauClavier = 0xC00000;
 
-QIcon icôneFenêtre() {
-    QIcon icon;
-    for (int size : {16, 32}) icon.addPixmap(QPixmap::fromImage(trivelle_icon::draw(size)));
-    return icon;
-}
-
-platform::CommandButton* boutonFenêtre(QWidget* parent, const char* légende,
-                                       const QString& infoBulle) {
+platform::CommandButton* boutonFenêtre(platform::Window* parent, const char* légende,
+                                       const char* infoBulle) {
     auto* bouton = new platform::CommandButton(parent, platform::kWebdings);
-    bouton->setCaption(QString::fromLatin1(légende));
+    bouton->setCaption(légende);
     bouton->setToolTipText(infoBulle);
     bouton->setBackColor(0xE0E0E0);
     bouton->setFontSize(8.25f);
@@ -63,49 +53,46 @@ Form1::Form1(std::shared_ptr<const platform::Screen> screen)
           std::_Exit(0);
       }) {
     using platform::kComicSans;
-    setCaption(QStringLiteral("Trivelle (1)"));
-    setWindowIcon(icôneFenêtre());
+    setCaption("Trivelle (1)");
     setBackColor(kFondFenêtre);
     setForeColor(kTexteFenêtre);
-    setFont(platform::designFont(kComicSans, 8.25f));
+    setDesignFont(kComicSans, 8.25f);
 
     // Created first, so the board, the boxes and the buttons are never under a figure.
     for (int i = 1; i <= 12; ++i) {
         auto* figure = new platform::FigureControl(this);
         figures_[static_cast<std::size_t>(i - 1)] = figure;
-        figure->setToolTipText(QStringLiteral(" Clique sur la figure pour l'activer "));
+        figure->setToolTipText(" Clique sur la figure pour l'activer ");
         figure->affecter_textedelafigure = false;
-        figure->numero_provisoire_pour_imprimer = QStringLiteral("%1").arg(i, 2, 10, QChar(u'0'));
-        figure->version = QStringLiteral("1.3.3");
-        const std::string_view texte = activities::activityFigureText(i);
-        figure->setTextedelafigure(
-            QString::fromUtf8(texte.data(), static_cast<qsizetype>(texte.size())));
+        // Two digits: "01" to "12".
+        figure->numero_provisoire_pour_imprimer = {char('0' + i / 10), char('0' + i % 10)};
+        figure->version = "1.3.3";
+        figure->setTextedelafigure(std::string(activities::activityFigureText(i)));
         figure->setVisible(i == 1);
     }
     Figure(1).ZOrder();
 
     Frame1 = new platform::Frame(this, kComicSans);
-    Frame1->setCaption(QStringLiteral("Activité"));
+    Frame1->setCaption("Activité");
     Frame1->setForeColor(0xC00000);
     Frame1->setBackColor(kFondFenêtre);
     for (int i = 0; i < 12; ++i) {
         auto* label = new platform::Label(Frame1, kComicSans);
         labels_[static_cast<std::size_t>(i)] = label;
-        label->setCaption(QString::number(i + 1));
+        label->setCaption(std::to_string(i + 1));
         label->setAlignment(2);
         label->setBackColor(kFondFenêtre);
         label->setForeColor(kTexteFenêtre);
         label->setBorderStyle(i == 0 ? 1 : 0);
         label->setFocusRingColor(kAnneauClavier);
-        label->setToolTipText(
-            QString::fromUtf16(kInfoBullesActivités[static_cast<std::size_t>(i)]));
+        label->setToolTipText(kInfoBullesActivités[static_cast<std::size_t>(i)]);
         connect(label, &platform::Label::clicked, this, [this, i] { LblNumAct_Click(i); });
         connect(label, &platform::Label::mouseMoved, this, [this, i] { LblNumAct_MouseMove(i); });
     }
     connect(Frame1, &platform::Frame::mouseMoved, this, [this] { Frame1_MouseMove(); });
 
     CmdTest = new platform::CommandButton(this, kComicSans);
-    CmdTest->setCaption(QStringLiteral("Tester à nouveau le dessin"));
+    CmdTest->setCaption("Tester à nouveau le dessin");
     CmdTest->setBackColor(0xFFCCC8);
     CmdTest->setFocusRingColor(kAnneauClavier);
     connect(CmdTest, &platform::CommandButton::clicked, this, [this] { CmdTest_Click(); });
@@ -126,8 +113,7 @@ Form1::Form1(std::shared_ptr<const platform::Screen> screen)
     PictTab->setVisible(false);
     PictTab->setBorderStyle(0);
     PictTab->setBackColor(kFondFenêtre);
-    PictTab->setForeColor(
-        platform::toOleColor(QApplication::palette().color(QPalette::WindowText)));
+    PictTab->setForeColor(platform::systemWindowTextColor());
     PictTab->setFontSize(8.25f);
     PictTab->setWidth(210);
     PictTab->setHeight(345);
@@ -137,9 +123,9 @@ Form1::Form1(std::shared_ptr<const platform::Screen> screen)
     PictLogo->setBackColor(kFondFenêtre);
     PictLogo->setForeColor(0xFF9D95);
 
-    CommandRéduire = boutonFenêtre(this, "0", QStringLiteral(" Réduire "));
-    CommandAgrandir = boutonFenêtre(this, "1", QStringLiteral("Agrandir"));
-    CommandFin = boutonFenêtre(this, "r", QStringLiteral(" Quitter "));
+    CommandRéduire = boutonFenêtre(this, "0", " Réduire ");
+    CommandAgrandir = boutonFenêtre(this, "1", "Agrandir");
+    CommandFin = boutonFenêtre(this, "r", " Quitter ");
     connect(CommandRéduire, &platform::CommandButton::clicked, this,
             [this] { CommandRéduire_Click(); });
     connect(CommandAgrandir, &platform::CommandButton::clicked, this,

@@ -5,6 +5,9 @@
 // The keyboard's path: Tab and Shift+Tab through the numbers, the figure's points and the test
 // button. Return or Space on a number or on the button is its click (the controls' own).
 
+#include <algorithm>
+#include <string>
+
 #include "shell/Form1.h"
 
 namespace shell {
@@ -25,7 +28,10 @@ std::optional<Arrêt> Form1::ArrêtAuClavier() {
     if (CmdTest->holdsFocus()) return Arrêt{Arrêt::Bouton, 0};
     platform::FigureControl& figure = Figure(NumAct);
     if (figure.holdsKeyboard()) {
-        const auto rang = figure.pointsMobiles().indexOf(figure.pointChoisi());
+        const std::vector<std::string> points = figure.pointsMobiles();
+        const auto trouvé = std::find(points.begin(), points.end(), figure.pointChoisi());
+        // -1 when the figure holds the keyboard on no point.
+        const auto rang = trouvé == points.end() ? -1 : trouvé - points.begin();
         return Arrêt{Arrêt::Point, static_cast<int>(rang)};
     }
     return std::nullopt;
@@ -48,9 +54,9 @@ void Form1::DonneLeClavier(const Arrêt& arrêt) {
             LblNumAct(arrêt.rang).setFocus();
             break;
         case Arrêt::Point: {
-            const QStringList points = Figure(NumAct).pointsMobiles();
-            if (arrêt.rang < 0 || arrêt.rang >= points.size()) return;
-            Figure(NumAct).choisitPoint(points.at(arrêt.rang));
+            const std::vector<std::string> points = Figure(NumAct).pointsMobiles();
+            if (arrêt.rang < 0 || static_cast<std::size_t>(arrêt.rang) >= points.size()) return;
+            Figure(NumAct).choisitPoint(points[static_cast<std::size_t>(arrêt.rang)]);
             break;
         }
         case Arrêt::Bouton:

@@ -13,7 +13,7 @@ namespace shell {
 namespace {
 
 // The reference line whose width sets the width of the instruction and summary boxes.
-const QString kLigneDeRéférence(66, QLatin1Char('A'));
+const std::string kLigneDeRéférence(66, 'A');
 
 // Font sizes other than the base size are multiples of 0.15 points.
 float taille015(float k) {
@@ -61,7 +61,7 @@ void Form1::Form_Resize() {
         if (auPlancher) TaillePolice = kPlusPetiteTaille;
         PictHypo->setFontSize(TaillePolice);
         w = PictHypo->textWidth(kLigneDeRéférence);
-        L = PictHypo->textHeight(QStringLiteral("A"));
+        L = PictHypo->textHeight("A");
         const float SW = ScaleWidth();
         const float SH = ScaleHeight();
         const bool largeurTient = SW - 210.0f * s > 1440.0f * s + w;
@@ -89,7 +89,7 @@ void Form1::Form_Resize() {
     CommandRéduire->setLeft(CommandAgrandir->Left() - CommandRéduire->Width());
 
     PictDonc->setFontSize(TaillePolice);
-    PictDonc->setHeight(6.25f * PictDonc->textHeight(QStringLiteral("A")));
+    PictDonc->setHeight(6.25f * PictDonc->textHeight("A"));
     PictHypo->setHeight(3.5f * L);
     figure1.setHeight(19.0f * L);
     PictHypo->setTop(135.0f * s);

@@ -34,10 +34,9 @@ void Form1::DessineLogo(float s) {
     PictLogo->lineTo(2 * W / 3, W / 3);
 
     PictLogo->setFontSize(std::floor(33.0f * s) * 0.15f);
-    PictLogo->setCurrentY(PictLogo->scaleHeight() - PictLogo->textHeight(QStringLiteral("g")));
-    PictLogo->setCurrentX((PictLogo->scaleWidth() - PictLogo->textWidth(QStringLiteral("qn2004"))) /
-                          2.0f);
-    PictLogo->print(QStringLiteral(" qn 2004"));
+    PictLogo->setCurrentY(PictLogo->scaleHeight() - PictLogo->textHeight("g"));
+    PictLogo->setCurrentX((PictLogo->scaleWidth() - PictLogo->textWidth("qn2004")) / 2.0f);
+    PictLogo->print(" qn 2004");
 
     PictLogo->setAutoRedraw(false);
 }

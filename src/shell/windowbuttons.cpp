@@ -15,10 +15,10 @@ void Form1::CommandRéduire_Click() {
 
 void Form1::CommandAgrandir_Click() {
     if (WindowState() == Normal) {
-        CommandAgrandir->setCaption(QStringLiteral("2"));
+        CommandAgrandir->setCaption("2");
         changeWindowState(Maximised);
     } else {
-        CommandAgrandir->setCaption(QStringLiteral("1"));
+        CommandAgrandir->setCaption("1");
         changeWindowState(Normal);
     }
     PictTab->setFocus();
@@ -27,8 +27,8 @@ void Form1::CommandAgrandir_Click() {
 void Form1::Form_MouseMove() {
     RéinitialiseSurvol();
     if (WindowState() != Normal) {
-        CommandAgrandir->setToolTipText(QStringLiteral(" Restaurer "));
-        CommandAgrandir->setCaption(QStringLiteral("2"));
+        CommandAgrandir->setToolTipText(" Restaurer ");
+        CommandAgrandir->setCaption("2");
         return;
     }
     // Pulls a window moved partly off the screen back onto it; the left and top edges win.
@@ -38,8 +38,8 @@ void Form1::Form_MouseMove() {
     if (Top() + Height() > H - 15.0f) setTop(H - Height() - 15.0f);
     if (Left() < 0.0f) setLeft(0.0f);
     if (Top() < 0.0f) setTop(0.0f);
-    CommandAgrandir->setToolTipText(QStringLiteral(" Agrandir "));
-    CommandAgrandir->setCaption(QStringLiteral("1"));
+    CommandAgrandir->setToolTipText(" Agrandir ");
+    CommandAgrandir->setCaption("1");
 }
 
 }  // namespace shell

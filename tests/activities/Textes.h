@@ -6,14 +6,20 @@
 // Texts written as they read: "~" stands for a non-breaking space and "|" for a carriage return,
 // so that a test states where each of them goes.
 
-#include <QString>
+#include <string>
 
 namespace activities_tests {
 
-inline QString texte(const char* lisible) {
-    QString s = QString::fromUtf8(lisible);
-    s.replace(QLatin1Char('~'), QChar(0x00A0));
-    s.replace(QLatin1Char('|'), QChar(13));
+inline std::string texte(const char* lisible) {
+    std::string s;
+    for (const char* c = lisible; *c; ++c) {
+        if (*c == '~')
+            s += "\u00A0";
+        else if (*c == '|')
+            s += '\r';
+        else
+            s += *c;
+    }
     return s;
 }
 

@@ -34,7 +34,7 @@ class BoardTest : public ::testing::Test {
     // A failed test: the current figure's drawing starts wrong.
     void échoue() {
         form.CmdTest_Click();
-        ASSERT_EQ(form.CmdTest->caption(), QStringLiteral("Tester à nouveau le dessin"));
+        ASSERT_EQ(form.CmdTest->caption(), "Tester à nouveau le dessin");
     }
     TestForm form;
 };
@@ -92,7 +92,7 @@ TEST_F(BoardTest, LeavingAfterAFailedTestMarksTheActivityTried) {
 
     // Back to 3: the caption of the failed test comes back.
     choisit(2);
-    EXPECT_EQ(form.CmdTest->caption(), QStringLiteral("Tester à nouveau le dessin"));
+    EXPECT_EQ(form.CmdTest->caption(), "Tester à nouveau le dessin");
     EXPECT_EQ(fond(2), kCouleurEssayé);
 }
 

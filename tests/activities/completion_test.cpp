@@ -18,6 +18,7 @@ namespace {
 using shell::kCouleurRéussi;
 using shell_tests::Impression;
 using shell_tests::TestForm;
+using Lignes = std::vector<std::string>;
 
 class CompletionTest : public ::testing::Test {
   protected:
@@ -25,29 +26,29 @@ class CompletionTest : public ::testing::Test {
 
     // Goes to activity n, makes its drawing right or leaves it as it is, presses the button, and
     // returns the lines the figure received.
-    QStringList teste(int n, const QStringList& avant = {}) {
+    Lignes teste(int n, const Lignes& avant = {}) {
         if (n != form.NumAct) form.LblNumAct_Click(n - 1);
-        for (const QString& ligne : avant) form.Figure(n).appliquer_ligne(ligne);
-        QStringList reçues;
+        for (const std::string& ligne : avant) form.Figure(n).appliquer_ligne(ligne);
+        Lignes reçues;
         erreurs.clear();
         auto connexion = QObject::connect(&form.Figure(n), &platform::FigureControl::ligneAppliquee,
-                                          [&, n](const QString& l) {
-                                              reçues << l;
-                                              const QString e = form.Figure(n).derniereErreur();
-                                              if (!e.isEmpty())
-                                                  erreurs << l + QStringLiteral(" : ") + e;
+                                          [&, n](const std::string& l) {
+                                              reçues.push_back(l);
+                                              const std::string e = form.Figure(n).derniereErreur();
+                                              if (!e.empty()) erreurs.push_back(l + " : " + e);
                                           });
         form.impressions.clear();
         shell_tests::clique(form.CmdTest);
         QObject::disconnect(connexion);
         return reçues;
     }
-    QStringList résout(int n, const QStringList& avant = {}) {
-        return teste(n, QStringList(avant) << QStringLiteral("test=1"));
+    Lignes résout(int n, Lignes avant = {}) {
+        avant.push_back("test=1");
+        return teste(n, avant);
     }
     TestForm form;
     // Lines the figure could not read, with the reason.
-    QStringList erreurs;
+    Lignes erreurs;
 };
 
 // Only 0 is a success. The figure also answers 2 when `test` is undefined and -1 when it does
@@ -66,17 +67,16 @@ TEST_P(FailedTest, AsksAgainAndKeepsTheCaptionAcrossVisits) {
     const Échec& é = GetParam();
     const int n = é.activité;
     form.LblNumAct_Click(n - 1);
-    if (é.texteFigure) form.Figure(n).setTextedelafigure(QString::fromUtf8(é.texteFigure));
-    if (é.ligneAvant) form.Figure(n).appliquer_ligne(QString::fromUtf8(é.ligneAvant));
-    ASSERT_EQ(
-        form.Figure(n).executer_commande(QStringLiteral("Teste égalité des valeurs de test et 1")),
-        é.réponse);
+    if (é.texteFigure) form.Figure(n).setTextedelafigure(é.texteFigure);
+    if (é.ligneAvant) form.Figure(n).appliquer_ligne(é.ligneAvant);
+    ASSERT_EQ(form.Figure(n).executer_commande("Teste égalité des valeurs de test et 1"),
+              é.réponse);
 
-    const QStringList lignes = teste(n);
-    EXPECT_TRUE(lignes.isEmpty()) << "nothing completed";
-    EXPECT_EQ(form.CmdTest->caption(), QStringLiteral("Tester à nouveau le dessin"));
+    const Lignes lignes = teste(n);
+    EXPECT_TRUE(lignes.empty()) << "nothing completed";
+    EXPECT_EQ(form.CmdTest->caption(), "Tester à nouveau le dessin");
     EXPECT_TRUE(form.CmdTest->Visible());
-    EXPECT_EQ(form.Figure(n).tag(), QStringLiteral("Tester à nouveau le dessin"));
+    EXPECT_EQ(form.Figure(n).tag(), "Tester à nouveau le dessin");
     EXPECT_EQ(form.LblNumAct(n - 1).backColor(), shell::kFondFenêtre) << "no colour until left";
     EXPECT_TRUE(form.PictTab->holdsFocus());
     EXPECT_EQ(form.impressions, std::vector<shell_tests::Impression>()) << "nothing reloaded";
@@ -84,7 +84,7 @@ TEST_P(FailedTest, AsksAgainAndKeepsTheCaptionAcrossVisits) {
     form.LblNumAct_Click(ailleurs - 1);
     EXPECT_EQ(form.LblNumAct(n - 1).backColor(), shell::kCouleurEssayé);
     form.LblNumAct_Click(n - 1);
-    EXPECT_EQ(form.CmdTest->caption(), QStringLiteral("Tester à nouveau le dessin"));
+    EXPECT_EQ(form.CmdTest->caption(), "Tester à nouveau le dessin");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -105,18 +105,17 @@ class CompletionLines : public CompletionTest, public ::testing::WithParamInterf
 
 TEST_P(CompletionLines, ASolvedActivitySendsItsLinesInOrder) {
     const Complétion& c = GetParam();
-    const QStringList reçues = résout(c.activité);
-    QStringList attendues;
-    for (const char* l : c.lignes) attendues << QString::fromUtf8(l);
+    const Lignes reçues = résout(c.activité);
+    const Lignes attendues(c.lignes.begin(), c.lignes.end());
     EXPECT_EQ(reçues, attendues);
-    EXPECT_EQ(erreurs, QStringList()) << "every completion line is one the figure can read";
+    EXPECT_EQ(erreurs, Lignes()) << "every completion line is one the figure can read";
     EXPECT_EQ(form.LblNumAct(c.activité - 1).backColor(), kCouleurRéussi);
     EXPECT_FALSE(form.CmdTest->Visible());
     EXPECT_TRUE(form.PictDonc->Visible());
     ASSERT_FALSE(form.impressions.empty());
     EXPECT_EQ(form.impressions.back(),
               (Impression{Impression::Consigne, activities::textesActivité(c.activité).titre, 0}));
-    EXPECT_EQ(form.NomDroite[static_cast<std::size_t>(c.activité)], QString());
+    EXPECT_EQ(form.NomDroite[static_cast<std::size_t>(c.activité)], std::string());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -194,31 +193,31 @@ class AltitudeCompletion : public CompletionTest, public ::testing::WithParamInt
 
 TEST_P(AltitudeCompletion, FreezesTheVariablesAndDrawsTheAltitudeThatWasChosen) {
     const Hauteur& h = GetParam();
-    const QStringList reçues =
-        résout(h.activité, {QStringLiteral("tst2=") + QString::fromLatin1(h.tst2),
-                            QStringLiteral("tst3=") + QString::fromLatin1(h.tst3),
-                            QStringLiteral("tst4=") + QString::fromLatin1(h.tst4)});
-    QStringList attendues = {
-        QStringLiteral("   Objet dessinable M, particularités: non dessiné"),
-        QStringLiteral("   Objet dessinable N, particularités: non dessiné"),
-        QStringLiteral("   Objet dessinable N0, particularités: non dessiné"),
+    const Lignes reçues =
+        résout(h.activité, {"tst2=" + std::string(h.tst2), "tst3=" + std::string(h.tst3),
+                            "tst4=" + std::string(h.tst4)});
+    Lignes attendues = {
+        "   Objet dessinable M, particularités: non dessiné",
+        "   Objet dessinable N, particularités: non dessiné",
+        "   Objet dessinable N0, particularités: non dessiné",
     };
     if (h.piloteDeM) {
-        attendues << QStringLiteral("   Objet dessinable M0, particularités: non dessiné")
-                  << QStringLiteral("Objets libres bloqués: M0");
+        attendues.push_back("   Objet dessinable M0, particularités: non dessiné");
+        attendues.push_back("Objets libres bloqués: M0");
     }
-    attendues << QStringList{
-        QStringLiteral("tst2 = ") + QString::fromLatin1(h.tst2),
-        QStringLiteral("tst3 = ") + QString::fromLatin1(h.tst3),
-        QStringLiteral("tst4 = ") + QString::fromLatin1(h.tst4),
-        QStringLiteral("Objets libres bloqués: M,N,N0"),
-        QStringLiteral("Le point M doit coller au point O"),
-        QStringLiteral("Le point N doit coller au point S"),
-    };
-    for (const char* l : h.issue) attendues << QString::fromUtf8(l);
+    for (const std::string& l : {
+             "tst2 = " + std::string(h.tst2),
+             "tst3 = " + std::string(h.tst3),
+             "tst4 = " + std::string(h.tst4),
+             std::string("Objets libres bloqués: M,N,N0"),
+             std::string("Le point M doit coller au point O"),
+             std::string("Le point N doit coller au point S"),
+         })
+        attendues.push_back(l);
+    attendues.insert(attendues.end(), h.issue.begin(), h.issue.end());
     EXPECT_EQ(reçues, attendues);
-    EXPECT_EQ(erreurs, QStringList());
-    EXPECT_EQ(form.NomDroite[static_cast<std::size_t>(h.activité)], QString::fromLatin1(h.nom));
+    EXPECT_EQ(erreurs, Lignes());
+    EXPECT_EQ(form.NomDroite[static_cast<std::size_t>(h.activité)], std::string(h.nom));
     EXPECT_EQ(form.LblNumAct(h.activité - 1).backColor(), kCouleurRéussi);
 }
 
@@ -280,22 +279,20 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 TEST_F(CompletionTest, AFrozenValueThatIsNotOneIsWrittenInFull) {
-    const QStringList reçues = résout(
-        4, {QStringLiteral("tst2=0.25"), QStringLiteral("tst3=-2"), QStringLiteral("tst4=1")});
-    ASSERT_GE(reçues.size(), 6);
-    EXPECT_EQ(reçues[3], QStringLiteral("tst2 = 0.25"));
-    EXPECT_EQ(reçues[4], QStringLiteral("tst3 =-2"));
-    EXPECT_EQ(reçues[5], QStringLiteral("tst4 = 1"));
-    EXPECT_EQ(form.NomDroite[4], QStringLiteral("(BH)"));
+    const Lignes reçues = résout(4, {"tst2=0.25", "tst3=-2", "tst4=1"});
+    ASSERT_GE(reçues.size(), 6u);
+    EXPECT_EQ(reçues[3], "tst2 = 0.25");
+    EXPECT_EQ(reçues[4], "tst3 =-2");
+    EXPECT_EQ(reçues[5], "tst4 = 1");
+    EXPECT_EQ(form.NomDroite[4], "(BH)");
 }
 
 TEST_F(CompletionTest, Activity4SolvedFromASummarisesWithItsName) {
-    résout(4, {QStringLiteral("tst2=0"), QStringLiteral("tst3=1"), QStringLiteral("tst4=0")});
+    résout(4, {"tst2=0", "tst3=1", "tst4=0"});
     ASSERT_EQ(form.impressions.size(), 5u);
-    EXPECT_EQ(form.impressions[1].texte,
-              QStringLiteral("La droite (AH) passe par un sommet du triangle ABC\r"));
+    EXPECT_EQ(form.impressions[1].texte, "La droite (AH) passe par un sommet du triangle ABC\r");
     EXPECT_EQ(form.impressions[3].texte,
-              QStringLiteral("Donc la droite (AH) est une des hauteurs du triangle ABC."));
+              "Donc la droite (AH) est une des hauteurs du triangle ABC.");
 }
 
 TEST_F(CompletionTest, AGreyActivityThatIsSolvedTurnsGreenAndStaysGreen) {

@@ -61,12 +61,11 @@ TEST(EndToEnd, DraggingMOntoTheMidpointSolvesActivity1) {
     EXPECT_FALSE(form.CmdTest->Visible());
     EXPECT_TRUE(form.PictDonc->Visible());
     const activities::TextesActivité& t = activities::textesActivité(1);
-    const std::vector<Impression> attendues = {
-        {Impression::Résumé, QString(), 0},
-        {Impression::Résumé, t.résumé[0].texte, 0},
-        {Impression::Résumé, t.résumé[1].texte, -1},
-        {Impression::Résumé, t.résumé[2].texte, -1},
-        {Impression::Consigne, QStringLiteral("Milieu d'un segment"), 0}};
+    const std::vector<Impression> attendues = {{Impression::Résumé, std::string(), 0},
+                                               {Impression::Résumé, t.résumé[0].texte, 0},
+                                               {Impression::Résumé, t.résumé[1].texte, -1},
+                                               {Impression::Résumé, t.résumé[2].texte, -1},
+                                               {Impression::Consigne, "Milieu d'un segment", 0}};
     EXPECT_EQ(form.impressions, attendues);
 
     // The completed figure holds M on the midpoint and no longer lets it be dragged.
@@ -177,12 +176,12 @@ TEST(EndToEnd, AFailedActivityIsGreyOnceThePupilLeavesIt) {
     form.Form_Load();
     shell_tests::clique(&form.LblNumAct(7));
     shell_tests::clique(form.CmdTest);
-    EXPECT_EQ(form.CmdTest->caption(), QStringLiteral("Tester à nouveau le dessin"));
+    EXPECT_EQ(form.CmdTest->caption(), "Tester à nouveau le dessin");
     EXPECT_TRUE(form.CmdTest->Visible());
     EXPECT_EQ(form.LblNumAct(7).backColor(), shell::kFondFenêtre);
     shell_tests::clique(&form.LblNumAct(1));
     EXPECT_EQ(form.LblNumAct(7).backColor(), shell::kCouleurEssayé);
-    EXPECT_EQ(form.CmdTest->caption(), QStringLiteral("Tester le dessin"));
+    EXPECT_EQ(form.CmdTest->caption(), "Tester le dessin");
 }
 
 }  // namespace

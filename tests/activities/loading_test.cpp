@@ -34,34 +34,34 @@ TEST_F(LoadingTest, AnUnsolvedActivityShowsItsInstructionAndTheTestButton) {
     for (int n = 1; n <= 12; ++n) {
         const auto impressions = charge(n);
         const std::vector<Impression> attendues = {
-            {Impression::Résumé, QString(), 0},
+            {Impression::Résumé, std::string(), 0},
             {Impression::Consigne, activities::textesActivité(n).consigne, 0}};
         EXPECT_EQ(impressions, attendues) << "activity " << n;
         EXPECT_TRUE(form.PictHypo->Visible());
         EXPECT_FALSE(form.PictDonc->Visible());
         EXPECT_TRUE(form.CmdTest->Visible());
-        EXPECT_EQ(form.CmdTest->caption(), QStringLiteral("Tester le dessin"));
-        EXPECT_EQ(form.Figure(n).tag(), QStringLiteral("Tester le dessin")) << "kept in the Tag";
+        EXPECT_EQ(form.CmdTest->caption(), "Tester le dessin");
+        EXPECT_EQ(form.Figure(n).tag(), "Tester le dessin") << "kept in the Tag";
     }
 }
 
 TEST_F(LoadingTest, TheCaptionOfAFailedTestComesBackFromTheFiguresTag) {
-    form.Figure(5).setTag(QStringLiteral("Tester à nouveau le dessin"));
+    form.Figure(5).setTag("Tester à nouveau le dessin");
     charge(5);
-    EXPECT_EQ(form.CmdTest->caption(), QStringLiteral("Tester à nouveau le dessin"));
+    EXPECT_EQ(form.CmdTest->caption(), "Tester à nouveau le dessin");
     charge(6);
-    EXPECT_EQ(form.CmdTest->caption(), QStringLiteral("Tester le dessin"));
+    EXPECT_EQ(form.CmdTest->caption(), "Tester le dessin");
     charge(5);
-    EXPECT_EQ(form.CmdTest->caption(), QStringLiteral("Tester à nouveau le dessin"));
+    EXPECT_EQ(form.CmdTest->caption(), "Tester à nouveau le dessin");
 }
 
 TEST_F(LoadingTest, ASolvedActivityShowsItsSummaryThenItsTitle) {
     for (int n : {1, 5, 6, 7, 8, 9, 10, 11, 12}) {
         form.LblNumAct(n - 1).setBackColor(shell::kCouleurRéussi);
-        const QString tag = form.Figure(n).tag();
+        const std::string tag = form.Figure(n).tag();
         const auto impressions = charge(n);
         const activities::TextesActivité& t = activities::textesActivité(n);
-        const std::vector<Impression> attendues = {{Impression::Résumé, QString(), 0},
+        const std::vector<Impression> attendues = {{Impression::Résumé, std::string(), 0},
                                                    {Impression::Résumé, t.résumé[0].texte, 0},
                                                    {Impression::Résumé, t.résumé[1].texte, -1},
                                                    {Impression::Résumé, t.résumé[2].texte, -1},
@@ -78,7 +78,7 @@ TEST_F(LoadingTest, SolvedActivities2And3ShowOnlyTheirTitleAndAnEmptySummaryBox)
     for (int n : {2, 3}) {
         form.LblNumAct(n - 1).setBackColor(shell::kCouleurRéussi);
         const std::vector<Impression> attendues = {
-            {Impression::Résumé, QString(), 0},
+            {Impression::Résumé, std::string(), 0},
             {Impression::Consigne, activities::textesActivité(n).titre, 0}};
         EXPECT_EQ(charge(n), attendues);
         EXPECT_TRUE(form.PictDonc->Visible());
@@ -88,7 +88,7 @@ TEST_F(LoadingTest, SolvedActivities2And3ShowOnlyTheirTitleAndAnEmptySummaryBox)
 
 TEST_F(LoadingTest, Activity4NamesTheAltitudeThatWasDrawn) {
     form.LblNumAct(3).setBackColor(shell::kCouleurRéussi);
-    form.NomDroite[4] = QStringLiteral("(AH)");
+    form.NomDroite[4] = "(AH)";
     const auto impressions = charge(4);
     ASSERT_EQ(impressions.size(), 5u);
     EXPECT_EQ(impressions[1].texte, texte("La droite (AH) passe par un sommet du triangle ABC|"));
@@ -100,7 +100,7 @@ TEST_F(LoadingTest, Activity12SeparatesItsSummaryLinesByHalfALine) {
     form.LblNumAct(11).setBackColor(shell::kCouleurRéussi);
     charge(12);
     ASSERT_EQ(form.hauteursRésumé.size(), 4u);  // the clear, then three lines
-    const float demi = form.PictDonc->textHeight(QStringLiteral("A")) / 2;
+    const float demi = form.PictDonc->textHeight("A") / 2;
     EXPECT_FLOAT_EQ(form.hauteursRésumé[2].first, form.hauteursRésumé[1].second + demi);
     EXPECT_FLOAT_EQ(form.hauteursRésumé[3].first, form.hauteursRésumé[2].second + demi);
 

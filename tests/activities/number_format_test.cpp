@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QLocale>
+#include <charconv>
 #include <clocale>
 #include <cmath>
 #include <limits>
@@ -21,6 +22,15 @@ struct Cas {
     double valeur;
     const char* attendu;
 };
+
+// Read back as a figure line reads it, whatever the C locale: a point, a leading blank.
+double relu(const std::string& écrit) {
+    const std::size_t début = écrit.find_first_not_of(' ');
+    double valeur = std::numeric_limits<double>::quiet_NaN();
+    if (début != std::string::npos)
+        std::from_chars(écrit.data() + début, écrit.data() + écrit.size(), valeur);
+    return valeur;
+}
 
 void vérifie() {
     const Cas cas[] = {
@@ -39,11 +49,10 @@ void vérifie() {
         {std::numeric_limits<double>::infinity(), " 0"},
     };
     for (const Cas& c : cas)
-        EXPECT_EQ(nombrePourFigure(c.valeur), QString::fromLatin1(c.attendu)) << c.attendu;
+        EXPECT_EQ(nombrePourFigure(c.valeur), std::string(c.attendu)) << c.attendu;
     // The full double, so the frozen value reads back exactly.
-    EXPECT_EQ(nombrePourFigure(1.0 / 3.0).toDouble(), 1.0 / 3.0);
-    EXPECT_EQ(nombrePourFigure(std::nextafter(1.0, 2.0)).trimmed().toDouble(),
-              std::nextafter(1.0, 2.0));
+    EXPECT_EQ(relu(nombrePourFigure(1.0 / 3.0)), 1.0 / 3.0);
+    EXPECT_EQ(relu(nombrePourFigure(std::nextafter(1.0, 2.0))), std::nextafter(1.0, 2.0));
 }
 
 TEST(NumberFormat, PointAndLeadingBlank) {

@@ -6,8 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "activities/ActivityTexts.h"
 #include "activities/Textes.h"
+#include "text/Utf8.h"
 
 namespace {
 
@@ -101,8 +104,8 @@ const Attendu kAttendus[] = {
 };
 
 // A summary line as loading builds it, with "#1" standing for the altitude's name.
-QString ligne(const activities::LigneRésumé& l) {
-    return l.avecNomDroite ? l.texte + QStringLiteral("#1") + l.suite : l.texte + l.suite;
+std::string ligne(const activities::LigneRésumé& l) {
+    return l.avecNomDroite ? l.texte + "#1" + l.suite : l.texte + l.suite;
 }
 
 TEST(ActivityTexts, EveryTextOfTheTwelveActivities) {
@@ -117,14 +120,19 @@ TEST(ActivityTexts, EveryTextOfTheTwelveActivities) {
     }
 }
 
+int insécables(const std::string& texte) {
+    const std::u32string points = text::decode(texte);
+    return static_cast<int>(std::ranges::count(points, U'\u00A0'));
+}
+
 TEST(ActivityTexts, NonBreakingSpacesOnlyWhereTheyKeepWordsTogether) {
     const std::map<int, int> attendus = {{2, 5}, {6, 2}, {7, 3}, {8, 7}, {9, 8}};
     for (int n = 1; n <= 12; ++n) {
         const activities::TextesActivité& t = activities::textesActivité(n);
         const auto it = attendus.find(n);
-        EXPECT_EQ(t.consigne.count(QChar(0x00A0)), it == attendus.end() ? 0 : it->second) << n;
-        EXPECT_EQ(t.titre.count(QChar(0x00A0)), 0) << n;
-        for (const auto& l : t.résumé) EXPECT_EQ(l.texte.count(QChar(0x00A0)), 0) << n;
+        EXPECT_EQ(insécables(t.consigne), it == attendus.end() ? 0 : it->second) << n;
+        EXPECT_EQ(insécables(t.titre), 0) << n;
+        for (const auto& l : t.résumé) EXPECT_EQ(insécables(l.texte), 0) << n;
     }
 }
 

@@ -59,9 +59,9 @@ std::string clavier(TestForm& form) {
     if (form.PictTab->holdsFocus()) return "PictTab";
     for (int n = 1; n <= 12; ++n) {
         if (!form.Figure(n).holdsKeyboard()) continue;
-        const QString point = form.Figure(n).pointChoisi();
+        const std::string point = form.Figure(n).pointChoisi();
         return (n == form.NumAct ? "" : "figure " + std::to_string(n) + " ") +
-               (point.isEmpty() ? std::string("figure") : point.toStdString());
+               (point.empty() ? std::string("figure") : point);
     }
     return "ailleurs";
 }
@@ -199,7 +199,7 @@ TEST_F(WindowKeyboard, SpaceOnTheButtonPressesItAndTheFocusBoxGoesOnFromThere) {
     tabArrière(form);
     ASSERT_EQ(clavier(form), "bouton");
     touche(form, Qt::Key_Space);
-    EXPECT_EQ(form.CmdTest->caption(), QStringLiteral("Tester à nouveau le dessin"));
+    EXPECT_EQ(form.CmdTest->caption(), "Tester à nouveau le dessin");
     EXPECT_TRUE(form.CmdTest->Visible());
     EXPECT_EQ(clavier(form), "PictTab") << "the test gives the keyboard to the focus box";
     // Back to the points to mend the drawing, or on round the path.
@@ -288,7 +288,7 @@ TEST_F(WindowKeyboard, TheMouseLeavesTheKeyboardAndTheRingsAlone) {
     shell_tests::envoieSouris(form.CmdTest, QEvent::MouseButtonPress);
     EXPECT_EQ(pixelsDeLAnneau(form.CmdTest), 0);
     shell_tests::envoieSouris(form.CmdTest, QEvent::MouseButtonRelease);
-    EXPECT_EQ(form.CmdTest->caption(), QStringLiteral("Tester à nouveau le dessin"));
+    EXPECT_EQ(form.CmdTest->caption(), "Tester à nouveau le dessin");
     EXPECT_EQ(clavier(form), "PictTab");
 
     // A click on the figure gives it the keyboard with no point chosen; Tab then takes its

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Trivelle developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The hand's reach for magnetism, and the view it keeps the drawn points in, on the activities'
 // own figures and on small ones.
 #include <gtest/gtest.h>

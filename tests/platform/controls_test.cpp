@@ -62,11 +62,11 @@ TEST(Fonts, TheDesignsFontsResolveToInstalledOnes) {
     platform::installFontSubstitutions();
     const QStringList families = QFontDatabase::families();
     const QString comic = QFontInfo(platform::designFont(platform::kComicSans, 12)).family();
-    if (!families.contains(platform::kComicSans)) {
+    if (!families.contains(QString::fromUtf8(platform::kComicSans))) {
         EXPECT_EQ(comic, QStringLiteral("Comic Neue"));
     }
     const QString sans = QFontInfo(platform::designFont(platform::kSansSerif, 8.25f)).family();
-    if (!families.contains(platform::kSansSerif)) {
+    if (!families.contains(QString::fromUtf8(platform::kSansSerif))) {
         EXPECT_EQ(sans, QStringLiteral("DejaVu Sans"));
     }
 }
@@ -103,12 +103,12 @@ TEST(CommandButton, WindowButtonsKeepTheirCaptionsAndDrawTheirSymbols) {
     QWidget parent;
     for (const char* caption : {"0", "1", "2", "r"}) {
         platform::CommandButton button(&parent, platform::kWebdings);
-        button.setCaption(QString::fromLatin1(caption));
+        button.setCaption(std::string(caption));
         button.setBackColor(0xE0E0E0);
         button.setFontSize(6.75f);
         button.Move(0, 0, 216, 203);
         ASSERT_TRUE(button.drawsSymbols());
-        EXPECT_EQ(button.caption(), QString::fromLatin1(caption));
+        EXPECT_EQ(button.caption(), std::string(caption));
         const QImage image = button.grab().toImage();
         // The symbol is black ink inside the bevel.
         int ink = 0;
@@ -150,36 +150,34 @@ TEST(FigureControl, ForwardsToTheFigureAndKeepsItsProperties) {
     platform::FigureControl control(&parent);
     control.Move(0, 0, 6000, 4000);
     EXPECT_EQ(control.widget().geometry(), QRect(0, 0, 400, 267)) << "the figure fills the host";
-    EXPECT_EQ(control.tag(), QString());
-    control.setTag(QStringLiteral("Tester le dessin"));
-    EXPECT_EQ(control.tag(), QStringLiteral("Tester le dessin"));
+    EXPECT_EQ(control.tag(), std::string());
+    control.setTag("Tester le dessin");
+    EXPECT_EQ(control.tag(), "Tester le dessin");
 
     const std::string_view text = activities::activityFigureText(1);
-    control.setTextedelafigure(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
-    ASSERT_EQ(control.derniereErreur(), QString());
-    EXPECT_NE(control.executer_commande(QStringLiteral("Teste égalité des valeurs de test et 1")),
-              0)
+    control.setTextedelafigure(std::string(text));
+    ASSERT_EQ(control.derniereErreur(), std::string());
+    EXPECT_NE(control.executer_commande("Teste égalité des valeurs de test et 1"), 0)
         << "the figure starts unsolved";
-    EXPECT_EQ(control.valeur_variable(QStringLiteral("pas_une_variable")), 0.0);
+    EXPECT_EQ(control.valeur_variable("pas_une_variable"), 0.0);
 
-    control.appliquer_ligne(QStringLiteral("tst9 = 0.25"));
-    EXPECT_EQ(control.derniereErreur(), QString());
-    EXPECT_EQ(control.valeur_variable(QStringLiteral("tst9")), 0.25);
+    control.appliquer_ligne("tst9 = 0.25");
+    EXPECT_EQ(control.derniereErreur(), std::string());
+    EXPECT_EQ(control.valeur_variable("tst9"), 0.25);
 
-    control.appliquer_ligne(QStringLiteral("ceci n'est pas une ligne de figure ((("));
-    EXPECT_NE(control.derniereErreur(), QString());
-    EXPECT_EQ(control.valeur_variable(QStringLiteral("tst9")), 0.25) << "the figure is unchanged";
+    control.appliquer_ligne("ceci n'est pas une ligne de figure (((");
+    EXPECT_NE(control.derniereErreur(), std::string());
+    EXPECT_EQ(control.valeur_variable("tst9"), 0.25) << "the figure is unchanged";
 }
 
 TEST(FigureControl, WithoutAFigureEveryOperationIsHarmless) {
     QWidget parent;
     platform::FigureControl control(&parent);
-    control.setTextedelafigure(QStringLiteral("((( pas une figure"));
-    EXPECT_NE(control.derniereErreur(), QString());
-    control.appliquer_ligne(QStringLiteral("test=1"));
-    EXPECT_EQ(control.valeur_variable(QStringLiteral("test")), 0.0);
-    EXPECT_NE(control.executer_commande(QStringLiteral("Teste égalité des valeurs de test et 1")),
-              0);
+    control.setTextedelafigure("((( pas une figure");
+    EXPECT_NE(control.derniereErreur(), std::string());
+    control.appliquer_ligne("test=1");
+    EXPECT_EQ(control.valeur_variable("test"), 0.0);
+    EXPECT_NE(control.executer_commande("Teste égalité des valeurs de test et 1"), 0);
 }
 
 TEST(FigureControl, ZOrderBringsItInFront) {

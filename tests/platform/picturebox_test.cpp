@@ -33,31 +33,31 @@ class PictureBoxTest : public ::testing::Test {
 };
 
 TEST_F(PictureBoxTest, MetricsAreTwipsAndFollowTheFontSize) {
-    const float small = box->textWidth(QStringLiteral("AAAA"));
+    const float small = box->textWidth("AAAA");
     box->setFontSize(24);
-    const float large = box->textWidth(QStringLiteral("AAAA"));
+    const float large = box->textWidth("AAAA");
     EXPECT_GT(small, 0);
     EXPECT_NEAR(large / small, 2.0f, 0.15f);
     // A line of 24 points is about a third of an inch high, some 480 twips.
-    EXPECT_GT(box->textHeight(QStringLiteral("A")), 400);
-    EXPECT_LT(box->textHeight(QStringLiteral("A")), 800);
-    EXPECT_FLOAT_EQ(box->textHeight(QStringLiteral("a\rb")), 2 * box->textHeight("A"));
-    EXPECT_FLOAT_EQ(box->textWidth(QStringLiteral("AAAA\rA")), box->textWidth("AAAA"));
+    EXPECT_GT(box->textHeight("A"), 400);
+    EXPECT_LT(box->textHeight("A"), 800);
+    EXPECT_FLOAT_EQ(box->textHeight("a\rb"), 2 * box->textHeight("A"));
+    EXPECT_FLOAT_EQ(box->textWidth("AAAA\rA"), box->textWidth("AAAA"));
     EXPECT_FLOAT_EQ(box->fontSize(), 24);
 }
 
 TEST_F(PictureBoxTest, PrintingMovesRightAndACarriageReturnEndsTheLine) {
     box->setCurrentX(100);
     box->setCurrentY(50);
-    box->print(QStringLiteral("ab"));
-    EXPECT_FLOAT_EQ(box->currentX(), 100 + box->textWidth(QStringLiteral("ab")));
+    box->print("ab");
+    EXPECT_FLOAT_EQ(box->currentX(), 100 + box->textWidth("ab"));
     EXPECT_FLOAT_EQ(box->currentY(), 50);
-    box->print(QStringLiteral("c\rde"));
-    EXPECT_FLOAT_EQ(box->currentX(), box->textWidth(QStringLiteral("de")));
-    EXPECT_FLOAT_EQ(box->currentY(), 50 + box->textHeight(QStringLiteral("A")));
+    box->print("c\rde");
+    EXPECT_FLOAT_EQ(box->currentX(), box->textWidth("de"));
+    EXPECT_FLOAT_EQ(box->currentY(), 50 + box->textHeight("A"));
     box->endLine();
     EXPECT_FLOAT_EQ(box->currentX(), 0);
-    EXPECT_FLOAT_EQ(box->currentY(), 50 + 2 * box->textHeight(QStringLiteral("A")));
+    EXPECT_FLOAT_EQ(box->currentY(), 50 + 2 * box->textHeight("A"));
 }
 
 TEST_F(PictureBoxTest, StrokesStartAtTheGivenPointOrThePositionAndEndThere) {
@@ -94,7 +94,7 @@ TEST_F(PictureBoxTest, ClsEmptiesTheImageAndGoesBackToTheOrigin) {
 
 TEST_F(PictureBoxTest, ThePersistentImageIsKeptAtTheDevicePixelRatio) {
     box->setAutoRedraw(true);
-    box->print(QStringLiteral("x"));
+    box->print("x");
     const QImage& image = box->image();
     EXPECT_EQ(image.devicePixelRatio(), box->devicePixelRatioF());
     EXPECT_EQ(image.width(), qRound(200 * box->devicePixelRatioF()));
@@ -121,9 +121,9 @@ TEST_F(PictureBoxTest, ABorderTakesItsPixelsFromTheInnerSize) {
 }
 
 TEST_F(PictureBoxTest, TagAndVisibilityAreThePrograms) {
-    EXPECT_EQ(box->tag(), QString());
-    box->setTag(QStringLiteral("¶"));
-    EXPECT_EQ(box->tag(), QStringLiteral("¶"));
+    EXPECT_EQ(box->tag(), std::string());
+    box->setTag("¶");
+    EXPECT_EQ(box->tag(), "¶");
     box->setVisible(false);
     EXPECT_FALSE(box->Visible());
     box->setVisible(true);

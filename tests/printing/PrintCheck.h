@@ -8,7 +8,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QString>
 #include <functional>
 #include <optional>
 #include <string>
@@ -27,7 +26,7 @@ using testing_support::StrokeOp;
 inline constexpr float kTolerance = 0.01f;
 
 struct At {
-    QString text;
+    std::string text;
     float x;
     float y;
     std::optional<float> fontSize = std::nullopt;
@@ -39,9 +38,15 @@ struct Stroke {
     StrokeOp::Start start = StrokeOp::Start::Given;
 };
 
-inline std::string shown(const QString& text) {
-    QString copy = text;
-    return copy.replace(u'\r', QStringLiteral("\\r")).toStdString();
+inline std::string shown(const std::string& text) {
+    std::string copy;
+    for (const char c : text) {
+        if (c == '\r')
+            copy += "\\r";
+        else
+            copy += c;
+    }
+    return copy;
 }
 
 inline void expectPrints(const RecordingSurface& box, const std::vector<At>& expected) {
@@ -81,7 +86,7 @@ inline void expectPosition(const RecordingSurface& box, float x, float y) {
 // same tables.
 struct PageStart {
     const char* name;
-    std::function<void(RecordingSurface&, const QString&, float)> print;
+    std::function<void(RecordingSurface&, const std::string&, float)> print;
     double hatRise;  // in line heights
     platform::OleColor hatSide;
 };
@@ -89,12 +94,12 @@ struct PageStart {
 inline std::vector<PageStart> bothPrinters() {
     return {
         {"Consigne",
-         [](RecordingSurface& box, const QString& text, float size) {
+         [](RecordingSurface& box, const std::string& text, float size) {
              printing::EcritConsigne(box, text, size);
          },
          0.25, 0x00C0C0C0},
         {"Resume",
-         [](RecordingSurface& box, const QString& text, float size) {
+         [](RecordingSurface& box, const std::string& text, float size) {
              printing::EcritRésumé(box, text, 0, size);
          },
          0.225, 0x00C0A0A0},

@@ -4,6 +4,7 @@
 
 // The instruction box: a fresh page at every call, and marks of the summary box printed as text.
 
+#include <algorithm>
 #include <variant>
 
 #include "PrintCheck.h"
@@ -88,13 +89,10 @@ TEST(EcritConsigne, LinesBelowTheBoxArePrintedAllTheSame) {
 // The box's Tag belongs to the summary box's paragraph rule and is neither read nor set here.
 TEST(EcritConsigne, SummaryMarksArePrintedAsText) {
     RecordingSurface box;
-    printing::EcritConsigne(box, QStringLiteral("¶§$>"), kSize);
-    expectPrints(box, {{QStringLiteral("¶"), 0, kTop},
-                       {QStringLiteral("§"), 180, kTop},
-                       {"$", 360, kTop},
-                       {">", 540, kTop}});
+    printing::EcritConsigne(box, "¶§$>", kSize);
+    expectPrints(box, {{"¶", 0, kTop}, {"§", 180, kTop}, {"$", 360, kTop}, {">", 540, kTop}});
     EXPECT_TRUE(box.strokes().empty());
-    EXPECT_TRUE(box.tag().isEmpty());
+    EXPECT_TRUE(box.tag().empty());
 }
 
 TEST(EcritConsigne, GreaterOrEqualIsAPlainSignThenALengthenedEquals) {
@@ -110,7 +108,7 @@ TEST(EcritConsigne, GreaterOrEqualIsAPlainSignThenALengthenedEquals) {
 
 TEST(EcritConsigne, WrapAddsNoParagraphGapWhateverTheTag) {
     RecordingSurface box;
-    box.setTag(QStringLiteral("¶"));
+    box.setTag("¶");
     box.setScale(540, 3000);
     printing::EcritConsigne(box, "ab cd", kSize);
     expectPrints(box, {{"a", 0, kTop},
@@ -123,9 +121,9 @@ TEST(EcritConsigne, WrapAddsNoParagraphGapWhateverTheTag) {
 // The instruction of activity 12, whose two angles carry hats on its first line.
 TEST(EcritConsigne, ActivityInstructionWithHatsAndACarriageReturn) {
     RecordingSurface box;
-    const QString text =
-        QStringLiteral("Déplace les points M ou N pour que les angles A^BN et N^BM") + QChar(13) +
-        QStringLiteral("soient symétriques par rapport à la droite (d).");
+    const std::string text =
+        "Déplace les points M ou N pour que les angles A^BN et N^BM\r"
+        "soient symétriques par rapport à la droite (d).";
     box.setScale(66 * 180, 3000);
     printing::EcritConsigne(box, text, kSize);
     ASSERT_EQ(box.strokes().size(), 12u);
@@ -140,7 +138,9 @@ TEST(EcritConsigne, ActivityInstructionWithHatsAndACarriageReturn) {
     EXPECT_NEAR(box.strokes()[10].x1, underHats[1] + 90, kTolerance);
     EXPECT_EQ(prints.back().text, ".");
     EXPECT_NEAR(prints.back().y, kTop + kLine, kTolerance);
-    EXPECT_EQ(box.printedText(), QString(text).remove(u'^'));
+    std::string withoutHats = text;
+    std::erase(withoutHats, '^');
+    EXPECT_EQ(box.printedText(), withoutHats);
 }
 
 }  // namespace

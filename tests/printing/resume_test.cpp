@@ -4,6 +4,7 @@
 
 // The summary box: pages built over several calls, the paragraph Tag, and its own marks.
 
+#include <algorithm>
 #include <variant>
 
 #include "PrintCheck.h"
@@ -18,12 +19,12 @@ constexpr float kSize = 9;
 constexpr float kTop = 108;  // 0.3 of the 360-twip line
 constexpr float kLine = 360;
 constexpr float kGap = 108;  // paragraph gap, 0.3 of a line
-const QString kParagraph = QStringLiteral("¶");
+const std::string kParagraph = "¶";
 
-void newPage(RecordingSurface& box, const QString& text) {
+void newPage(RecordingSurface& box, const std::string& text) {
     printing::EcritRésumé(box, text, 0, kSize);
 }
-void goOn(RecordingSurface& box, const QString& text) {
+void goOn(RecordingSurface& box, const std::string& text) {
     printing::EcritRésumé(box, text, -1, kSize);
 }
 
@@ -46,7 +47,7 @@ TEST(EcritRésumé, EmptyNewPageClearsAndLeavesTheTopMargin) {
     EXPECT_EQ(autoRedrawSwitches(box), (std::vector<bool>{true, false}));
     expectPosition(box, 0, kTop);
     EXPECT_FLOAT_EQ(box.fontSize(), kSize);
-    EXPECT_TRUE(box.tag().isEmpty());
+    EXPECT_TRUE(box.tag().empty());
 }
 
 class Continuation : public testing::TestWithParam<std::int16_t> {
@@ -77,9 +78,9 @@ TEST_P(Continuation, PrintsFromWhereTheBoxStands) {
 }
 
 TEST_P(Continuation, OpeningMarksGoThroughTheLoop) {
-    printing::EcritRésumé(box, QStringLiteral("¶§a"), GetParam(), kSize);
+    printing::EcritRésumé(box, "¶§a", GetParam(), kSize);
     // "¶" is the paragraph gap, "§" plain text.
-    expectPrints(box, {{QStringLiteral("§"), 700, 900 + kGap}, {"a", 880, 900 + kGap}});
+    expectPrints(box, {{"§", 700, 900 + kGap}, {"a", 880, 900 + kGap}});
     EXPECT_EQ(box.tag(), "kept");
 }
 
@@ -113,7 +114,7 @@ TEST(EcritRésumé, ContinuationKeepsAGapTheCallerMade) {
 
 struct OpeningCase {
     const char* name;
-    QString text;
+    std::string text;
     bool setsTag;
     std::vector<At> prints;
     float endX;
@@ -126,54 +127,24 @@ TEST_P(PageOpening, ReadsParagraphThenSectionFromANewPage) {
     const OpeningCase& c = GetParam();
     RecordingSurface box;
     newPage(box, c.text);
-    EXPECT_EQ(box.tag(), c.setsTag ? kParagraph : QString());
+    EXPECT_EQ(box.tag(), c.setsTag ? kParagraph : std::string());
     expectPrints(box, c.prints);
     expectPosition(box, c.endX, c.endY);
 }
 
 const OpeningCase kOpenings[] = {
-    {"ParagraphSetsTheTag",
-     QStringLiteral("¶ab"),
-     true,
-     {{"a", 0, kTop}, {"b", 180, kTop}},
-     360,
-     kTop},
-    {"ParagraphAlone", QStringLiteral("¶"), true, {}, 0, kTop},
-    {"SectionRemovesTheTopMargin",
-     QStringLiteral("§ab"),
-     false,
-     {{"a", 0, 0}, {"b", 180, 0}},
-     360,
-     0},
-    {"SectionAlone", QStringLiteral("§"), false, {}, 0, 0},
-    {"ParagraphThenSection", QStringLiteral("¶§ab"), true, {{"a", 0, 0}, {"b", 180, 0}}, 360, 0},
+    {"ParagraphSetsTheTag", "¶ab", true, {{"a", 0, kTop}, {"b", 180, kTop}}, 360, kTop},
+    {"ParagraphAlone", "¶", true, {}, 0, kTop},
+    {"SectionRemovesTheTopMargin", "§ab", false, {{"a", 0, 0}, {"b", 180, 0}}, 360, 0},
+    {"SectionAlone", "§", false, {}, 0, 0},
+    {"ParagraphThenSection", "¶§ab", true, {{"a", 0, 0}, {"b", 180, 0}}, 360, 0},
     // The "§" takes the margin away; the "¶", now in the loop, gives it back as a gap.
-    {"SectionThenParagraph",
-     QStringLiteral("§¶ab"),
-     false,
-     {{"a", 0, kTop}, {"b", 180, kTop}},
-     360,
-     kTop},
-    {"SecondParagraphIsAGap",
-     QStringLiteral("¶¶a"),
-     true,
-     {{"a", 0, kTop + kGap}},
-     180,
-     kTop + kGap},
-    {"SecondSectionIsText",
-     QStringLiteral("§§a"),
-     false,
-     {{QStringLiteral("§"), 0, 0}, {"a", 180, 0}},
-     360,
-     0},
-    {"SectionInsideIsText",
-     QStringLiteral("a§"),
-     false,
-     {{"a", 0, kTop}, {QStringLiteral("§"), 180, kTop}},
-     360,
-     kTop},
+    {"SectionThenParagraph", "§¶ab", false, {{"a", 0, kTop}, {"b", 180, kTop}}, 360, kTop},
+    {"SecondParagraphIsAGap", "¶¶a", true, {{"a", 0, kTop + kGap}}, 180, kTop + kGap},
+    {"SecondSectionIsText", "§§a", false, {{"§", 0, 0}, {"a", 180, 0}}, 360, 0},
+    {"SectionInsideIsText", "a§", false, {{"a", 0, kTop}, {"§", 180, kTop}}, 360, kTop},
     {"ParagraphInsideIsAGapWithoutTag",
-     QStringLiteral("a¶b"),
+     "a¶b",
      false,
      {{"a", 0, kTop}, {"b", 180, kTop + kGap}},
      360,
@@ -185,12 +156,12 @@ INSTANTIATE_TEST_SUITE_P(NewPage, PageOpening, testing::ValuesIn(kOpenings), cas
 TEST(EcritRésumé, ParagraphAtTheStartOfAContinuationIsOnlyAGap) {
     RecordingSurface box;
     newPage(box, "x\r");
-    goOn(box, QStringLiteral("¶ab"));
+    goOn(box, "¶ab");
     expectPrints(box, {{"x", 0, kTop},
                        {"\r", 180, kTop},
                        {"a", 0, kTop + kLine + kGap},
                        {"b", 180, kTop + kLine + kGap}});
-    EXPECT_TRUE(box.tag().isEmpty());
+    EXPECT_TRUE(box.tag().empty());
 }
 
 // Once a page has opened with "¶", every automatic wrap of the box, on that page and the next,
@@ -198,7 +169,7 @@ TEST(EcritRésumé, ParagraphAtTheStartOfAContinuationIsOnlyAGap) {
 TEST(EcritRésumé, TagSpacesEveryLaterWrapButNoCarriageReturn) {
     RecordingSurface box;
     box.setScale(540, 5000);
-    newPage(box, QStringLiteral("¶ab c\ref"));
+    newPage(box, "¶ab c\ref");
     const float second = kTop + kLine + kGap;
     const float third = second + kLine;
     expectPrints(box, {{"a", 0, kTop},
@@ -238,8 +209,8 @@ TEST(EcritRésumé, EveryWrapOfAnOverlongWordGetsTheGap) {
 // width itself and so does not overflow it, while + 3 does.
 TEST(EcritRésumé, WrapComparesTheSumInSinglePrecision) {
     RecordingSurface box;
-    box.setCharUnits(u'i', 0.5f);  // 1.5 twips at 3 points
-    box.setCharUnits(u'm', 1);     // 3 twips
+    box.setCharUnits(U'i', 0.5f);  // 1.5 twips at 3 points
+    box.setCharUnits(U'm', 1);     // 3 twips
     box.setScale(16777216.0f, 5000);
     const auto startAt = [&box] {
         box.clearLog();
@@ -258,10 +229,10 @@ TEST(EcritRésumé, WrapComparesTheSumInSinglePrecision) {
 class SummaryMarks : public testing::Test {
   protected:
     SummaryMarks() {
-        box.setCharUnits(u' ', 10);
-        box.setCharUnits(u'=', 30);
-        box.setCharUnits(u'a', 15);
-        box.setCharUnits(u'_', 25);
+        box.setCharUnits(U' ', 10);
+        box.setCharUnits(U'=', 30);
+        box.setCharUnits(U'a', 15);
+        box.setCharUnits(U'_', 25);
     }
     RecordingSurface box;
 };
@@ -302,7 +273,7 @@ TEST_F(SummaryMarks, GreaterThanOnAWrappedLine) {
 
 struct DollarCase {
     const char* name;
-    QString text;
+    std::string text;
     std::vector<At> prints;
     std::size_t strokes;
     float endX;
@@ -339,10 +310,9 @@ INSTANTIATE_TEST_SUITE_P(Summary, DollarMark, testing::ValuesIn(kDollarCases),
 TEST(EcritRésumé, ThreeLinePageOfAnActivity) {
     RecordingSurface box;
     box.setScale(66 * 180, 3000);
-    newPage(box,
-            QStringLiteral("Les segments [AM] et [MB] ont la même longueur AM=MB") + QChar(13));
-    goOn(box, QStringLiteral("et M est un point du segment [AB].") + QChar(13));
-    goOn(box, QStringLiteral("Donc M est le milieu du segment [AB]."));
+    newPage(box, "Les segments [AM] et [MB] ont la même longueur AM=MB\r");
+    goOn(box, "et M est un point du segment [AB].\r");
+    goOn(box, "Donc M est le milieu du segment [AB].");
     std::vector<At> lineStarts;
     const auto prints = box.prints();
     for (std::size_t k = 0; k < prints.size(); ++k)
@@ -353,7 +323,7 @@ TEST(EcritRésumé, ThreeLinePageOfAnActivity) {
     EXPECT_EQ(lineStarts[2].text, "D");
     EXPECT_NEAR(lineStarts[1].y, kTop + kLine, kTolerance);
     EXPECT_NEAR(lineStarts[2].y, kTop + 2 * kLine, kTolerance);
-    EXPECT_EQ(box.printedText().count(u'='), 2);
+    EXPECT_EQ(std::ranges::count(box.printedText(), '='), 2);
     EXPECT_EQ(box.opsOf<ClsOp>().size(), 1u);
 }
 

@@ -19,7 +19,7 @@ constexpr float kLine = 360;
 
 struct WrapCase {
     const char* name;
-    QString text;
+    std::string text;
     float boxWidth;
     std::vector<At> prints;
 };
@@ -81,13 +81,13 @@ const WrapCase kWrapCases[] = {
      720,
      {{"x", 0, kTop}, {"=", 309.6f, kTop}, {"=", 439.2f, kTop}, {"y", 0, kL2}, {"y", 180, kL2}}},
     {"NonBreakingSpaceJoinsWords",
-     QStringLiteral("x ab\u00A0cd"),
+     "x ab\u00A0cd",
      900,
      {{"x", 0, kTop},
       {" ", 180, kTop},
       {"a", 0, kL2},
       {"b", 180, kL2},
-      {QStringLiteral("\u00A0"), 360, kL2},
+      {"\u00A0", 360, kL2},
       {"c", 540, kL2},
       {"d", 720, kL2}}},
     {"OrdinarySpaceLetsTheSameTextBreakLater",
@@ -127,15 +127,15 @@ INSTANTIATE_TEST_SUITE_P(BothPrinters, WrapRule,
 // Widths chosen apart from the 180 of other characters, so that measuring the wrong text shows:
 // e = 90, "=" 270, "a" 135, "_" 225.
 void giveMarkWidths(RecordingSurface& box) {
-    box.setCharUnits(u' ', 10);
-    box.setCharUnits(u'=', 30);
-    box.setCharUnits(u'a', 15);
-    box.setCharUnits(u'_', 25);
+    box.setCharUnits(U' ', 10);
+    box.setCharUnits(U'=', 30);
+    box.setCharUnits(U'a', 15);
+    box.setCharUnits(U'_', 25);
 }
 
 struct MarkCase {
     const char* name;
-    QString text;
+    std::string text;
     std::vector<At> prints;
     float endX;
     float endY = kTop;
@@ -174,12 +174,12 @@ const MarkCase kMarkCases[] = {
      {{"(", 0, kTop}, {"3", 180, kTop}, {".", 360, kTop}, {")", 540, kTop}},
      720},
     {"PeriodBeforeNonAsciiDigit",
-     QStringLiteral("3.\u0663"),
-     {{"3", 0, kTop}, {".", 180, kTop}, {QStringLiteral("\u0663"), 360, kTop}},
+     "3.\u0663",
+     {{"3", 0, kTop}, {".", 180, kTop}, {"\u0663", 360, kTop}},
      540},
     {"DegreeAfterGapOf045e",
-     QStringLiteral("90°C"),
-     {{"9", 0, kTop}, {"0", 180, kTop}, {QStringLiteral("°"), 400.5f, kTop}, {"C", 580.5f, kTop}},
+     "90°C",
+     {{"9", 0, kTop}, {"0", 180, kTop}, {"°", 400.5f, kTop}, {"C", 580.5f, kTop}},
      760.5f},
     {"ParallelSign",
      "a//b",

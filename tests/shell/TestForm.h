@@ -21,7 +21,7 @@ namespace shell_tests {
 struct Impression {
     enum Boîte { Consigne, Résumé };
     Boîte boîte;
-    QString texte;
+    std::string texte;
     std::int16_t reprise = 0;
     bool operator==(const Impression&) const = default;
 };
@@ -41,12 +41,12 @@ class TestForm : public shell::Form1 {
     }
     TestForm(int largeur, int hauteur) : TestForm(écran(largeur, hauteur)) {}
 
-    void EcritConsigne(const QString& hypo) override {
+    void EcritConsigne(const std::string& hypo) override {
         impressions.push_back({Impression::Consigne, hypo, 0});
         texteÉtiquettePendantConsigne.push_back(LblNumAct(NumAct - 1).foreColor());
         shell::Form1::EcritConsigne(hypo);
     }
-    void EcritRésumé(const QString& conclusion, std::int16_t Reprise) override {
+    void EcritRésumé(const std::string& conclusion, std::int16_t Reprise) override {
         impressions.push_back({Impression::Résumé, conclusion, Reprise});
         const float avant = PictDonc->currentY();
         shell::Form1::EcritRésumé(conclusion, Reprise);

@@ -15,7 +15,7 @@ namespace {
 
 using shell_tests::TestForm;
 
-const QString kLigne66(66, QLatin1Char('A'));
+const std::string kLigne66(66, 'A');
 
 // The scale factor the layout used, read back from the frame it placed at 1440 s.
 float échelle(TestForm& form) {
@@ -26,7 +26,7 @@ bool tientÀ(TestForm& form, float taille) {
     const float s = échelle(form);
     form.PictHypo->setFontSize(taille);
     const float w = form.PictHypo->textWidth(kLigne66);
-    const float L = form.PictHypo->textHeight(QStringLiteral("A"));
+    const float L = form.PictHypo->textHeight("A");
     const bool tient =
         form.ScaleWidth() - 210 * s > 1440 * s + w && 270 * s + 28.75f * L < form.ScaleHeight();
     form.PictHypo->setFontSize(form.TaillePolice);
@@ -78,7 +78,7 @@ TEST_P(StartUpOnScreen, LimitsHoldAndTheFontIsTheLargestThatFits) {
     }
     EXPECT_FLOAT_EQ(form.PictHypo->fontSize(), form.TaillePolice);
     EXPECT_FLOAT_EQ(form.CmdTest->fontSize(), std::floor(6 * form.TaillePolice) * 0.15f);
-    EXPECT_EQ(form.CmdTest->caption(), QStringLiteral("Tester le dessin"));
+    EXPECT_EQ(form.CmdTest->caption(), "Tester le dessin");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -178,7 +178,7 @@ TEST(Layout, AtScaleOneEveryControlHasItsDesignPlace) {
     EXPECT_FLOAT_EQ(form.LblNumAct(11).Left(), 330);
     EXPECT_FLOAT_EQ(form.LblNumAct(11).Top(), 816);
 
-    const float L = form.PictHypo->textHeight(QStringLiteral("A"));
+    const float L = form.PictHypo->textHeight("A");
     EXPECT_FLOAT_EQ(form.PictHypo->Top(), 135);
     EXPECT_FLOAT_EQ(form.PictHypo->Height(), 3.5f * L);
     EXPECT_FLOAT_EQ(form.PictHypo->Width(), form.PictHypo->textWidth(kLigne66));

@@ -70,11 +70,11 @@ TEST_F(LogoTest, NineSegmentsThenTheSignature) {
     }
     const auto* signature = std::get_if<platform::JournalPrint>(&dessin.back());
     ASSERT_NE(signature, nullptr);
-    EXPECT_EQ(signature->text, QStringLiteral(" qn 2004"));
+    EXPECT_EQ(signature->text, " qn 2004");
     EXPECT_FLOAT_EQ(signature->fontSize, 4.95f);
     platform::PictureBox& logo = *form.PictLogo;
-    EXPECT_FLOAT_EQ(signature->y, 810 - logo.textHeight(QStringLiteral("g")));
-    EXPECT_FLOAT_EQ(signature->x, (720 - logo.textWidth(QStringLiteral("qn2004"))) / 2);
+    EXPECT_FLOAT_EQ(signature->y, 810 - logo.textHeight("g"));
+    EXPECT_FLOAT_EQ(signature->x, (720 - logo.textWidth("qn2004")) / 2);
 }
 
 TEST_F(LogoTest, ASecondRunShowsOnlyTheNewDrawing) {

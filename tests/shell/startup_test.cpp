@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QEvent>
+#include <cstdio>
 
 #include "activities/ActivityTexts.h"
 #include "shell/TestForm.h"
@@ -18,10 +19,10 @@ using shell_tests::TestForm;
 
 TEST(StartUp, Activity1IsCurrentAndShown) {
     TestForm form(1024, 768);
-    EXPECT_EQ(form.CmdTest->caption(), QStringLiteral("Tester à nouveau le dessin"));
+    EXPECT_EQ(form.CmdTest->caption(), "Tester à nouveau le dessin");
     form.Form_Load();
 
-    EXPECT_EQ(form.caption(), QStringLiteral("Trivelle (1)"));
+    EXPECT_EQ(form.caption(), "Trivelle (1)");
     EXPECT_TRUE(form.isVisible());
     EXPECT_EQ(form.NumAct, 1);
     EXPECT_EQ(form.ExoAffiché, 1);
@@ -33,9 +34,9 @@ TEST(StartUp, Activity1IsCurrentAndShown) {
                   shell_tests::rangDansLaPile(&form.Figure(i)));
     EXPECT_TRUE(form.PictTab->Visible());
     EXPECT_TRUE(form.PictTab->holdsFocus());
-    EXPECT_EQ(form.CmdTest->caption(), QStringLiteral("Tester le dessin"));
+    EXPECT_EQ(form.CmdTest->caption(), "Tester le dessin");
     EXPECT_TRUE(form.CmdTest->Visible());
-    EXPECT_EQ(form.Figure(1).tag(), QStringLiteral("Tester le dessin"));
+    EXPECT_EQ(form.Figure(1).tag(), "Tester le dessin");
     ASSERT_FALSE(form.impressions.empty());
     EXPECT_EQ(form.impressions.back(),
               (Impression{Impression::Consigne, activities::textesActivité(1).consigne, 0}));
@@ -46,20 +47,21 @@ TEST(StartUp, TheFiguresCarryTheirDesign) {
     for (int i = 1; i <= 12; ++i) {
         platform::FigureControl& figure = form.Figure(i);
         EXPECT_EQ(figure.Visible(), i == 1);
-        EXPECT_EQ(figure.toolTipText(), QStringLiteral(" Clique sur la figure pour l'activer "));
-        EXPECT_EQ(figure.numero_provisoire_pour_imprimer, QString::asprintf("%02d", i));
-        EXPECT_EQ(figure.version, QStringLiteral("1.3.3"));
+        EXPECT_EQ(figure.toolTipText(), " Clique sur la figure pour l'activer ");
+        char numéro[4];
+        std::snprintf(numéro, sizeof numéro, "%02d", i);
+        EXPECT_EQ(figure.numero_provisoire_pour_imprimer, numéro);
+        EXPECT_EQ(figure.version, "1.3.3");
         EXPECT_FALSE(figure.affecter_textedelafigure);
-        EXPECT_FALSE(figure.textedelafigure().isEmpty());
-        EXPECT_EQ(figure.derniereErreur(), QString()) << "figure " << i;
+        EXPECT_FALSE(figure.textedelafigure().empty());
+        EXPECT_EQ(figure.derniereErreur(), std::string()) << "figure " << i;
     }
-    EXPECT_EQ(form.LblNumAct(5).toolTipText(),
-              QStringLiteral(" Hauteur d'un triangle relative à un côté  "));
-    EXPECT_EQ(form.LblNumAct(9).toolTipText(), QStringLiteral(" Axe de symétrie d'une figure"));
-    EXPECT_EQ(form.CommandRéduire->toolTipText(), QStringLiteral(" Réduire "));
-    EXPECT_EQ(form.CommandFin->toolTipText(), QStringLiteral(" Quitter "));
-    EXPECT_EQ(form.CommandFin->caption(), QStringLiteral("r"));
-    EXPECT_EQ(form.Frame1->caption(), QStringLiteral("Activité"));
+    EXPECT_EQ(form.LblNumAct(5).toolTipText(), " Hauteur d'un triangle relative à un côté  ");
+    EXPECT_EQ(form.LblNumAct(9).toolTipText(), " Axe de symétrie d'une figure");
+    EXPECT_EQ(form.CommandRéduire->toolTipText(), " Réduire ");
+    EXPECT_EQ(form.CommandFin->toolTipText(), " Quitter ");
+    EXPECT_EQ(form.CommandFin->caption(), "r");
+    EXPECT_EQ(form.Frame1->caption(), "Activité");
     EXPECT_FALSE(form.PictDonc->Visible());
     EXPECT_FALSE(form.PictTab->Visible());
 }

@@ -36,8 +36,8 @@ TEST_P(ScreenClamp, PullsTheWindowBackOntoTheScreen) {
     EXPECT_FLOAT_EQ(form.Top(), cas.topAttendu);
     EXPECT_FLOAT_EQ(form.Width(), cas.width) << "the clamp only moves the window";
     EXPECT_FLOAT_EQ(form.Height(), cas.height);
-    EXPECT_EQ(form.CommandAgrandir->toolTipText(), QStringLiteral(" Agrandir "));
-    EXPECT_EQ(form.CommandAgrandir->caption(), QStringLiteral("1"));
+    EXPECT_EQ(form.CommandAgrandir->toolTipText(), " Agrandir ");
+    EXPECT_EQ(form.CommandAgrandir->caption(), "1");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -78,26 +78,26 @@ TEST(WindowButtons, AWindowDraggedFarOffTheScreenComesBackAtTheNextPointerMove) 
 TEST(WindowButtons, MaximiseThenRestoreFollowTheCaptionAndTooltip) {
     TestForm form(1024, 768);
     form.Form_Load();
-    EXPECT_EQ(form.CommandAgrandir->toolTipText(), QStringLiteral("Agrandir"));
+    EXPECT_EQ(form.CommandAgrandir->toolTipText(), "Agrandir");
 
     shell_tests::clique(form.CommandAgrandir);
     EXPECT_EQ(form.WindowState(), 2);
-    EXPECT_EQ(form.CommandAgrandir->caption(), QStringLiteral("2"));
+    EXPECT_EQ(form.CommandAgrandir->caption(), "2");
     EXPECT_TRUE(form.PictTab->holdsFocus());
 
     form.setLeft(3000);  // a maximised window is never moved by the clamp
     form.Form_MouseMove();
     EXPECT_FLOAT_EQ(form.Left(), 3000);
-    EXPECT_EQ(form.CommandAgrandir->toolTipText(), QStringLiteral(" Restaurer "));
+    EXPECT_EQ(form.CommandAgrandir->toolTipText(), " Restaurer ");
 
     shell_tests::clique(form.CommandAgrandir);
     EXPECT_EQ(form.WindowState(), 0);
-    EXPECT_EQ(form.CommandAgrandir->caption(), QStringLiteral("1"));
-    EXPECT_EQ(form.CommandAgrandir->toolTipText(), QStringLiteral(" Restaurer "))
+    EXPECT_EQ(form.CommandAgrandir->caption(), "1");
+    EXPECT_EQ(form.CommandAgrandir->toolTipText(), " Restaurer ")
         << "until the pointer next moves over the window";
     EXPECT_TRUE(form.PictTab->holdsFocus());
     form.Form_MouseMove();
-    EXPECT_EQ(form.CommandAgrandir->toolTipText(), QStringLiteral(" Agrandir "));
+    EXPECT_EQ(form.CommandAgrandir->toolTipText(), " Agrandir ");
 }
 
 TEST(WindowButtons, MinimiseLaysNothingOutAndKeepsTheFocusOnTheFocusBox) {
@@ -109,12 +109,12 @@ TEST(WindowButtons, MinimiseLaysNothingOutAndKeepsTheFocusOnTheFocusBox) {
     EXPECT_EQ(form.WindowState(), 1);
     EXPECT_TRUE(form.impressions.empty());
     EXPECT_TRUE(form.PictTab->holdsFocus());
-    EXPECT_EQ(form.CommandAgrandir->caption(), QStringLiteral("1")) << "unchanged";
+    EXPECT_EQ(form.CommandAgrandir->caption(), "1") << "unchanged";
 
     // A minimised window shows the restore symbol once the pointer crosses it again.
     form.Form_MouseMove();
-    EXPECT_EQ(form.CommandAgrandir->caption(), QStringLiteral("2"));
-    EXPECT_EQ(form.CommandAgrandir->toolTipText(), QStringLiteral(" Restaurer "));
+    EXPECT_EQ(form.CommandAgrandir->caption(), "2");
+    EXPECT_EQ(form.CommandAgrandir->toolTipText(), " Restaurer ");
 }
 
 TEST(WindowButtons, WithoutAWindowManagerMinimiseLeavesTheWindowAsItWas) {
@@ -128,8 +128,8 @@ TEST(WindowButtons, WithoutAWindowManagerMinimiseLeavesTheWindowAsItWas) {
     EXPECT_TRUE(form.impressions.empty());
     EXPECT_TRUE(form.PictTab->holdsFocus());
     form.Form_MouseMove();
-    EXPECT_EQ(form.CommandAgrandir->caption(), QStringLiteral("1"));
-    EXPECT_EQ(form.CommandAgrandir->toolTipText(), QStringLiteral(" Agrandir "));
+    EXPECT_EQ(form.CommandAgrandir->caption(), "1");
+    EXPECT_EQ(form.CommandAgrandir->toolTipText(), " Agrandir ");
 
     // The layout still follows the window: a size from the system, then the window's own
     // maximise and restore.

@@ -17,7 +17,6 @@
 
 #include <QImage>
 #include <QPainter>
-#include <QString>
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -177,10 +176,6 @@ Flag successFlag(std::string_view name) {
     if (name == "test" || (name.starts_with("tst") && digitsAfter(3))) return Flag::Variable;
     if (name.starts_with("t") && digitsAfter(1)) return Flag::NumberNamedLikeOne;
     return Flag::None;
-}
-
-std::string utf8(const char16_t* line) {
-    return QString::fromUtf16(line).toStdString();
 }
 
 std::string trimmed(std::string_view s) {
@@ -606,7 +601,7 @@ class Soak {
             if (auto constant = constantLine(line)) frozen_[constant->first] = constant->second;
         };
         auto sendAll = [&](activities::Lignes lines) {
-            for (const char16_t* line : lines) send(utf8(line));
+            for (const char* line : lines) send(line);
         };
         if (!activities::estActivitéHauteur(activity_)) {
             if (activities::lignesDeComplétion(activity_).empty())
@@ -614,17 +609,14 @@ class Soak {
             sendAll(activities::lignesDeComplétion(activity_));
         } else {
             // As the window reads them: an unknown or undefined variable reads 0.
-            auto variable = [&](const char16_t* name) {
-                return figure_->number(utf8(name)).value_or(0.0);
-            };
+            auto variable = [&](const char* name) { return figure_->number(name).value_or(0.0); };
             sendAll(activities::lignesHauteurDébut());
-            for (const char16_t* name : activities::kVariablesFigées)
-                send(utf8(name) + " =" +
-                     activities::nombrePourFigure(variable(name)).toStdString());
+            for (const char* name : activities::kVariablesFigées)
+                send(name + std::string(" =") + activities::nombrePourFigure(variable(name)));
             sendAll(activities::lignesHauteurBlocage());
             const activities::IssueHauteur& issue =
-                activities::issueHauteur(variable(u"tst2") == 1.0, variable(u"tst3") == 1.0);
-            how += std::string(" ") + utf8(issue.nomDroite);
+                activities::issueHauteur(variable("tst2") == 1.0, variable("tst3") == 1.0);
+            how += std::string(" ") + issue.nomDroite;
             sendAll(issue.avantPlacementDeH);
             if (issue.placeLeNomDeH) sendAll(activities::lignesPlacementDeH(activity_));
             sendAll(issue.aprèsPlacementDeH);

@@ -7,37 +7,41 @@
 #include <algorithm>
 #include <iomanip>
 
+#include "text/Utf8.h"
+
 namespace testing_support {
 namespace {
 
-bool isLineBreak(QChar c) {
-    return c == u'\r' || c == u'\n';
+bool isLineBreak(char32_t c) {
+    return c == U'\r' || c == U'\n';
 }
 
 // Splits at each line break, CR LF counting once; "" is one empty line.
 template <class Visit>
-void forEachLine(QStringView text, Visit visit) {
-    qsizetype start = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (!isLineBreak(text[i])) continue;
-        visit(text.sliced(start, i - start), true);
-        if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') ++i;
+void forEachLine(std::string_view utf8, Visit visit) {
+    const std::u32string decoded = text::decode(utf8);
+    const std::u32string_view all = decoded;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        if (!isLineBreak(all[i])) continue;
+        visit(all.substr(start, i - start), true);
+        if (all[i] == U'\r' && i + 1 < all.size() && all[i + 1] == U'\n') ++i;
         start = i + 1;
     }
-    visit(text.sliced(start), false);
+    visit(all.substr(start), false);
 }
 
 }  // namespace
 
-QString RecordingSurface::printedText() const {
-    QString all;
+std::string RecordingSurface::printedText() const {
+    std::string all;
     for (const PrintOp& op : prints()) all += op.text;
     return all;
 }
 
-float RecordingSurface::lineWidth(QStringView line) const {
+float RecordingSurface::lineWidth(std::u32string_view line) const {
     double units = 0;
-    for (QChar c : line) {
+    for (const char32_t c : line) {
         const auto own = charUnits_.find(c);
         units += own == charUnits_.end() ? kCharUnits : own->second;
     }
@@ -48,21 +52,22 @@ float RecordingSurface::lineHeight() const {
     return kLineUnits * fontSize_;
 }
 
-float RecordingSurface::textWidth(const QString& text) const {
+float RecordingSurface::textWidth(std::string_view text) const {
     float widest = 0;
-    forEachLine(text, [&](QStringView line, bool) { widest = std::max(widest, lineWidth(line)); });
+    forEachLine(
+        text, [&](std::u32string_view line, bool) { widest = std::max(widest, lineWidth(line)); });
     return widest;
 }
 
-float RecordingSurface::textHeight(const QString& text) const {
+float RecordingSurface::textHeight(std::string_view text) const {
     int lines = 0;
-    forEachLine(text, [&](QStringView, bool) { ++lines; });
+    forEachLine(text, [&](std::u32string_view, bool) { ++lines; });
     return static_cast<float>(lines) * lineHeight();
 }
 
-void RecordingSurface::print(const QString& text) {
-    log_.push_back(PrintOp{text, x_, y_, fontSize_});
-    forEachLine(text, [&](QStringView line, bool broken) {
+void RecordingSurface::print(std::string_view text) {
+    log_.emplace_back(PrintOp{std::string(text), x_, y_, fontSize_});
+    forEachLine(text, [&](std::u32string_view line, bool broken) {
         x_ += lineWidth(line);
         if (broken) {
             x_ = 0;
@@ -74,12 +79,12 @@ void RecordingSurface::print(const QString& text) {
 void RecordingSurface::endLine() {
     x_ = 0;
     y_ += lineHeight();
-    log_.push_back(EndLineOp{y_});
+    log_.emplace_back(EndLineOp{y_});
 }
 
 void RecordingSurface::stroke(StrokeOp::Start start, float x1, float y1, float x2, float y2,
                               std::optional<OleColor> color) {
-    log_.push_back(StrokeOp{start, x1, y1, x2, y2, color});
+    log_.emplace_back(StrokeOp{start, x1, y1, x2, y2, color});
     x_ = x2;
     y_ = y2;
 }
@@ -104,24 +109,31 @@ void RecordingSurface::line(float x1, float y1, float x2, float y2, std::optiona
 void RecordingSurface::cls() {
     x_ = 0;
     y_ = 0;
-    log_.push_back(ClsOp{});
+    log_.emplace_back(ClsOp{});
 }
 
 void RecordingSurface::setAutoRedraw(bool on) {
     autoRedraw_ = on;
-    log_.push_back(AutoRedrawOp{on});
+    log_.emplace_back(AutoRedrawOp{on});
 }
 
 void RecordingSurface::setDrawWidth(int pixels) {
     drawWidth_ = pixels;
-    log_.push_back(DrawWidthOp{pixels});
+    log_.emplace_back(DrawWidthOp{pixels});
 }
 
 std::ostream& operator<<(std::ostream& out, const PrintOp& op) {
-    QString shown = op.text;
-    shown.replace(u'\r', QStringLiteral("\\r")).replace(u'\n', QStringLiteral("\\n"));
-    return out << "print \"" << shown.toStdString() << "\" at (" << op.x << ", " << op.y
-               << ") size " << op.fontSize;
+    std::string shown;
+    for (const char c : op.text) {
+        if (c == '\r')
+            shown += "\\r";
+        else if (c == '\n')
+            shown += "\\n";
+        else
+            shown += c;
+    }
+    return out << "print \"" << shown << "\" at (" << op.x << ", " << op.y << ") size "
+               << op.fontSize;
 }
 
 std::ostream& operator<<(std::ostream& out, const StrokeOp& op) {

@@ -7,7 +7,8 @@
 // out by hand, and a log of every operation that leaves a mark or changes the page.
 //
 // Metrics, at a font size of s points:
-//  - a character is 20 × s twips wide, or k × s when setCharUnits gave it the factor k;
+//  - a character (a code point of the UTF-8 text) is 20 × s twips wide, or k × s when setCharUnits
+//  gave it the factor k;
 //  - a text is as wide as its widest line, a line being the sum of its characters' widths;
 //  - a line is 40 × s twips high, so textHeight is 40 × s times the number of lines ("" is one);
 //  - lines are separated by a carriage return, a line feed, or the pair CR LF counted once.
@@ -24,10 +25,11 @@
 //  - EndLineOp, ClsOp (position back to (0, 0); the log itself is kept), AutoRedrawOp, DrawWidthOp.
 // Font sizes, measurements, position and Tag changes are state, read back through the interface.
 
-#include <QString>
 #include <map>
 #include <optional>
 #include <ostream>
+#include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -38,7 +40,7 @@ namespace testing_support {
 using platform::OleColor;
 
 struct PrintOp {
-    QString text;
+    std::string text;
     float x = 0;
     float y = 0;
     float fontSize = 0;
@@ -76,7 +78,7 @@ class RecordingSurface : public platform::DrawingSurface {
     static constexpr float kLineUnits = 40;  // twips of line height per point of font size
 
     // Gives one character its own width factor, so a test can tell which text was measured.
-    void setCharUnits(QChar c, float twipsPerPoint) { charUnits_[c] = twipsPerPoint; }
+    void setCharUnits(char32_t c, float twipsPerPoint) { charUnits_[c] = twipsPerPoint; }
     void setScale(float width, float height) {
         scaleWidth_ = width;
         scaleHeight_ = height;
@@ -88,7 +90,7 @@ class RecordingSurface : public platform::DrawingSurface {
     std::vector<PrintOp> prints() const { return opsOf<PrintOp>(); }
     std::vector<StrokeOp> strokes() const { return opsOf<StrokeOp>(); }
     // Everything printed, run together in order.
-    QString printedText() const;
+    std::string printedText() const;
     int drawWidth() const { return drawWidth_; }
 
     template <class T>
@@ -101,8 +103,8 @@ class RecordingSurface : public platform::DrawingSurface {
 
     void setFontSize(float points) override { fontSize_ = points; }
     float fontSize() const override { return fontSize_; }
-    float textWidth(const QString& text) const override;
-    float textHeight(const QString& text) const override;
+    float textWidth(std::string_view text) const override;
+    float textHeight(std::string_view text) const override;
 
     float scaleWidth() const override { return scaleWidth_; }
     float scaleHeight() const override { return scaleHeight_; }
@@ -112,7 +114,7 @@ class RecordingSurface : public platform::DrawingSurface {
     void setCurrentX(float x) override { x_ = x; }
     void setCurrentY(float y) override { y_ = y; }
 
-    void print(const QString& text) override;
+    void print(std::string_view text) override;
     void endLine() override;
 
     void lineRelative(float x1, float y1, float dx, float dy,
@@ -129,16 +131,16 @@ class RecordingSurface : public platform::DrawingSurface {
 
     OleColor foreColor() const override { return foreColor_; }
 
-    QString tag() const override { return tag_; }
-    void setTag(const QString& tag) override { tag_ = tag; }
+    std::string tag() const override { return tag_; }
+    void setTag(const std::string& tag) override { tag_ = tag; }
 
   private:
-    float lineWidth(QStringView line) const;
+    float lineWidth(std::u32string_view line) const;
     float lineHeight() const;
     void stroke(StrokeOp::Start start, float x1, float y1, float x2, float y2,
                 std::optional<OleColor> color);
 
-    std::map<QChar, float> charUnits_;
+    std::map<char32_t, float> charUnits_;
     float fontSize_ = 8.25f;
     float scaleWidth_ = 6000;
     float scaleHeight_ = 2000;
@@ -147,7 +149,7 @@ class RecordingSurface : public platform::DrawingSurface {
     bool autoRedraw_ = false;
     int drawWidth_ = 1;
     OleColor foreColor_ = 0x00000000;
-    QString tag_;
+    std::string tag_;
     std::vector<Op> log_;
 };
 

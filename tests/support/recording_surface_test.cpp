@@ -13,7 +13,7 @@ namespace {
 
 struct Extent {
     const char* name;
-    QString text;
+    std::string text;
     float width;
     float height;
 };
@@ -23,7 +23,7 @@ class Metrics : public testing::TestWithParam<Extent> {};
 TEST_P(Metrics, AtTenPoints) {
     RecordingSurface box;
     box.setFontSize(10);
-    box.setCharUnits(u'i', 5);
+    box.setCharUnits(U'i', 5);
     EXPECT_FLOAT_EQ(box.textWidth(GetParam().text), GetParam().width);
     EXPECT_FLOAT_EQ(box.textHeight(GetParam().text), GetParam().height);
 }

@@ -75,8 +75,8 @@ bool ViewCommands::isViewCommand(const std::vector<std::string_view>& words) {
     if (words.empty()) return false;
     const std::string_view verb = words.front();
     if (verb == "key") return words.size() == 2 && words[1] != "R" && words[1] != "r";
-    return verb == "label" || verb == "mouse" || verb == "touch" || verb == "pick" || verb == "view" ||
-           verb == "render";
+    return verb == "label" || verb == "mouse" || verb == "touch" || verb == "pick" ||
+           verb == "view" || verb == "render";
 }
 
 std::string formatNumber(double value) {
