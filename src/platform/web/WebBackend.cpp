@@ -747,6 +747,11 @@ class WebWindow : public NativeWindow {
     ~WebWindow() override { tv_window_destroy(id_); }
 
     void setFrameGeometry(const RectI& outer) override {
+        // What the window leaves of the viewport, kept when the viewport changes.
+        gap_ = {viewport_.width - outer.width, viewport_.height - outer.height};
+        place(outer);
+    }
+    void place(const RectI& outer) {
         const RectI r{outer.x, outer.y, std::max(1, outer.width), std::max(1, outer.height)};
         if (r == frame_) return;
         const SizeI before = frame_.size();
@@ -812,11 +817,9 @@ class WebWindow : public NativeWindow {
         canvas_ = canvas;
         uncovered_ = true;
         if (!first && viewport != before && !frame_.isEmpty()) {
-            // The window keeps its distance to the viewport's edges, as it was laid out.
-            RectI r = frame_;
-            r.width = std::max(1, r.width + viewport.width - before.width);
-            r.height = std::max(1, r.height + viewport.height - before.height);
-            setFrameGeometry(r);
+            // The window keeps to the viewport's edges as it was laid out (on a viewport too
+            // small for that, a pixel at least).
+            place({frame_.x, frame_.y, viewport.width - gap_.width, viewport.height - gap_.height});
         }
         // A new backing store starts blank.
         update({0, 0, frame_.width, frame_.height});
@@ -865,7 +868,7 @@ class WebWindow : public NativeWindow {
     NativeWindowEvents& events_;
     int id_;
     RectI frame_;
-    SizeI viewport_, canvas_;
+    SizeI viewport_, canvas_, gap_;
     double ratio_ = 1;
     std::string title_;
     bool visible_ = false;

@@ -18,7 +18,7 @@ mergeInto(LibraryManager.library, {
       const context = canvas.getContext('2d');
       TV.canvases.push(canvas);
       TV.contexts.push(context);
-      TV.styles.push({ fill: -1, stroke: -1, font: '' });
+      TV.styles.push({ fill: null, stroke: null, font: '' });
       return TV.canvases.length - 1;
     },
     colour: function(rgba) {
@@ -60,8 +60,8 @@ mergeInto(LibraryManager.library, {
     // save() and restore() also bring back the styles: forget what was set.
     forget: function(c) {
       const s = TV.styles[c];
-      s.fill = -1;
-      s.stroke = -1;
+      s.fill = null;
+      s.stroke = null;
       s.font = '';
     },
     scratchOf: function(slot, width, height) {
