@@ -248,10 +248,10 @@ class DemoWindow : public WidgetTree, public NativeWindowEvents, public web::Mir
     bool treeHasFocus() const override { return window_->hasFocus(); }
 
     // MirrorEvents
-    void mirrorFocused(MirrorItem item) override {
+    void accessibleFocused(MirrorItem item) override {
         if (Box* box = boxOf(item)) box->setFocus();
     }
-    void mirrorActivated(MirrorItem item) override {
+    void accessibleActivated(MirrorItem item) override {
         if (Box* box = boxOf(item); box && box->activated) box->activated();
     }
 

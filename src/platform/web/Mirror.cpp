@@ -86,11 +86,11 @@ void Mirror::focus(MirrorItem item) {
 }
 
 void Mirror::focused(MirrorItem item) {
-    if (!focusing_ && events_) events_->mirrorFocused(item);
+    if (!focusing_ && events_) events_->accessibleFocused(item);
 }
 
 void Mirror::activated(MirrorItem item) {
-    if (events_) events_->mirrorActivated(item);
+    if (events_) events_->accessibleActivated(item);
 }
 
 }  // namespace platform::web

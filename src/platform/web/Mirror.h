@@ -22,24 +22,14 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/port/Accessibility.h"
+
 namespace platform::web {
 
-struct MirrorItem {
-    enum class Kind { None, Board, TestButton, Point } kind = Kind::None;
-    int index = 0;  // the board's number's place (0 for the first), or the point's
-    friend bool operator==(const MirrorItem&, const MirrorItem&) = default;
-};
+using MirrorItem = AccessibleItem;
+using MirrorEvents = AccessibleEvents;
 
-class MirrorEvents {
-  public:
-    virtual ~MirrorEvents() = default;
-    // The element took the focus not at the program's asking (a screen reader, a click).
-    virtual void mirrorFocused(MirrorItem item) = 0;
-    // The element was clicked or activated by a screen reader: as a click on the control.
-    virtual void mirrorActivated(MirrorItem item) = 0;
-};
-
-class Mirror {
+class Mirror : public Accessibility {
   public:
     // One per page; made by the web main, before or after the window.
     Mirror();
@@ -47,21 +37,21 @@ class Mirror {
     Mirror(const Mirror&) = delete;
     Mirror& operator=(const Mirror&) = delete;
 
-    void setEvents(MirrorEvents* events) { events_ = events; }
+    void setEvents(MirrorEvents* events) override { events_ = events; }
 
     // The board: one button per number, in order; `doneText` describes a number that is done
     // (for instance "réussie"), `label` names the whole group.
     void setBoard(std::string_view label, const std::vector<std::string>& numbers,
-                  std::string_view doneText);
-    void setBoardState(int index, bool done, bool current);
-    void setInstruction(std::string_view text);
+                  std::string_view doneText) override;
+    void setBoardState(int index, bool done, bool current) override;
+    void setInstruction(std::string_view text) override;
     // Read out as soon as it is set; empty when none is shown.
-    void setSummary(std::string_view text);
-    void setTestButton(std::string_view caption, bool shown);
+    void setSummary(std::string_view text) override;
+    void setTestButton(std::string_view caption, bool shown) override;
     // The figure's movable points, by name; `label` names the group.
-    void setPoints(std::string_view label, const std::vector<std::string>& names);
+    void setPoints(std::string_view label, const std::vector<std::string>& names) override;
     // The program's focus is on `item` (Kind::None: on something the mirror does not show).
-    void focus(MirrorItem item);
+    void focus(MirrorItem item) override;
 
     // From the page.
     void focused(MirrorItem item);
