@@ -15,9 +15,9 @@
 
 #include "activities/figures/FigureTexts.h"
 #include "figure/model/figure.h"
-#include "platform/FigureControl.h"
 #include "figure/view/Hand.h"
 #include "figure/view/Painter.h"
+#include "platform/FigureControl.h"
 #include "platform/qt/QtBackend.h"
 
 namespace {

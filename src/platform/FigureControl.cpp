@@ -41,11 +41,12 @@ PointerEvent pointerOf(const QMouseEvent& e, PointerEvent::Kind kind) {
         (device && (device->type() == QInputDevice::DeviceType::TouchScreen ||
                     device->type() == QInputDevice::DeviceType::TouchPad)))
         p.device = PointerEvent::Device::Touch;
-    p.button = e.button() == Qt::LeftButton    ? 1
-               : e.button() == Qt::RightButton ? 2
+    p.button = e.button() == Qt::LeftButton     ? 1
+               : e.button() == Qt::RightButton  ? 2
                : e.button() == Qt::MiddleButton ? 3
                                                 : 0;
-    p.buttons = (e.buttons() & Qt::LeftButton ? 1u : 0u) | (e.buttons() & Qt::RightButton ? 2u : 0u) |
+    p.buttons = (e.buttons() & Qt::LeftButton ? 1u : 0u) |
+                (e.buttons() & Qt::RightButton ? 2u : 0u) |
                 (e.buttons() & Qt::MiddleButton ? 4u : 0u);
     p.at = {e.position().x(), e.position().y()};
     p.modifiers = modifiersOf(e.modifiers());

@@ -12,8 +12,8 @@
 #include <string>
 
 #include "activities/figures/FigureTexts.h"
-#include "platform/FigureControl.h"
 #include "figure/view/Hand.h"
+#include "platform/FigureControl.h"
 
 namespace figure::view {
 namespace {
@@ -200,7 +200,7 @@ TEST(BoundPoints, EndsAndCornersDoNotPullLikeMagnetism) {
     struct Case {
         const char* point;
         const char* near;  // the end or corner
-        PointF offPx;     // where the release lands from it
+        PointF offPx;      // where the release lands from it
     };
     const Case cases[] = {
         {"P", "a02", {-5, -1}},  // inside the segment, 5 pixels from its end

@@ -493,8 +493,8 @@ class Soak {
             chance(0.2) ? figure::view::kTouchTolerancePx : figure::view::kMouseTolerancePx;
         const graphics::PointF at = pressPoint(mapping);
         std::ostringstream what;
-        what << "press at (" << at.x << ", " << at.y << ") px in " << mapping.size().width
-             << "x" << mapping.size().height;
+        what << "press at (" << at.x << ", " << at.y << ") px in " << mapping.size().width << "x"
+             << mapping.size().height;
         what_ = what.str();
         before_ = now_;
         const bool grabbed = hand_.press(*scene_, mapping, at, tolerance);

@@ -60,9 +60,9 @@ void subtract(const RectI& a, const RectI& b, std::vector<RectI>& out) {
         return;
     }
     const RectI pieces[] = {
-        {a.x, a.y, a.width, common.y - a.y},                                  // above
-        {a.x, common.bottom(), a.width, a.bottom() - common.bottom()},       // below
-        {a.x, common.y, common.x - a.x, common.height},                       // left
+        {a.x, a.y, a.width, common.y - a.y},                                   // above
+        {a.x, common.bottom(), a.width, a.bottom() - common.bottom()},         // below
+        {a.x, common.y, common.x - a.x, common.height},                        // left
         {common.right(), common.y, a.right() - common.right(), common.height}  // right
     };
     for (const RectI& piece : pieces) {
@@ -271,8 +271,8 @@ void FigureView::paint(graphics::Painter& painter, const RectI& dirty) {
     }
     ShownFigure now = shownNow();
     const RectI area = dirty;
-    const bool everything = area.x <= 0 && area.y <= 0 && area.right() >= size_.width &&
-                            area.bottom() >= size_.height;
+    const bool everything =
+        area.x <= 0 && area.y <= 0 && area.right() >= size_.width && area.bottom() >= size_.height;
     if (!everything && !(requested_ && sameFigure(*requested_, now))) {
         // What changed without going through updateChanged is repainted next, lest the view
         // keep a stale piece of the figure outside this area.
@@ -296,8 +296,8 @@ void FigureView::paint(graphics::Painter& painter, const RectI& dirty) {
     graphics::Image& frame = sharedFrame(host_, pixels, ratio_);
     if (std::unique_ptr<graphics::Painter> onFrame = frame.paint()) {
         if (options.area) {
-            onFrame->clipRect(RectF{double(area.x), double(area.y), double(area.width),
-                                    double(area.height)});
+            onFrame->clipRect(
+                RectF{double(area.x), double(area.y), double(area.width), double(area.height)});
         }
         // At a fractional ratio the view ends inside the image's last row and column of pixels,
         // which the scene's antialiased background covers only in part: without this, they would

@@ -158,9 +158,9 @@ class StrokeBatch {
         }
         // Round caps on wide pens send long lines down a slow path of the stroker (twenty
         // times slower); lines are cut outside the view anyway, where their caps are not seen.
-        const Colour colour{static_cast<std::uint8_t>(colour_ >> 16),
-                            static_cast<std::uint8_t>(colour_ >> 8),
-                            static_cast<std::uint8_t>(colour_), static_cast<std::uint8_t>(colour_ >> 24)};
+        const Colour colour{
+            static_cast<std::uint8_t>(colour_ >> 16), static_cast<std::uint8_t>(colour_ >> 8),
+            static_cast<std::uint8_t>(colour_), static_cast<std::uint8_t>(colour_ >> 24)};
         surface_.painter.drawLines(ends_.data(), pairs,
                                    Pen{colour, width_, Pen::Cap::Flat, !crisp_});
         ends_.clear();
@@ -575,9 +575,8 @@ void appendBytes(std::string& key, const T& value) {
     key.append(bytes, sizeof(T));
 }
 
-void drawLabel(const Context& c, const ObjectView& o, PointF anchor,
-               const graphics::FontSpec& font, const graphics::FontMetrics& metrics,
-               const NumberLookup& number) {
+void drawLabel(const Context& c, const ObjectView& o, PointF anchor, const graphics::FontSpec& font,
+               const graphics::FontMetrics& metrics, const NumberLookup& number) {
     const std::optional<LabelPlace> place =
         placeLabel(o, pointLabel(o, number), anchor, c.unit, font, metrics);
     // Most names lie outside a small repaint: their image is not even looked up.
@@ -655,9 +654,9 @@ void drawFocusRing(const Context& c, PointF p) {
     const double radius = 11 * c.unit;
     c.surface.painter.drawEllipse(
         p, radius, radius, Pen{Colour{255, 255, 255, 220}, 4.5 * c.unit, Pen::Cap::Square, true});
-    c.surface.painter.drawEllipse(p, radius, radius,
-                                  Pen{Colour{0, 102, 204}, 2.2 * c.unit, Pen::Cap::Square, true,
-                                      Pen::Join::Bevel, true});
+    c.surface.painter.drawEllipse(
+        p, radius, radius,
+        Pen{Colour{0, 102, 204}, 2.2 * c.unit, Pen::Cap::Square, true, Pen::Join::Bevel, true});
 }
 
 }  // namespace
