@@ -8,16 +8,45 @@
 
 #include <QWidget>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "figure/view/FigureView.h"
 #include "platform/Control.h"
 
-namespace figure::view {
-class FigureWidget;
-}
-
 namespace platform {
+
+// The figure view in a Qt widget until the drawn controls host it: forwards the widget's
+// events to the view and shows what it paints.
+class FigureWidget : public QWidget {
+  public:
+    explicit FigureWidget(QWidget* parent = nullptr);
+    ~FigureWidget() override;
+
+    figure::view::FigureView& view();
+    figure::Figure* figure() { return view().figure(); }
+    figure::view::ViewMapping mapping() const;
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+  private:
+    class Host;
+    // The view is told the widget's size and ratio before it acts: a hidden widget gets its
+    // resize event only when shown.
+    void sync() const;
+    std::unique_ptr<Host> host_;
+    std::unique_ptr<figure::view::FigureView> view_;
+};
 
 class FigureControl : public QWidget, public Control {
     Q_OBJECT
@@ -49,7 +78,7 @@ class FigureControl : public QWidget, public Control {
     // Gives the keyboard to the figure on that point; false when it is not a movable point.
     bool choisitPoint(const std::string& nom);
 
-    figure::view::FigureWidget& widget() { return *widget_; }
+    FigureWidget& widget() { return *widget_; }
 
   signals:
     void ligneAppliquee(const std::string& ligne);
@@ -63,7 +92,7 @@ class FigureControl : public QWidget, public Control {
     // pupil cannot see behind it.
     static void updateFocusability(QWidget* parent);
 
-    figure::view::FigureWidget* widget_;
+    FigureWidget* widget_;
     std::string texte_;
     std::string erreur_;
 };
