@@ -37,7 +37,7 @@ void tv_restore(int c);
 void tv_clip(int c, double x, double y, double width, double height);
 void tv_clear(int c, double x, double y, double width, double height);
 void tv_fill_rect(int c, double x, double y, double width, double height, std::uint32_t rgba);
-void tv_path(int c, const double* xy, int count, int mode, double width, int cap,
+void tv_path(int c, const double* xy, int count, int mode, double width, int style,
              std::uint32_t rgba);
 void tv_ellipse(int c, double x, double y, double rx, double ry, double width, std::uint32_t rgba);
 void tv_text(int c, double x, double y, const char* utf8, int length, int family, double px,
@@ -75,15 +75,16 @@ Family familyOf(const std::string& name) {
 
 // Points to CSS pixels at the logical 96 dpi; under the smallest size the desktop keeps, that.
 double pixelsOf(const FontSpec& font) {
+    if (font.pixels > 0) return font.pixels;
     return (font.points > 0 ? font.points : 0.75) * 96.0 / 72.0;
 }
 
 struct FontTable {
-    double ascent, descent, averageWidth;  // in ems, from the fonts' hhea and OS/2 tables
+    double ascent, descent, averageWidth, capHeight;  // in ems, from the fonts' own tables
 };
 constexpr FontTable kFontTables[] = {
-    {900.0 / 1000, 250.0 / 1000, 493.0 / 1000},    // Comic Neue Regular
-    {1901.0 / 2048, 483.0 / 2048, 1038.0 / 2048},  // DejaVu Sans
+    {900.0 / 1000, 250.0 / 1000, 493.0 / 1000, 670.0 / 1000},     // Comic Neue Regular
+    {1901.0 / 2048, 483.0 / 2048, 1038.0 / 2048, 1493.0 / 2048},  // DejaVu Sans
 };
 
 class WebFontMetrics : public FontMetrics {
@@ -100,10 +101,12 @@ class WebFontMetrics : public FontMetrics {
         ascent_ = std::ceil(ascent * r - 1e-6) / r;
         descent_ = std::ceil(descent * r - 1e-6) / r;
         average_ = table.averageWidth * px_;
+        capHeight_ = table.capHeight * px_;
     }
     double ascent() const override { return ascent_; }
     double descent() const override { return descent_; }
     double height() const override { return ascent_ + descent_; }
+    double capHeight() const override { return capHeight_; }
     double averageCharWidth() const override { return average_; }
     double advance(std::string_view utf8) const override {
         if (utf8.empty()) return 0;
@@ -122,7 +125,7 @@ class WebFontMetrics : public FontMetrics {
   private:
     Family family_;
     double px_;
-    double ascent_ = 0, descent_ = 0, average_ = 0;
+    double ascent_ = 0, descent_ = 0, average_ = 0, capHeight_ = 0;
     mutable std::unordered_map<std::string, double> advances_;
 };
 
@@ -454,7 +457,8 @@ class CanvasPainter : public Painter {
         if (int c = begin(outward(l - m, t - m, r + m, b + m))) {
             shift();
             const int cap = pen.cap == Pen::Cap::Flat ? 1 : pen.cap == Pen::Cap::Round ? 2 : 0;
-            tv_path(c, xy_.data(), static_cast<int>(xy_.size() / 2), mode, w, cap,
+            const int style = cap | (pen.join == Pen::Join::Round ? 4 : 0) | (pen.dashed ? 8 : 0);
+            tv_path(c, xy_.data(), static_cast<int>(xy_.size() / 2), mode, w, style,
                     rgbaOf(pen.colour));
             end();
         }
@@ -525,7 +529,9 @@ class WebBackend : public Backend {
   private:
     struct Less {
         bool operator()(const FontSpec& a, const FontSpec& b) const {
-            return a.points != b.points ? a.points < b.points : a.family < b.family;
+            if (a.points != b.points) return a.points < b.points;
+            if (a.pixels != b.pixels) return a.pixels < b.pixels;
+            return a.family < b.family;
         }
     };
     std::map<FontSpec, std::unique_ptr<WebFontMetrics>, Less> metrics_;

@@ -43,15 +43,19 @@ mergeInto(LibraryManager.library, {
         s.fill = rgba;
       }
     },
-    stroke: function(c, rgba, width, cap) {
+    stroke: function(c, rgba, width, style) {
       const s = TV.styles[c], context = TV.contexts[c];
       if (s.stroke !== rgba) {
         context.strokeStyle = TV.colour(rgba);
         s.stroke = rgba;
       }
+      // `style`: the cap in bits 0-1 (0 square, 1 flat, 2 round), bit 2 a round join (else
+      // bevel, the desktop pen's), bit 3 dashes four widths long, two apart.
+      const cap = style & 3;
       context.lineWidth = width;
       context.lineCap = cap === 1 ? 'butt' : cap === 2 ? 'round' : 'square';
-      context.lineJoin = 'bevel';  // the desktop pen's join
+      context.lineJoin = style & 4 ? 'round' : 'bevel';
+      context.setLineDash(style & 8 ? [4 * width, 2 * width] : []);
     },
     font: function(c, family, px) {
       const font = `${px}px ${TV.families[family] || TV.families[1]}`;
@@ -423,7 +427,7 @@ mergeInto(LibraryManager.library, {
   },
   // mode 0: pairs of ends, one stroke each; 1: one polyline; 2: a filled polygon.
   tv_path__deps: ['$TV'],
-  tv_path: function(c, ptr, count, mode, width, cap, rgba) {
+  tv_path: function(c, ptr, count, mode, width, style, rgba) {
     const context = TV.contexts[c];
     const xy = HEAPF64.subarray(ptr >> 3, (ptr >> 3) + 2 * count);
     context.beginPath();
@@ -435,7 +439,7 @@ mergeInto(LibraryManager.library, {
       TV.fill(c, rgba);
       context.fill('evenodd');  // the desktop's polygon rule
     } else {
-      TV.stroke(c, rgba, width, cap);
+      TV.stroke(c, rgba, width, style);
       context.stroke();
     }
   },
