@@ -4,7 +4,6 @@
 
 // Runs one scenario file through figure-lab's interpreter, in-process, and reports the first
 // answer that differs as FILE:LINE. The format: figure-lab/Scenario.h and docs/figure-lab.md.
-// Built without the figure view, it skips (exit 77) the scenarios that need it.
 #ifdef TRIVELLE_LAB_VIEW
 #include <QGuiApplication>
 #endif
@@ -32,10 +31,6 @@ int main(int argc, char** argv) {
     }
     std::ostringstream content;
     content << in.rdbuf();
-    if (!figurelab::ViewCommands::available() && figurelab::scenarioNeedsView(content.str())) {
-        std::printf("%s: skipped, it needs the figure view\n", argv[1]);
-        return 77;
-    }
     if (auto failure = figurelab::runScenario(content.str(), path.parent_path())) {
         std::fprintf(stderr, "%s:%d: %s\n", argv[1], failure->line, failure->message.c_str());
         return 1;

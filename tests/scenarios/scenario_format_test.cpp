@@ -90,7 +90,6 @@ TEST_F(ScenarioRun, AllMatchingAnswersPass) {
 
 // The place, the lock and the view's size of the first session are gone in the second.
 TEST_F(ScenarioRun, ALaterFigureLineStartsAFreshSession) {
-    if (!figurelab::ViewCommands::available()) GTEST_SKIP() << "the view's size needs the view";
     auto failure =
         run("> drag P 0 0\nok\n> view 300 200\nok\n> pick 0.2 0\nP\n"
             "> apply Objets libres bloqués: P\nok\n"
@@ -172,37 +171,6 @@ TEST(LabCommands, EveryCommandAnswersOneLine) {
         } else {
             EXPECT_TRUE(answer->starts_with("error: ")) << c.command << " -> " << *answer;
         }
-    }
-}
-
-// A build without the view must refuse the view's commands by name, not run them as something
-// else nor call them unknown; the scenarios that use them are skipped by the same rule.
-TEST(LabCommands, TheViewsCommandsAreTheSameWithOrWithoutTheView) {
-    std::ifstream in(figuresDir() / "figures" / "driver.fig", std::ios::binary);
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    auto made = figurelab::Lab::fromText(text);
-    ASSERT_TRUE(std::holds_alternative<figurelab::Lab>(made));
-    auto& lab = std::get<figurelab::Lab>(made);
-    struct Case {
-        const char* command;
-        bool needsView;
-    };
-    const Case cases[] = {
-        {"label T", true},      {"mouse 1 1 2 2", true},  {"pick 1 1", true},
-        {"key Tab", true},      {"key Shift+Left", true}, {"view 300 200", true},
-        {"render x.png", true}, {"key R", false},         {"pos T", false},
-        {"drag M0 1 1", false}, {"command x", false},     {"frobnicate", false},
-    };
-    for (const Case& c : cases) {
-        const std::string command = c.command;
-        EXPECT_EQ(figurelab::scenarioNeedsView("figure: activity 1\n> " + command + "\nok\n"),
-                  c.needsView)
-            << command;
-        if (figurelab::ViewCommands::available() || !c.needsView) continue;
-        EXPECT_EQ(lab.run(command), "error: " + command.substr(0, command.find(' ')) +
-                                        " needs the figure view, and this figure-lab was built "
-                                        "without it")
-            << command;
     }
 }
 

@@ -5,8 +5,7 @@
 #pragma once
 // figure-lab's interpreter: one figure, one view of a given size, and the pupil's hand on it.
 // Each command line gets exactly one answer line; empty lines and # comments get none. The text
-// commands need nothing but the engine; the view's commands (ViewCommands) need Qt, and a build
-// without it answers them with an error.
+// commands need only the engine; the view's commands (ViewCommands) need the figure view too.
 
 #include <memory>
 #include <optional>
@@ -27,7 +26,8 @@ struct FigureSource {
 };
 
 // figure-lab's commands that need the figure view: label, mouse, pick, key Tab and the arrows,
-// view, render. LabView.cpp implements them on Qt; LabNoView.cpp refuses them.
+// view, render. LabView.cpp implements them; `render` is written by LabRender.cpp where a
+// toolkit can write pictures.
 class ViewCommands {
   public:
     explicit ViewCommands(figure::Figure& figure);
@@ -35,8 +35,6 @@ class ViewCommands {
     ViewCommands& operator=(ViewCommands&&) noexcept;
     ~ViewCommands();
 
-    // Whether this build has the view.
-    static bool available();
     // Whether `words` (the command split at blanks) is a command of the view.
     static bool isViewCommand(const std::vector<std::string_view>& words);
     // The answer to a view command; nullopt when it is not one.

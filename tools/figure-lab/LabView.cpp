@@ -2,76 +2,34 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// figure-lab's view commands, on the figure view and the pupil's hand (Qt).
-#include <QImage>
-#include <QPainter>
-#include <QSize>
+// figure-lab's view commands, on the figure view and the pupil's hand. Only `render` needs a
+// toolkit to write its picture (LabRender.cpp); the others run wherever the engine does.
 #include <cmath>
 
 #include "figure-lab/Lab.h"
+#include "figure-lab/Render.h"
 #include "figure/view/Hand.h"
 #include "figure/view/LabelMarkup.h"
-#include "figure/view/Painter.h"
 #include "figure/view/Scene.h"
 #include "figure/view/ViewMapping.h"
-#include "platform/qt/QtBackend.h"
 
 namespace figurelab {
 
 using figure::view::Hand;
 using graphics::PointF;
 
-namespace {
-
-// The desktop adapter gives the names' measures and images.
-class QtResources final : public figure::view::PaintResources {
-  public:
-    const graphics::FontMetrics& metrics(const graphics::FontSpec& font) override {
-        return backend_->metrics(font);
-    }
-    std::unique_ptr<graphics::Image> createImage(graphics::SizeI device, double ratio) override {
-        return backend_->createImage(device, ratio);
-    }
-
-  private:
-    std::unique_ptr<platform::Backend> backend_ = platform::qt::makeBackend();
-};
-
-// The picture to save, its pixels taking the strokes directly.
-class QImagePixels final : public graphics::Image {
-  public:
-    explicit QImagePixels(QImage& image) : image_(image) {}
-    graphics::SizeI deviceSize() const override { return {image_.width(), image_.height()}; }
-    double ratio() const override { return image_.devicePixelRatio(); }
-    std::uint32_t* pixels() override { return reinterpret_cast<std::uint32_t*>(image_.bits()); }
-    const std::uint32_t* pixels() const override {
-        return reinterpret_cast<const std::uint32_t*>(image_.constBits());
-    }
-    int stride() const override { return static_cast<int>(image_.bytesPerLine() / 4); }
-    std::unique_ptr<graphics::Painter> paint() override { return nullptr; }
-
-  private:
-    QImage& image_;
-};
-
-}  // namespace
-
 struct ViewCommands::State {
     explicit State(figure::Figure& f) : figure(f), scene(f) {}
     figure::Figure& figure;
     figure::view::FigureScene scene;
     Hand hand;
-    QSize viewSize{1500, 1000};
+    graphics::SizeI viewSize{1500, 1000};
 };
 
 ViewCommands::ViewCommands(figure::Figure& figure) : state_(std::make_unique<State>(figure)) {}
 ViewCommands::ViewCommands(ViewCommands&&) noexcept = default;
 ViewCommands& ViewCommands::operator=(ViewCommands&&) noexcept = default;
 ViewCommands::~ViewCommands() = default;
-
-bool ViewCommands::available() {
-    return true;
-}
 
 std::optional<std::string> ViewCommands::run(const std::vector<std::string_view>& ws,
                                              std::string_view rest) {
@@ -81,7 +39,7 @@ std::optional<std::string> ViewCommands::run(const std::vector<std::string_view>
     figure::view::FigureScene& scene = state_->scene;
     Hand& hand = state_->hand;
     const figure::view::ViewMapping mapping(
-        figure.window(), {double(state_->viewSize.width()), double(state_->viewSize.height())});
+        figure.window(), {double(state_->viewSize.width), double(state_->viewSize.height)});
 
     if (verb == "label") {
         if (ws.size() != 2) return errorAnswer("label takes one name");
@@ -150,7 +108,7 @@ std::optional<std::string> ViewCommands::run(const std::vector<std::string_view>
             (*v)[0] != std::floor((*v)[0]) || (*v)[1] != std::floor((*v)[1])) {
             return errorAnswer("usage: view W H (whole pixels, 1 to 16384)");
         }
-        state_->viewSize = QSize(static_cast<int>((*v)[0]), static_cast<int>((*v)[1]));
+        state_->viewSize = {static_cast<int>((*v)[0]), static_cast<int>((*v)[1])};
         return "ok";
     }
     // render
@@ -159,16 +117,8 @@ std::optional<std::string> ViewCommands::run(const std::vector<std::string_view>
     const std::string_view file =
         start == std::string_view::npos ? "" : rest.substr(start, end - start + 1);
     if (file.empty()) return errorAnswer("usage: render FILE.png");
-    QImage image(state_->viewSize, QImage::Format_ARGB32_Premultiplied);
-    {
-        static QtResources resources;
-        QPainter painter(&image);
-        QImagePixels pixels(image);
-        figure::view::paintScene(*platform::qt::wrap(painter), resources, scene, mapping, {},
-                                 &pixels);
-    }
-    const QString path = QString::fromUtf8(file.data(), static_cast<qsizetype>(file.size()));
-    if (!image.save(path, "PNG")) return errorAnswer("cannot write " + std::string(file));
+    if (auto failed = renderFigure(scene, mapping, state_->viewSize, file))
+        return errorAnswer(*failed);
     return "ok";
 }
 

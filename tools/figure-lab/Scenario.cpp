@@ -53,20 +53,6 @@ FigureSource figureText(std::string_view source, const std::filesystem::path& ba
 
 }  // namespace
 
-bool scenarioNeedsView(std::string_view text) {
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = text.find('\n', start);
-        if (end == std::string_view::npos) end = text.size();
-        const std::string_view line = text.substr(start, end - start);
-        if (line.starts_with("> ") && ViewCommands::isViewCommand(splitBlanks(line.substr(2)))) {
-            return true;
-        }
-        start = end + 1;
-    }
-    return false;
-}
-
 bool answerMatches(std::string_view expected, std::string_view answer) {
     if (!expected.starts_with("~ ")) return expected == answer;
     std::vector<std::string_view> want = splitBlanks(expected.substr(2));

@@ -26,9 +26,6 @@ struct ScenarioFailure {
 std::optional<ScenarioFailure> runScenario(std::string_view text,
                                            const std::filesystem::path& baseDirectory);
 
-// Whether a command of the scenario needs the figure view (ViewCommands::isViewCommand).
-bool scenarioNeedsView(std::string_view text);
-
 // Whether `answer` matches an expected line (exact, or the "~ TOL" form).
 bool answerMatches(std::string_view expected, std::string_view answer);
 

@@ -56,11 +56,6 @@ bool answerMatches(const std::string& expected, const std::string& answer) {
     return figurelab::answerMatches(expected, answer);
 }
 
-// How the answer of a view command ends in this build.
-std::string needsView() {
-    return " needs the figure view, and this figure-lab was built without it";
-}
-
 }  // namespace
 
 EMSCRIPTEN_BINDINGS(figure_lab) {
@@ -70,5 +65,4 @@ EMSCRIPTEN_BINDINGS(figure_lab) {
         .function("run", &NodeLab::run);
     emscripten::function("activityText", &activityText);
     emscripten::function("answerMatches", &answerMatches);
-    emscripten::function("needsView", &needsView);
 }

@@ -5,10 +5,8 @@
 // Runs the figure scenarios (tests/scenarios/*.lab) through the WebAssembly build of figure-lab's
 // interpreter, in Node, and checks every answer against the scenario; with --native FIGURE_LAB,
 // also checks that each answer is, character for character, the desktop build's.
-//
-// Until the figure view builds without Qt, the WebAssembly interpreter has no view commands: a
-// scenario's label, pick, view and Tab lines are skipped, and it is followed up to its first
-// mouse drag or arrow key (which move points, so the answers after them depend on the view).
+// Every command runs but `render`, which writes a picture and is used by no scenario. A later
+// "figure:" line starts a fresh session, as in the desktop runner.
 //
 // usage: node --no-experimental-fetch run-scenarios.mjs MODULE.js [--native FIGURE_LAB] FILE.lab...
 import { spawnSync } from 'node:child_process';
@@ -31,13 +29,6 @@ if (!files.length) {
 }
 
 const module = await createRequire(import.meta.url)(modulePath)();
-const needsView = module.needsView();
-
-// Whether a view command changes the figure, so that nothing after it can be checked without it.
-function movesPoints(command) {
-  const [verb, arg = ''] = command.trim().split(/\s+/);
-  return verb === 'mouse' || (verb === 'key' && !['R', 'r', 'Tab', 'Shift+Tab'].includes(arg));
-}
 
 function figureSource(source, base) {
   const activity = /^activity\s+(\d+)$/.exec(source);
@@ -61,12 +52,30 @@ function nativeAnswers(nativeArgs, commands) {
   return run.stdout.split('\n').slice(0, commands.length);
 }
 
+// The same answer, or one whose numbers differ only in the last of their twelve digits: the
+// browser's mathematical library rounds a few functions (hypot, atan2, sin) a hair differently.
+function sameAnswer(ours, theirs) {
+  if (ours === theirs) return true;
+  const a = ours.split(' ');
+  const b = theirs.split(' ');
+  if (a.length !== b.length) return false;
+  return a.every((word, k) => {
+    if (word === b[k]) return true;
+    const x = Number(word);
+    const y = Number(b[k]);
+    return Number.isFinite(x) && Number.isFinite(y) &&
+           Math.abs(x - y) <= 1e-11 * Math.max(1, Math.abs(x), Math.abs(y));
+  });
+}
+
+let lastDigitDifferences = 0;
+
 function runScenario(file) {
   const lines = readFileSync(file, 'utf8').split('\n');
-  const lab = new module.Lab();
-  const result = { checked: 0, skipped: 0, stoppedAt: null, failure: null };
-  const sent = [];  // [line number, command, answer] for the commands answered here
-  let source = null;
+  const result = { checked: 0, failure: null };
+  // One per "figure:" line: its figure and [line number, command, answer] for what it answered.
+  const sessions = [];
+  let lab = null;
   let pending = null;
   try {
     for (let i = 0; i < lines.length; ++i) {
@@ -74,11 +83,16 @@ function runScenario(file) {
       const line = lines[i].replace(/\r$/, '');
       const trimmed = line.trim();
       if (!trimmed || trimmed.startsWith('#')) continue;
-      if (!source) {
-        if (!line.startsWith('figure:')) throw new Error(`${number}: no "figure:" line first`);
-        source = figureSource(line.slice(7).trim(), dirname(file));
+      if (line.startsWith('figure:')) {
+        if (pending) throw new Error(`${number}: no expected answer for "${pending.command}"`);
+        const source = figureSource(line.slice(7).trim(), dirname(file));
+        if (lab) lab.delete();
+        lab = new module.Lab();
         const error = lab.load(source.text);
         if (error) throw new Error(`${number}: figure line ${error}`);
+        sessions.push({ source, sent: [] });
+      } else if (!lab) {
+        throw new Error(`${number}: no "figure:" line first`);
       } else if (line.startsWith('> ')) {
         if (pending) throw new Error(`${number}: no expected answer for "${pending.command}"`);
         const command = line.slice(2);
@@ -89,34 +103,28 @@ function runScenario(file) {
         if (!pending) throw new Error(`${number}: an expected answer with no command before it`);
         const { command, answer } = pending;
         pending = null;
-        if (answer.endsWith(needsView)) {
-          if (movesPoints(command)) {
-            result.stoppedAt = `${number} (${command.trim().split(/\s+/)[0]})`;
-            break;
-          }
-          ++result.skipped;
-          continue;
-        }
         if (!module.answerMatches(line, answer)) {
           throw new Error(`${number}: "${command}": expected "${line}", got "${answer}"`);
         }
-        sent.push([number, command, answer]);
+        sessions[sessions.length - 1].sent.push([number, command, answer]);
         ++result.checked;
       }
     }
-    if (!source) throw new Error('no "figure:" line');
-    if (native && sent.length) {
+    if (!lab) throw new Error('no "figure:" line');
+    for (const { source, sent } of native ? sessions : []) {
+      if (!sent.length) continue;
       const theirs = nativeAnswers(source.nativeArgs, sent.map(([, c]) => c));
       sent.forEach(([number, command, answer], k) => {
-        if (theirs[k] !== answer) {
+        if (!sameAnswer(answer, theirs[k])) {
           throw new Error(`${number}: "${command}": "${answer}" here, "${theirs[k]}" on the desktop`);
         }
+        if (answer !== theirs[k]) ++lastDigitDifferences;
       });
     }
   } catch (e) {
     result.failure = e.message;
   } finally {
-    lab.delete();
+    if (lab) lab.delete();
   }
   return result;
 }
@@ -132,12 +140,9 @@ for (const file of files) {
     console.log(`FAIL ${name}:${r.failure}`);
     continue;
   }
-  const notes = [];
-  if (r.skipped) notes.push(`${r.skipped} view answers skipped`);
-  if (r.stoppedAt) notes.push(`followed up to line ${r.stoppedAt}`);
-  console.log(`ok   ${name}: ${r.checked} answers matched${native ? ', as on the desktop' : ''}` +
-              (notes.length ? ` (${notes.join('; ')})` : ''));
+  console.log(`ok   ${name}: ${r.checked} answers matched${native ? ', as on the desktop' : ''}`);
 }
 console.log(`${files.length - failures} of ${files.length} scenarios passed, ${checked} answers ` +
-            `checked in WebAssembly${native ? ' and compared with the desktop build' : ''}`);
+            `checked in WebAssembly${native ? ' and compared with the desktop build' : ''}` +
+            (lastDigitDifferences ? ` (${lastDigitDifferences} differ in a last digit only)` : ''));
 process.exit(failures ? 1 : 0);

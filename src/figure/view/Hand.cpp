@@ -137,7 +137,8 @@ std::vector<Vec> placesNear(const Scene& scene, Vec around, double radius, Vec f
     std::stable_sort(near.begin(), near.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
     std::vector<Vec> out;
-    for (const auto& [d, p] : near) {
+    for (const auto& candidate : near) {
+        const Vec p = candidate.second;
         if (std::any_of(out.begin(), out.end(), [&](Vec q) { return distance(p, q) <= same; }))
             continue;
         out.push_back(p);

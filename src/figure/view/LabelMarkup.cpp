@@ -9,6 +9,8 @@
 #include <cmath>
 #include <string>
 
+#include "figure/lang/decimal.h"
+
 namespace figure::view {
 
 namespace {
@@ -53,8 +55,8 @@ std::string decimalComma(double value, int decimals) {
     const double power = std::pow(10.0, decimals);
     if (std::abs(value * power) < 1e15) value = std::round(value * power) / power;
     char buffer[64];
-    auto [end, ec] =
-        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
+    auto [end, ec] = figure::lang::toChars(buffer, buffer + sizeof buffer, value,
+                                           std::chars_format::fixed, decimals);
     if (ec != std::errc()) return "?";
     std::string text(buffer, end);
     if (text.find('.') != std::string::npos) {

@@ -1,0 +1,16 @@
+// SPDX-FileCopyrightText: 2026 The Trivelle developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// `render` where no toolkit writes pictures (the WebAssembly build run by Node).
+#include "figure-lab/Render.h"
+
+namespace figurelab {
+
+std::optional<std::string> renderFigure(const figure::view::Scene&,
+                                        const figure::view::ViewMapping&, graphics::SizeI,
+                                        std::string_view) {
+    return "render needs a toolkit to write pictures, and this figure-lab has none";
+}
+
+}  // namespace figurelab
