@@ -4,9 +4,6 @@
 
 #include "platform/FigureControl.h"
 
-#include <QEvent>
-
-#include "figure/view/FigureWidget.h"
 #include "platform/Fonts.h"
 
 namespace platform {
@@ -19,85 +16,145 @@ std::string describe(const figure::Error& error) {
 
 }  // namespace
 
-FigureControl::FigureControl(QWidget* parent)
-    : QWidget(parent), Control(*this, kComicSans), widget_(new figure::view::FigureWidget(this)) {
-    widget_->setGeometry(rect());
-    // The figure covers the whole host, so the figures stacked under it need no painting.
-    setAttribute(Qt::WA_OpaquePaintEvent);
+FigureControl::FigureControl(Widget* parent)
+    : Widget(parent),
+      Control(*this, kComicSans),
+      view_(std::make_unique<figure::view::FigureView>(
+          static_cast<figure::view::FigureView::Host&>(*this))) {
+    setAcceptsFocus(true);
+    updateFocusability(parentWidget());
 }
 
 FigureControl::~FigureControl() = default;
 
-bool FigureControl::event(QEvent* event) {
-    const bool handled = QWidget::event(event);
-    switch (event->type()) {
-        case QEvent::ZOrderChange:
-        case QEvent::ShowToParent:
-        case QEvent::HideToParent:
-            updateFocusability(parentWidget());
-            break;
-        default:
-            break;
-    }
-    return handled;
+void FigureControl::visibilityChanged() {
+    updateFocusability(parentWidget());
 }
 
-void FigureControl::updateFocusability(QWidget* parent) {
+void FigureControl::stackingChanged() {
+    updateFocusability(parentWidget());
+}
+
+void FigureControl::updateFocusability(Widget* parent) {
     if (!parent) return;
     bool frontFound = false;
-    const QObjectList& children = parent->children();  // back to front
+    const auto& children = parent->childWidgets();  // back to front
     for (auto it = children.rbegin(); it != children.rend(); ++it) {
-        auto* host = qobject_cast<FigureControl*>(*it);
+        auto* host = dynamic_cast<FigureControl*>(*it);
         if (!host) continue;
         const bool front = !frontFound && !host->isHidden();
         frontFound = frontFound || front;
-        host->widget_->setFocusPolicy(front ? Qt::StrongFocus : Qt::NoFocus);
+        host->setAcceptsFocus(front);
         // Arrow keys must not move the points of a figure the pupil can no longer see.
-        if (!front && host->holdsKeyboard()) host->widget_->clearFocus();
+        if (!front && host->holdsKeyboard()) host->tree()->setFocusWidget(nullptr);
     }
 }
 
 void FigureControl::setTextedelafigure(const std::string& text) {
     texte_ = text;
-    const figure::Status status = widget_->setFigureText(text);
+    const figure::Status status = view_->setFigureText(text);
     erreur_ = status ? describe(*status) : std::string();
 }
 
 void FigureControl::appliquer_ligne(const std::string& ligne) {
-    const figure::Status status = widget_->applyLine(ligne);
+    const figure::Status status = view_->applyLine(ligne);
     erreur_ = status ? describe(*status) : std::string();
-    emit ligneAppliquee(ligne);
+    if (ligneAppliquee) ligneAppliquee(ligne);
 }
 
 double FigureControl::valeur_variable(const std::string& nom) const {
     // An unknown or undefined variable reads 0: the window compares the value with 1 and writes
     // it into a figure line, and 0 keeps both meaningful.
-    return widget_->variable(nom).value_or(0.0);
+    return view_->variable(nom).value_or(0.0);
 }
 
 std::int16_t FigureControl::executer_commande(const std::string& commande) {
-    return widget_->executeCommand(commande);
+    return view_->executeCommand(commande);
 }
 
 std::vector<std::string> FigureControl::pointsMobiles() const {
-    return widget_->keyboardPoints();
+    return view_->keyboardPoints();
 }
 
 bool FigureControl::holdsKeyboard() const {
-    return widget_->window()->focusWidget() == widget_;
+    // The window's focus, active or not: the path goes on from here when the window comes back.
+    return tree() && tree()->focusWidget() == this;
 }
 
 std::string FigureControl::pointChoisi() const {
-    return widget_->keyboardPoint();
+    return holdsKeyboard() ? view_->keyboardPoint() : std::string();
 }
 
 bool FigureControl::choisitPoint(const std::string& nom) {
-    return widget_->focusPoint(nom);
+    if (!acceptsFocus() || !view_->focusPoint(nom)) return false;
+    Widget::setFocus();
+    update();
+    return true;
 }
 
 void FigureControl::geometryApplied() {
-    // Now, not at the resize event, which a hidden window holds back until it is shown.
-    widget_->setGeometry(0, 0, width(), height());
+    resizeView();
+}
+
+void FigureControl::resizeView() {
+    view_->resize(size(), Widget::devicePixelRatio());
+}
+
+void FigureControl::paint(Painter& painter) {
+    // The ratio may have changed with the screen since the last size was given.
+    if (painter.deviceRatio() != view_->ratio()) view_->resize(size(), painter.deviceRatio());
+    view_->paint(painter, painter.clipBounds());
+}
+
+void FigureControl::pointerPressed(const PointerEvent& event) {
+    // A press gives the figure in front the keyboard, as a click does any control that takes it.
+    if (event.button == 1 && acceptsFocus()) Widget::setFocus();
+    view_->pointerPressed(event);
+}
+
+void FigureControl::pointerMoved(const PointerEvent& event) {
+    view_->pointerMoved(event);
+}
+
+void FigureControl::pointerReleased(const PointerEvent& event) {
+    view_->pointerReleased(event);
+}
+
+void FigureControl::pointerCancelled() {
+    view_->pointerCancelled();
+}
+
+void FigureControl::wheel(const WheelEvent& event) {
+    view_->wheel(event);
+}
+
+bool FigureControl::keyPressed(const KeyEvent& event) {
+    return view_->keyPressed(event);
+}
+
+void FigureControl::focusChanged(bool in) {
+    // Still the window's focus: only the window lost the platform's, and the point stays chosen.
+    view_->focusChanged(in, !in && holdsKeyboard());
+}
+
+void FigureControl::requestRepaint(const RectI& area) {
+    update(area);
+}
+
+void FigureControl::setCursor(Cursor cursor) {
+    Widget::setCursor(cursor);
+}
+
+std::unique_ptr<Image> FigureControl::createImage(SizeI deviceSize, double ratio) {
+    return backend().createImage(deviceSize, ratio);
+}
+
+const FontMetrics& FigureControl::metrics(const FontSpec& font) {
+    return backend().metrics(font);
+}
+
+bool FigureControl::hasFocus() const {
+    return Widget::hasFocus();
 }
 
 }  // namespace platform

@@ -6,23 +6,20 @@
 // The figure host: one live figure filling the control's rectangle, with the operations and
 // properties the window uses. Texts are UTF-8, as the engine reads them.
 
-#include <QWidget>
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "figure/view/FigureView.h"
 #include "platform/Control.h"
-
-namespace figure::view {
-class FigureWidget;
-}
 
 namespace platform {
 
-class FigureControl : public QWidget, public Control {
-    Q_OBJECT
+class FigureControl : public Widget, public Control, private figure::view::FigureView::Host {
   public:
-    explicit FigureControl(QWidget* parent);
+    explicit FigureControl(Widget* parent);
     ~FigureControl() override;
 
     // Reads the figure text; a text that cannot be read leaves the control without a figure.
@@ -49,21 +46,39 @@ class FigureControl : public QWidget, public Control {
     // Gives the keyboard to the figure on that point; false when it is not a movable point.
     bool choisitPoint(const std::string& nom);
 
-    figure::view::FigureWidget& widget() { return *widget_; }
+    // After every line applied, the line.
+    std::function<void(const std::string&)> ligneAppliquee;
 
-  signals:
-    void ligneAppliquee(const std::string& ligne);
+    figure::view::FigureView& view() { return *view_; }
+
+    void paint(Painter& painter) override;
+    void pointerPressed(const PointerEvent& event) override;
+    void pointerMoved(const PointerEvent& event) override;
+    void pointerReleased(const PointerEvent& event) override;
+    void pointerCancelled() override;
+    void wheel(const WheelEvent& event) override;
+    bool keyPressed(const KeyEvent& event) override;
+    void focusChanged(bool in) override;
 
   protected:
     void geometryApplied() override;
-    bool event(QEvent* event) override;
+    void visibilityChanged() override;
+    void stackingChanged() override;
 
   private:
+    // FigureView::Host
+    void requestRepaint(const RectI& area) override;
+    void setCursor(Cursor cursor) override;
+    std::unique_ptr<Image> createImage(SizeI deviceSize, double ratio) override;
+    const FontMetrics& metrics(const FontSpec& font) override;
+    bool hasFocus() const override;
+
     // Only the figure in front takes the keyboard focus, so Tab never reaches a figure the
     // pupil cannot see behind it.
-    static void updateFocusability(QWidget* parent);
+    static void updateFocusability(Widget* parent);
+    void resizeView();
 
-    figure::view::FigureWidget* widget_;
+    std::unique_ptr<figure::view::FigureView> view_;
     std::string texte_;
     std::string erreur_;
 };
