@@ -20,6 +20,9 @@ struct Pen {
     double width = 1;  // 0 or 1: one device-independent pixel
     enum class Cap { Square, Flat, Round } cap = Cap::Square;
     bool antialias = false;
+    enum class Join { Bevel, Round } join = Join::Bevel;
+    // Dashes four widths long, two widths apart.
+    bool dashed = false;
 };
 
 // Text alignment in a rectangle.
@@ -62,6 +65,7 @@ class Painter {
     virtual void fillPolygon(const PointF* points, int count, Colour colour) = 0;
     virtual void drawEllipse(PointF centre, double rx, double ry, const Pen& pen) = 0;
     virtual void fillEllipse(PointF centre, double rx, double ry, Colour colour) = 0;
+    virtual void drawRoundedRect(const RectF& rect, double rx, double ry, const Pen& pen) = 0;
 
     // One line of UTF-8 text, its baseline starting at `origin`.
     virtual void drawText(PointF origin, std::string_view utf8, const FontSpec& font,

@@ -61,6 +61,7 @@ void Widget::raise() {
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     siblings.push_back(this);
     update();
+    stackingChanged();
 }
 
 void Widget::update() {

@@ -81,6 +81,8 @@ class Widget {
   protected:
     virtual void geometryChanged() {}
     virtual void visibilityChanged() {}
+    // The widget came in front of its siblings.
+    virtual void stackingChanged() {}
     // The root of a tree, owned by a window.
     explicit Widget(WidgetTree& tree);
 

@@ -54,6 +54,7 @@ class NullPainter : public Painter {
     void fillPolygon(const PointF*, int, Colour) override {}
     void drawEllipse(PointF, double, double, const Pen&) override {}
     void fillEllipse(PointF, double, double, Colour) override {}
+    void drawRoundedRect(const RectF&, double, double, const Pen&) override {}
     void drawText(PointF, std::string_view, const FontSpec&, Colour) override {}
     void drawText(const RectF&, unsigned, std::string_view, const FontSpec&, Colour) override {}
     void drawImage(PointF, const Image&) override {}
