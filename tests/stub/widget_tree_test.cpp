@@ -85,6 +85,7 @@ class Box : public Widget {
     void pointerReleased(const PointerEvent& e) override { note("release", e); }
     void pointerCancelled() override { log_.events.push_back(name_ + " cancel"); }
     void pointerLeft() override { log_.events.push_back(name_ + " left"); }
+    void stackingChanged() override { log_.events.push_back(name_ + " in front"); }
     void focusChanged(bool in) override {
         log_.events.push_back(name_ + (in ? " focus" : " blur"));
     }
@@ -137,6 +138,10 @@ TEST(WidgetTree, TheFrontmostShownWidgetUnderThePointGetsItInItsOwnPixels) {
     EXPECT_EQ(tree.widgetAt({190, 90}), tree.root());
     back->raise();
     EXPECT_EQ(tree.widgetAt({70, 40}), back);
+    EXPECT_EQ(log.events.back(), "back in front");
+    const std::size_t told = log.events.size();
+    back->raise();
+    EXPECT_EQ(log.events.size(), told) << "already in front: nothing changed";
     back->setVisible(false);
     EXPECT_EQ(tree.widgetAt({70, 40}), front);
 
