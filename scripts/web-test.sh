@@ -30,4 +30,11 @@ if [ ! -d "$tests/node_modules" ] || [ "$tests/package-lock.json" -nt "$tests/no
   (cd "$tests" && npm ci --no-audit --no-fund)
 fi
 node "$tests/page-test.mjs" "$web/site"
+
+echo "== The painter, read back from the canvas (at ${SECONDS} s)"
+probe="$web/probe"
+rm -rf "$probe" && mkdir -p "$probe"
+cp "$tests"/probe/{index.html,probe.js} "$web"/cmake/painter_probe.{js,wasm} "$web/site/style.css" "$probe/"
+cp -r "$web/site/fonts" "$probe/"
+node "$tests/painter-test.mjs" "$probe"
 echo "== Web tests passed in ${SECONDS} s"

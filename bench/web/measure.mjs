@@ -83,7 +83,7 @@ async function openPage(browser, name, url) {
 
 async function perMove(page) {
   const start = await page.evaluate(() => {
-    const p = typeof trivellePlaceholder !== 'undefined' && trivellePlaceholder.freePoint();
+    const p = typeof trivellePage !== 'undefined' && trivellePage.freePoint();
     return p || { x: 576, y: 648 };
   });
   const cdp = await page.createCDPSession();
@@ -105,9 +105,9 @@ async function perMove(page) {
   };
 }
 
-// The page tells (trivellePlaceholder.wasmBytes); 0 for a page without WebAssembly.
+// The page tells (trivellePage.wasmBytes); 0 for a page without WebAssembly.
 const wasmMemory = (page) => page.evaluate(() =>
-  typeof trivellePlaceholder !== 'undefined' ? trivellePlaceholder.wasmBytes() : 0);
+  typeof trivellePage !== 'undefined' ? trivellePage.wasmBytes() : 0);
 
 const servers = { floor: await serve(folders.floor), site: await serve(folders.site) };
 const results = { floor: { loads: [], script: [], task: [] }, site: { loads: [], script: [], task: [] } };

@@ -410,9 +410,9 @@ TEST(WidgetRepaint, ADragMovingManyPointsRepaintsTheWholeViewAtOnce) {
         "Objet dessinable Roxy, particularités: rouge, non dessiné\n\n"
         "P point libre\n   Objet libre P, paramètres: 0, 0\n";
     for (int i = 0; i < 40; ++i) {
-        text += "Q" + std::to_string(i) + " image de P par la translation de vecteur " +
-                std::to_string(0.1 * (i % 8)) + "vec(i)+" + std::to_string(0.1 * (i / 8)) +
-                "vec(j)\n";
+        // Tenths written by hand: std::to_string follows the locale's decimal comma.
+        text += "Q" + std::to_string(i) + " image de P par la translation de vecteur 0." +
+                std::to_string(i % 8) + "vec(i)+0." + std::to_string(i / 8) + "vec(j)\n";
     }
     text += "\nChangement de cadrage interdit\n\nCommentaire\nFin de la figure\n";
     FigureWidget widget;

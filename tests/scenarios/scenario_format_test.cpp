@@ -90,6 +90,7 @@ TEST_F(ScenarioRun, AllMatchingAnswersPass) {
 
 // The place, the lock and the view's size of the first session are gone in the second.
 TEST_F(ScenarioRun, ALaterFigureLineStartsAFreshSession) {
+    if (!figurelab::ViewCommands::available()) GTEST_SKIP() << "the view's size needs the view";
     auto failure =
         run("> drag P 0 0\nok\n> view 300 200\nok\n> pick 0.2 0\nP\n"
             "> apply Objets libres bloqués: P\nok\n"

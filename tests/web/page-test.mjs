@@ -3,11 +3,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The site in headless Chromium: it loads with no console error and no failed request, asks
-// nothing of another origin, stores nothing, paints its canvas, and, once its service worker has
-// the files, a reload with the network cut still shows it.
+// nothing of another origin, stores nothing, paints its canvas; the window on it takes a mouse
+// drag that leaves the page, a touch cancelled mid-drag, tooltips on hover and long press, the
+// keyboard path with its accessible mirror, and viewports from 1x1 to a phone's; once its service
+// worker has the files, a reload with the network cut still shows it.
 // usage: node page-test.mjs SITE_FOLDER
 import { serve } from './serve.mjs';
 import { launch } from './browser.mjs';
+import { inputChecks } from './input-checks.mjs';
 
 const site = process.argv[2];
 if (!site) {
@@ -63,6 +66,8 @@ try {
   check(await painted(), 'the canvas is painted');
   check(await page.evaluate(() => document.fonts.check('16px "Comic Neue"') && document.fonts.check('16px "DejaVu Sans"')),
         'Comic Neue and DejaVu Sans are loaded');
+
+  await inputChecks(page, check, problems);
 
   await page.waitForFunction(() => navigator.serviceWorker.controller !== null, { timeout: 20000 });
   const stored = await page.evaluate(async () => ({

@@ -17,7 +17,17 @@ if ('serviceWorker' in navigator) {
     document.fonts.load('16px "Comic Neue"'),
     document.fonts.load('16px "DejaVu Sans"'),
   ]);
+  // The module's main() makes the window on the canvas and lays it out; the page's events drive
+  // it from then on.
   const module = await TrivelleModule();
-  // PLACEHOLDER: the browser adapter of the platform port will take the canvas here.
-  trivellePlaceholder.start(module, document.getElementById('window'));
+  // For the tests and the benchmark: what the window saw, where the square to drag is (CSS
+  // pixels) and the WebAssembly memory's size. TEMPORARY, with the demonstration it reads.
+  window.trivellePage = {
+    state: () => module.demoState(),
+    freePoint: () => {
+      const s = module.demoState();
+      return { x: s.window.x + s.square.x + s.square.width / 2, y: s.window.y + s.square.y + s.square.height / 2 };
+    },
+    wasmBytes: () => module.HEAP8.buffer.byteLength,
+  };
 })();

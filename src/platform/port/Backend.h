@@ -15,6 +15,7 @@
 #include "graphics/Geometry.h"
 #include "graphics/Input.h"
 #include "graphics/Painter.h"
+#include "platform/port/Accessibility.h"
 
 namespace platform {
 
@@ -114,6 +115,9 @@ class Backend {
     // Runs `task` once the current handler has returned.
     virtual void post(std::function<void()> task) = 0;
     virtual void quit(int status) = 0;
+    // Where the window states itself for assistive technology; null where the platform needs
+    // nothing of the kind.
+    virtual Accessibility* accessibility() { return nullptr; }
 };
 
 // The backend in use; set once by main() (or a test) before any control is made.

@@ -1,0 +1,151 @@
+// SPDX-FileCopyrightText: 2026 The Trivelle developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The web painter's check: a window that paints a known scene through the port's painter, and an
+// image painted with pixel writes and painter calls interleaved. painter-test.mjs reads the
+// canvas and the pixels back and checks where each stroke landed, at ratio 1 and 2.
+#include <emscripten/bind.h>
+#include <emscripten/val.h>
+
+#include <memory>
+#include <string>
+
+#include "platform/web/WebBackend.h"
+
+namespace {
+
+using namespace platform;
+using emscripten::val;
+
+constexpr Colour kWhite{255, 255, 255, 255}, kRed{255, 0, 0, 255}, kBlack{0, 0, 0, 255};
+constexpr Colour kBlue{0, 0, 255, 255}, kGreen{0, 160, 0, 255}, kYellow{255, 255, 0, 255};
+
+class Scene : public NativeWindowEvents {
+  public:
+    Scene() : window_(backend().createWindow(*this)) {
+        const ScreenInfo screen = backend().screen();
+        const double r = screen.devicePixelRatio;
+        window_->setFrameGeometry({0, 0, screen.size.width, screen.size.height});
+        solid_ = backend().createImage({static_cast<int>(10 * r), static_cast<int>(10 * r)}, r);
+        solid_->fill(kYellow);
+        // Left half transparent, right half blue: the canvas under the left half must show.
+        half_ = backend().createImage({static_cast<int>(10 * r), static_cast<int>(10 * r)}, r);
+        const SizeI s = half_->deviceSize();
+        for (int y = 0; y < s.height; ++y)
+            for (int x = 0; x < s.width; ++x)
+                half_->pixels()[y * half_->stride() + x] =
+                    x < s.width / 2 ? 0u : kBlue.argbPremultiplied();
+        window_->show();
+    }
+    int paints = 0;
+
+    // For the benchmark: `reps` blits of an opaque image as large as the window.
+    void blitWhole(int reps) {
+        const ScreenInfo screen = backend().screen();
+        const double r = screen.devicePixelRatio;
+        big_ = backend().createImage(
+            {static_cast<int>(screen.size.width * r), static_cast<int>(screen.size.height * r)}, r);
+        big_->fill({250, 250, 240, 255});
+        reps_ = reps;
+        window_->update({0, 0, screen.size.width, screen.size.height});
+        window_->repaintNow();
+        reps_ = 0;
+    }
+
+    void nativePaint(Painter& p, const RectI&) override {
+        ++paints;
+        if (reps_ > 0) {
+            for (int i = 0; i < reps_; ++i) p.drawImage({0, 0}, *big_);
+            return;
+        }
+        p.fillRect({0, 0, 400, 200}, kWhite);
+        p.fillRect({10, 10, 20, 10}, kRed);
+        p.drawRect({40, 10, 20, 10}, Pen{kBlack});
+        p.drawLine({10, 40}, {50, 40}, Pen{kBlue});
+        p.drawLine({10, 50}, {50, 90}, Pen{kGreen, 3, Pen::Cap::Round, true});
+        p.drawText({10, 130}, "Hg", {"MS Sans Serif", 20}, kBlack);
+        p.drawText({100, 100, 60, 60},
+                   graphics::AlignRight | graphics::AlignBottom | graphics::WordWrap, "aa bb cc dd",
+                   {"Comic Sans MS", 10}, kBlack);
+        p.drawImage({200, 10}, *solid_);
+        p.drawImage({220, 10}, *half_);
+        p.save();
+        p.translate(300, 10);
+        p.clipRect({0, 0, 10, 10});
+        p.fillRect({-10, -10, 40, 40}, kRed);
+        p.restore();
+        p.fillEllipse({330, 50}, 8, 8, kBlue);
+    }
+    void nativeResized(SizeI) override {}
+    void nativeMoved(PointI) override {}
+    void nativeStateChanged(NativeState) override {}
+    void nativePointer(const PointerEvent&) override {}
+    void nativeWheel(const WheelEvent&) override {}
+    bool nativeKey(const KeyEvent&) override { return false; }
+    void nativeFocusChanged(bool) override {}
+    void nativeLeave() override {}
+    std::string nativeToolTipAt(PointF) const override { return {}; }
+
+  private:
+    std::unique_ptr<NativeWindow> window_;
+    std::unique_ptr<Image> solid_, half_, big_;
+    int reps_ = 0;
+};
+
+Scene* scene = nullptr;
+
+int paints() {
+    return scene ? scene->paints : 0;
+}
+
+val pixelOf(const Image& image, int x, int y) {
+    return val(image.pixels()[y * image.stride() + x]);
+}
+
+// An image written to in place between painter calls, the painter alive all along: every write
+// and every call must be in the pixels at the end, whichever went through the canvas.
+val interleaved() {
+    auto image = backend().createImage({40, 20}, 1);
+    image->fill(kWhite);
+    std::uint32_t* px = image->pixels();
+    const int stride = image->stride();
+    {
+        auto p = image->paint();
+        p->fillRect({0, 0, 10, 10}, kRed);                 // whole pixels: written in place
+        px[5 * stride + 25] = kGreen.argbPremultiplied();  // in the ellipse's box, not in it
+        px[18 * stride + 30] = 0x80000080u;                // half-transparent blue, same
+        p->fillEllipse({30, 10}, 5, 5, kBlue);             // through the canvas
+        px[2 * stride + 2] = kYellow.argbPremultiplied();  // over the painter's red
+        p->drawLine({0, 15}, {20, 19}, Pen{kBlack, 1, Pen::Cap::Flat, true});
+    }
+    val out = val::object();
+    out.set("red", pixelOf(*image, 5, 5));
+    out.set("yellow", pixelOf(*image, 2, 2));
+    out.set("green", pixelOf(*image, 25, 5));
+    out.set("translucent", pixelOf(*image, 30, 18));
+    out.set("blue", pixelOf(*image, 30, 10));
+    out.set("white", pixelOf(*image, 38, 1));
+    out.set("line", pixelOf(*image, 10, 17));
+    return out;
+}
+
+void blit(int drawImage, int reps) {
+    platform::web::setBlitMode(drawImage ? platform::web::BlitMode::DrawImage
+                                         : platform::web::BlitMode::Auto);
+    if (scene) scene->blitWhole(reps);
+    platform::web::setBlitMode(platform::web::BlitMode::Auto);
+}
+
+}  // namespace
+
+int main() {
+    platform::installBackend(platform::web::makeBackend());
+    scene = new Scene;
+}
+
+EMSCRIPTEN_BINDINGS(painter_probe) {
+    emscripten::function("paints", &paints);
+    emscripten::function("interleaved", &interleaved);
+    emscripten::function("blit", &blit);
+}
