@@ -15,9 +15,10 @@
 
 #include "activities/figures/FigureTexts.h"
 #include "figure/model/figure.h"
-#include "figure/view/FigureWidget.h"
+#include "platform/FigureControl.h"
 #include "figure/view/Hand.h"
 #include "figure/view/Painter.h"
+#include "platform/qt/QtBackend.h"
 
 namespace {
 
@@ -96,15 +97,26 @@ int drawnCount(const figure::Figure& f) {
     return n;
 }
 
+// The names' measures and images, from the desktop adapter.
+class QtResources final : public figure::view::PaintResources {
+  public:
+    const graphics::FontMetrics& metrics(const graphics::FontSpec& font) override {
+        return backend->metrics(font);
+    }
+    std::unique_ptr<graphics::Image> createImage(graphics::SizeI device, double ratio) override {
+        return backend->createImage(device, ratio);
+    }
+    std::unique_ptr<platform::Backend> backend = platform::qt::makeBackend();
+};
+
 void paintLoop(benchmark::State& state, figure::Figure& f) {
     figure::view::FigureScene scene(f);
-    QImage image(1500, 1000, QImage::Format_ARGB32_Premultiplied);
-    const figure::view::ViewMapping mapping(f.window(), QSizeF(1500, 1000));
+    QtResources resources;
+    const std::unique_ptr<graphics::Image> image = resources.createImage({1500, 1000}, 1);
+    const figure::view::ViewMapping mapping(f.window(), {1500, 1000});
     for (auto _ : state) {
-        QPainter painter(&image);
-        figure::view::paintScene(painter, scene, mapping);
-        painter.end();
-        benchmark::DoNotOptimize(image.constBits());
+        figure::view::paintScene(*image, resources, scene, mapping);
+        benchmark::DoNotOptimize(image->pixels());
     }
     state.counters["objects"] = objectCount(f);
     state.counters["drawn"] = drawnCount(f);
@@ -121,8 +133,8 @@ BENCHMARK(BM_PaintBusyFigure)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 // The widget's whole paint, as the window gets it: the figure drawn into the widget's own
 // frame, then copied out.
 void BM_PaintBusyWidget(benchmark::State& state) {
-    figure::view::FigureWidget widget;
-    if (auto error = widget.setFigureText(busyFigure(true))) {
+    platform::FigureWidget widget;
+    if (auto error = widget.view().setFigureText(busyFigure(true))) {
         state.SkipWithError(("figure not read: " + error->message).c_str());
         return;
     }
@@ -147,8 +159,8 @@ void BM_PickOnBusyFigure(benchmark::State& state) {
     const std::string text = busyFigure(true);
     figure::Figure f = readOrSkip(state, text);
     figure::view::FigureScene scene(f);
-    const figure::view::ViewMapping mapping(f.window(), QSizeF(1500, 1000));
-    const QPointF at = mapping.toView({-4.3, 1.6});
+    const figure::view::ViewMapping mapping(f.window(), {1500, 1000});
+    const graphics::PointF at = mapping.toView({-4.3, 1.6});
     for (auto _ : state) {
         benchmark::DoNotOptimize(
             figure::view::Hand::pick(scene, mapping, at, figure::view::kMouseTolerancePx));
@@ -172,21 +184,22 @@ void BM_HandMove(benchmark::State& state) {
     const Activity& a = kActivities[state.range(0)];
     figure::Figure f = readOrSkip(state, activities::activityFigureText(a.number));
     figure::view::FigureScene scene(f);
-    const figure::view::ViewMapping mapping(f.window(), QSizeF(900, 600));
+    const figure::view::ViewMapping mapping(f.window(), {900, 600});
     const auto shown = f.point(a.shown);
     const auto place = f.point(a.place);
     if (!shown || !place) return state.SkipWithError("no such point");
-    const QPointF from = mapping.toView(*shown);
+    const graphics::PointF from = mapping.toView(*shown);
     figure::view::Hand hand;
     if (!hand.press(scene, mapping, from, figure::view::kMouseTolerancePx))
         return state.SkipWithError("nothing grabbed");
     const bool nearPlace = state.range(1) != 0;
-    const QPointF centre = nearPlace ? mapping.toView(*place) : from;
+    const graphics::PointF centre = nearPlace ? mapping.toView(*place) : from;
     const double radius = nearPlace ? 6 : 40;
     int step = 0;
     for (auto _ : state) {
         const double angle = (step++ % 64) * (2 * M_PI / 64);
-        const QPointF at = centre + radius * QPointF(std::cos(angle), std::sin(angle));
+        const graphics::PointF at =
+            centre + radius * graphics::PointF{std::cos(angle), std::sin(angle)};
         benchmark::DoNotOptimize(hand.move(scene, mapping, at));
     }
     if (nearPlace) {
@@ -233,12 +246,12 @@ class PaintCount : public QObject {
 
 // The widget as the window has it, showing the figure with many points.
 struct ManyPointsWidget {
-    figure::view::FigureWidget widget;
+    platform::FigureWidget widget;
     PaintCount count;
     bool ready = false;
     explicit ManyPointsWidget(benchmark::State& state) {
         widget.installEventFilter(&count);
-        if (auto error = widget.setFigureText(manyPointsFigure(1000))) {
+        if (auto error = widget.view().setFigureText(manyPointsFigure(1000))) {
             state.SkipWithError(("figure not read: " + error->message).c_str());
             return;
         }
@@ -263,7 +276,8 @@ void BM_DragManyPoints(benchmark::State& state) {
     ManyPointsWidget w(state);
     if (!w.ready) return;
     const figure::view::ViewMapping mapping = w.widget.mapping();
-    const QPointF p = mapping.toView({0, 0});
+    const graphics::PointF origin = mapping.toView({0, 0});
+    const QPointF p(origin.x, origin.y);
     w.send(QEvent::MouseButtonPress, p, Qt::LeftButton);
     bool out = false;
     Clock::duration steps{};
@@ -277,7 +291,7 @@ void BM_DragManyPoints(benchmark::State& state) {
         QCoreApplication::processEvents();
         const auto stepped = Clock::now();
         state.PauseTiming();
-        w.widget.figure()->drag("P", mapping.toFigure(to));
+        w.widget.figure()->drag("P", mapping.toFigure({to.x(), to.y()}));
         const auto dragged = Clock::now();
         w.widget.update();
         QCoreApplication::processEvents();

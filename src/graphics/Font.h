@@ -14,6 +14,9 @@ namespace graphics {
 struct FontSpec {
     std::string family;
     float points = 8.25f;
+    // A size in logical pixels, when above 0, instead of `points`: drawings that scale with
+    // their view (the figure's names) are sized in the view's pixels, whatever the screen.
+    float pixels = 0;
     friend bool operator==(const FontSpec&, const FontSpec&) = default;
 };
 
@@ -24,6 +27,8 @@ class FontMetrics {
     virtual double descent() const = 0;
     // The distance from one line's top to the next.
     virtual double height() const = 0;
+    // The height of a capital letter above the baseline.
+    virtual double capHeight() const = 0;
     virtual double averageCharWidth() const = 0;
     // The advance of one line of UTF-8 text.
     virtual double advance(std::string_view utf8) const = 0;

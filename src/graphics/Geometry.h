@@ -18,6 +18,11 @@ struct PointF {
     double x = 0;
     double y = 0;
     friend bool operator==(const PointF&, const PointF&) = default;
+    friend constexpr PointF operator+(PointF a, PointF b) { return {a.x + b.x, a.y + b.y}; }
+    friend constexpr PointF operator-(PointF a, PointF b) { return {a.x - b.x, a.y - b.y}; }
+    friend constexpr PointF operator*(PointF a, double k) { return {a.x * k, a.y * k}; }
+    friend constexpr PointF operator*(double k, PointF a) { return {a.x * k, a.y * k}; }
+    friend constexpr PointF operator/(PointF a, double k) { return {a.x / k, a.y / k}; }
 };
 
 struct SizeF {

@@ -63,6 +63,11 @@ class Painter {
     virtual void drawLines(const PointF* ends, int pairs, const Pen& pen) = 0;
     virtual void drawPolyline(const PointF* points, int count, const Pen& pen) = 0;
     virtual void fillPolygon(const PointF* points, int count, Colour colour) = 0;
+    // Even-odd, without antialiasing where the toolkit can: for a fill whose antialiased
+    // outline is drawn over its stepped edge, a tenth of the cost on a large polygon.
+    virtual void fillPolygonStepped(const PointF* points, int count, Colour colour) {
+        fillPolygon(points, count, colour);
+    }
     virtual void drawEllipse(PointF centre, double rx, double ry, const Pen& pen) = 0;
     virtual void fillEllipse(PointF centre, double rx, double ry, Colour colour) = 0;
     virtual void drawRoundedRect(const RectF& rect, double rx, double ry, const Pen& pen) = 0;
@@ -76,6 +81,11 @@ class Painter {
 
     // The image at its own device pixel ratio, its top-left at `topLeft`.
     virtual void drawImage(PointF topLeft, const Image& image) = 0;
+
+    // Makes the pixels of the image painted on hold everything drawn so far, for writing into
+    // them directly; what is written then lies under what is drawn next. A toolkit that draws
+    // into the image's memory at once has nothing to do.
+    virtual void flush() {}
 };
 
 // A picture kept between paints: the picture box's persistent image, a figure's frame. Its

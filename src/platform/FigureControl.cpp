@@ -97,13 +97,17 @@ void FigureControl::geometryApplied() {
 }
 
 void FigureControl::resizeView() {
-    view_->resize(size(), Widget::devicePixelRatio());
+    ratio_ = Widget::devicePixelRatio();
+    view_->resize(geometry().size(), ratio_);
 }
 
 void FigureControl::paint(Painter& painter) {
     // The ratio may have changed with the screen since the last size was given.
-    if (painter.deviceRatio() != view_->ratio()) view_->resize(size(), painter.deviceRatio());
-    view_->paint(painter, painter.clipBounds());
+    if (painter.deviceRatio() != ratio_) {
+        ratio_ = painter.deviceRatio();
+        view_->resize(geometry().size(), ratio_);
+    }
+    view_->paint(painter, paintArea());
 }
 
 void FigureControl::pointerPressed(const PointerEvent& event) {
@@ -155,6 +159,10 @@ const FontMetrics& FigureControl::metrics(const FontSpec& font) {
 
 bool FigureControl::hasFocus() const {
     return Widget::hasFocus();
+}
+
+void FigureControl::takeFocus() {
+    Widget::setFocus();
 }
 
 }  // namespace platform

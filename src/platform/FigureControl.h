@@ -72,6 +72,7 @@ class FigureControl : public Widget, public Control, private figure::view::Figur
     std::unique_ptr<Image> createImage(SizeI deviceSize, double ratio) override;
     const FontMetrics& metrics(const FontSpec& font) override;
     bool hasFocus() const override;
+    void takeFocus() override;
 
     // Only the figure in front takes the keyboard focus, so Tab never reaches a figure the
     // pupil cannot see behind it.
@@ -79,6 +80,8 @@ class FigureControl : public Widget, public Control, private figure::view::Figur
     void resizeView();
 
     std::unique_ptr<figure::view::FigureView> view_;
+    // The device ratio the view was last sized at: the screen's may change under the window.
+    double ratio_ = 1;
     std::string texte_;
     std::string erreur_;
 };

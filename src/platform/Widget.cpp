@@ -160,6 +160,7 @@ void WidgetTree::paintWidget(Widget& widget, Painter& painter, const RectI& dirt
     painter.translate(g.x, g.y);
     painter.clipRect({static_cast<double>(dirty.x), static_cast<double>(dirty.y),
                       static_cast<double>(dirty.width), static_cast<double>(dirty.height)});
+    widget.paintArea_ = dirty;
     widget.paint(painter);
     for (Widget* child : widget.children_)
         if (!child->hidden_) paintWidget(*child, painter, dirty);
@@ -175,6 +176,7 @@ void WidgetTree::paintTree(Painter& painter, const RectI& dirty) {
     painter.save();
     painter.clipRect({static_cast<double>(area.x), static_cast<double>(area.y),
                       static_cast<double>(area.width), static_cast<double>(area.height)});
+    root_->paintArea_ = area;
     root_->paint(painter);
     for (Widget* child : root_->children_)
         if (!child->hidden_) paintWidget(*child, painter, area);

@@ -64,6 +64,10 @@ class Widget {
     double devicePixelRatio() const;
     WidgetTree* tree() const;
 
+    // The part of the widget being painted (local pixels), while paint() runs; the painter is
+    // clipped to it.
+    const RectI& paintArea() const { return paintArea_; }
+
     // Event handlers, in local logical pixels.
     virtual void paint(Painter&) {}
     virtual void pointerPressed(const PointerEvent&) {}
@@ -92,6 +96,7 @@ class Widget {
     WidgetTree* tree_ = nullptr;
     std::vector<Widget*> children_;
     RectI geometry_;
+    RectI paintArea_;
     bool hidden_ = false;
     bool acceptsFocus_ = false;
     Cursor cursor_ = Cursor::Arrow;

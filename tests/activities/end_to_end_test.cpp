@@ -12,7 +12,7 @@
 #include <cmath>
 
 #include "activities/ActivityTexts.h"
-#include "figure/view/FigureWidget.h"
+#include "platform/FigureControl.h"
 #include "shell/TestForm.h"
 
 namespace {
@@ -28,11 +28,13 @@ void souris(QWidget* widget, QEvent::Type type, QPointF at, Qt::MouseButtons hel
 }
 
 // Drags the named point onto the target with the mouse, in a few steps as a hand would.
-void glisse(figure::view::FigureWidget& vue, const char* point, figure::Vec cible) {
+void glisse(platform::FigureWidget& vue, const char* point, figure::Vec cible) {
     const auto départ = vue.figure()->point(point);
     ASSERT_TRUE(départ.has_value()) << point;
-    const QPointF de = vue.mapping().toView(*départ);
-    const QPointF à = vue.mapping().toView(cible);
+    const graphics::PointF d = vue.mapping().toView(*départ);
+    const graphics::PointF c = vue.mapping().toView(cible);
+    const QPointF de(d.x, d.y);
+    const QPointF à(c.x, c.y);
     souris(&vue, QEvent::MouseButtonPress, de, Qt::LeftButton);
     for (int i = 1; i <= 8; ++i)
         souris(&vue, QEvent::MouseMove, de + (à - de) * (i / 8.0), Qt::LeftButton);
@@ -42,7 +44,7 @@ void glisse(figure::view::FigureWidget& vue, const char* point, figure::Vec cibl
 TEST(EndToEnd, DraggingMOntoTheMidpointSolvesActivity1) {
     TestForm form(platform::Screen::system());
     form.Form_Load();
-    figure::view::FigureWidget& vue = form.Figure(1).widget();
+    platform::FigureWidget& vue = form.Figure(1).widget();
     ASSERT_NE(vue.figure(), nullptr);
     const auto A = vue.figure()->point("A");
     const auto B = vue.figure()->point("B");
@@ -78,9 +80,11 @@ TEST(EndToEnd, DraggingMOntoTheMidpointSolvesActivity1) {
 }
 
 // A press at one place of the figure and a release at another, in figure coordinates.
-void geste(figure::view::FigureWidget& vue, figure::Vec de, figure::Vec à) {
-    const QPointF p = vue.mapping().toView(de);
-    const QPointF q = vue.mapping().toView(à);
+void geste(platform::FigureWidget& vue, figure::Vec de, figure::Vec à) {
+    const graphics::PointF d = vue.mapping().toView(de);
+    const graphics::PointF a = vue.mapping().toView(à);
+    const QPointF p(d.x, d.y);
+    const QPointF q(a.x, a.y);
     souris(&vue, QEvent::MouseButtonPress, p, Qt::LeftButton);
     for (int i = 1; i <= 8; ++i)
         souris(&vue, QEvent::MouseMove, p + (q - p) * (i / 8.0), Qt::LeftButton);
@@ -110,7 +114,7 @@ TEST_P(SolvedFigure, StaysAsItsSummarySaysWhateverThePupilDoes) {
     TestForm form(platform::Screen::system());
     form.Form_Load();
     shell_tests::clique(&form.LblNumAct(v.activité - 1));
-    figure::view::FigureWidget& vue = form.Figure(v.activité).widget();
+    platform::FigureWidget& vue = form.Figure(v.activité).widget();
     ASSERT_NE(vue.figure(), nullptr);
     for (const auto& g : v.solution) geste(vue, {g[0], g[1]}, {g[2], g[3]});
     ASSERT_EQ(vue.figure()->number("test"), 1.0);

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "activities/ActivityTexts.h"
-#include "figure/view/FigureWidget.h"
+#include "platform/FigureControl.h"
 #include "shell/TestForm.h"
 
 namespace {
@@ -263,9 +263,10 @@ TEST_F(WindowKeyboard, EveryStopShowsItsRing) {
     // A point: the figure's own dashed ring, around the chosen point.
     tabArrière(form);
     ASSERT_EQ(clavier(form), "B");
-    figure::view::FigureWidget& vue = form.Figure(1).widget();
+    platform::FigureWidget& vue = form.Figure(1).widget();
     const QImage image = vue.grab().toImage();
-    const QPointF b = vue.mapping().toView(*vue.figure()->point("B")) * image.devicePixelRatio();
+    const graphics::PointF at = vue.mapping().toView(*vue.figure()->point("B"));
+    const QPointF b = QPointF(at.x, at.y) * image.devicePixelRatio();
     int anneau = 0;
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x) {

@@ -16,7 +16,7 @@
 #include <fstream>
 
 #include "figure-view/FakeScene.h"
-#include "figure/view/FigureWidget.h"
+#include "platform/FigureControl.h"
 
 namespace figure::view {
 namespace {
@@ -28,8 +28,8 @@ using testing::FakeScene;
 class HandRules : public ::testing::Test {
   protected:
     HandRules() { scene.view = {5 - 10.0 / 3, 5 + 10.0 / 3, 7}; }
-    ViewMapping mapping() const { return ViewMapping(scene.view, QSizeF(300, 200)); }
-    QPointF at(Vec p) const { return mapping().toView(p); }
+    ViewMapping mapping() const { return ViewMapping(scene.view, SizeF(300, 200)); }
+    PointF at(Vec p) const { return mapping().toView(p); }
     std::optional<Grab> pick(Vec p, double tolerance = kMouseTolerancePx) {
         return Hand::pick(scene, mapping(), at(p), tolerance);
     }
@@ -70,7 +70,7 @@ TEST_F(HandRules, TheReachOfAPressGrowsWithTheView) {
     // below the base tolerance.
     scene.freePoint("A", {5, 3});
     struct Case {
-        QSizeF view;
+        SizeF view;
         double missPx;  // how far from the point the press lands, in the view's pixels
         bool grabbed;
     };
@@ -81,9 +81,9 @@ TEST_F(HandRules, TheReachOfAPressGrowsWithTheView) {
     };
     for (const Case& c : cases) {
         const ViewMapping m(scene.view, c.view);
-        const QPointF press = m.toView({5, 3}) + QPointF(c.missPx, 0);
+        const PointF press = m.toView({5, 3}) + PointF(c.missPx, 0);
         const auto grab = Hand::pick(scene, m, press, hitTolerancePx(c.view, false));
-        EXPECT_EQ(grab.has_value(), c.grabbed) << c.view.height() << " " << c.missPx;
+        EXPECT_EQ(grab.has_value(), c.grabbed) << c.view.height << " " << c.missPx;
     }
     EXPECT_GT(hitTolerancePx({1800, 1200}, true), hitTolerancePx({1800, 1200}, false));
 }
@@ -161,10 +161,10 @@ TEST_F(HandRules, TopmostAmongLevelHitsNearestOtherwise) {
 
 TEST_F(HandRules, TouchReachesFartherThanTheMouse) {
     scene.freePoint("A", {5, 3});
-    const QPointF off = at({5, 3}) + QPointF(12, 0);
+    const PointF off = at({5, 3}) + PointF(12, 0);
     EXPECT_FALSE(Hand::pick(scene, mapping(), off, kMouseTolerancePx));
     EXPECT_TRUE(Hand::pick(scene, mapping(), off, kTouchTolerancePx));
-    EXPECT_TRUE(Hand::pick(scene, mapping(), at({5, 3}) + QPointF(0, 7), kMouseTolerancePx));
+    EXPECT_TRUE(Hand::pick(scene, mapping(), at({5, 3}) + PointF(0, 7), kMouseTolerancePx));
 }
 
 TEST_F(HandRules, KeyboardWalksTheMovablePointsOnce) {
@@ -219,18 +219,18 @@ TEST_F(HandRules, ArrowStepsMoveTheDriverByPixels) {
     heldOnDriver({5, 3}, {5, 3});
     Hand hand;
     // With nothing chosen, the first movable point is taken.
-    ASSERT_TRUE(hand.nudge(scene, mapping(), QPointF(kKeyStepPx, 0)));
+    ASSERT_TRUE(hand.nudge(scene, mapping(), PointF(kKeyStepPx, 0)));
     EXPECT_EQ(hand.focused(), "M");
     EXPECT_EQ(scene.drags.back().first, "M0");
     EXPECT_NEAR(scene.drags.back().second.x, 5 + kKeyStepPx / 30, 1e-12);
     EXPECT_NEAR(scene.drags.back().second.y, 3, 1e-12);
     // Down on the screen is down in the figure.
-    ASSERT_TRUE(hand.nudge(scene, mapping(), QPointF(0, 1)));
+    ASSERT_TRUE(hand.nudge(scene, mapping(), PointF(0, 1)));
     EXPECT_NEAR(scene.drags.back().second.y, 3 - 1.0 / 30, 1e-12);
     // Once locked, the point is no longer the keyboard's.
     scene.find("M")->isLocked = true;
     const auto before = scene.drags.size();
-    EXPECT_FALSE(hand.nudge(scene, mapping(), QPointF(1, 0)));
+    EXPECT_FALSE(hand.nudge(scene, mapping(), PointF(1, 0)));
     EXPECT_EQ(scene.drags.size(), before);
 }
 
@@ -248,7 +248,7 @@ TEST(HandOnFigure, ArrowStepsSnapAsADragDoes) {
     ASSERT_TRUE(std::holds_alternative<Figure>(read));
     Figure& figure = std::get<Figure>(read);
     FigureScene scene(figure);
-    const ViewMapping mapping(figure.window(), QSizeF(1500, 1000));
+    const ViewMapping mapping(figure.window(), SizeF(1500, 1000));
     const double unit = mapping.scale();
     // One step from 0.05 away brings the driver within 0.04 of T.
     ASSERT_LT(kKeyStepPx / unit, 0.05);
@@ -257,14 +257,14 @@ TEST(HandOnFigure, ArrowStepsSnapAsADragDoes) {
     Hand hand;
     ASSERT_TRUE(hand.focusNext(scene, true));
     ASSERT_EQ(hand.focused(), "M");
-    ASSERT_TRUE(hand.nudge(scene, mapping, QPointF(kKeyStepPx, 0)));
+    ASSERT_TRUE(hand.nudge(scene, mapping, PointF(kKeyStepPx, 0)));
     auto m = figure.point("M");
     ASSERT_TRUE(m);
     EXPECT_NEAR(m->x, 1, 1e-12);
     EXPECT_NEAR(m->y, 1, 1e-12);
     // Two steps back, the driver has left T's pull and M follows it again.
-    hand.nudge(scene, mapping, QPointF(-kKeyStepPx, 0));
-    hand.nudge(scene, mapping, QPointF(-kKeyStepPx, 0));
+    hand.nudge(scene, mapping, PointF(-kKeyStepPx, 0));
+    hand.nudge(scene, mapping, PointF(-kKeyStepPx, 0));
     m = figure.point("M");
     ASSERT_TRUE(m);
     EXPECT_NEAR(m->x, 0.95 + kKeyStepPx / unit - 2 * kKeyStepPx / unit, 1e-9);
@@ -273,25 +273,28 @@ TEST(HandOnFigure, ArrowStepsSnapAsADragDoes) {
 class Widget : public ::testing::Test {
   protected:
     void SetUp() override {
-        ASSERT_FALSE(widget.setFigureText(driverFigure()));
+        ASSERT_FALSE(widget.view().setFigureText(driverFigure()));
         widget.resize(1500, 1000);
         widget.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&widget));
     }
-    QPoint at(Vec p) const { return widget.mapping().toView(p).toPoint(); }
+    QPoint at(Vec p) const {
+        const PointF q = widget.mapping().toView(p);
+        return QPointF(q.x, q.y).toPoint();
+    }
     Vec pos(const char* name) { return widget.figure()->point(name).value_or(Vec{-99, -99}); }
 
-    FigureWidget widget;
+    platform::FigureWidget widget;
 };
 
 TEST_F(Widget, MapsTheFigureWindowOntoItself) {
     // -5..5 by 4..-6 is a square of 1000 pixels, in the middle of the 1500.
     const ViewMapping m = widget.mapping();
     EXPECT_NEAR(m.scale(), 100, 1e-9);
-    EXPECT_NEAR(m.toView({-5, 4}).x(), 250, 1e-9);
-    EXPECT_NEAR(m.toView({-5, 4}).y(), 0, 1e-9);
-    EXPECT_NEAR(m.toView({5, -6}).x(), 1250, 1e-9);
-    EXPECT_NEAR(m.toView({5, -6}).y(), 1000, 1e-9);
+    EXPECT_NEAR(m.toView({-5, 4}).x, 250, 1e-9);
+    EXPECT_NEAR(m.toView({-5, 4}).y, 0, 1e-9);
+    EXPECT_NEAR(m.toView({5, -6}).x, 1250, 1e-9);
+    EXPECT_NEAR(m.toView({5, -6}).y, 1000, 1e-9);
 }
 
 TEST_F(Widget, TheMouseDragsThroughTheDriver) {
@@ -310,7 +313,7 @@ TEST_F(Widget, TheMouseDragsThroughTheDriver) {
 TEST_F(Widget, ArrowKeysMoveTheFocusedPoint) {
     widget.setFocus();
     QTest::keyClick(&widget, Qt::Key_Right);
-    EXPECT_EQ(widget.hand().focused(), "M");
+    EXPECT_EQ(widget.view().hand().focused(), "M");
     const double unit = widget.mapping().scale();
     EXPECT_NEAR(pos("M").x, -2 + kKeyStepPx / unit, 1e-9);
     QTest::keyClick(&widget, Qt::Key_Up, Qt::ShiftModifier);
@@ -320,7 +323,7 @@ TEST_F(Widget, ArrowKeysMoveTheFocusedPoint) {
 TEST_F(Widget, TheHostChoosesThePointAndTheChosenOneIsRinged) {
     widget.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&widget));
-    EXPECT_EQ(widget.keyboardPoints(), (std::vector<std::string>{"M", "P"}));
+    EXPECT_EQ(widget.view().keyboardPoints(), (std::vector<std::string>{"M", "P"}));
     // Pixels of the ring's blue around a point.
     const auto ring = [&](const char* name) {
         const QImage image = widget.grab().toImage();
@@ -337,21 +340,21 @@ TEST_F(Widget, TheHostChoosesThePointAndTheChosenOneIsRinged) {
         return count;
     };
     widget.setFocus();
-    EXPECT_EQ(widget.keyboardPoint(), "");
+    EXPECT_EQ(widget.view().keyboardPoint(), "");
     EXPECT_EQ(ring("M") + ring("P"), 0) << "the figure held, no point chosen: no ring";
 
-    ASSERT_TRUE(widget.focusPoint("P"));
-    EXPECT_EQ(widget.keyboardPoint(), "P");
+    ASSERT_TRUE(widget.view().focusPoint("P"));
+    EXPECT_EQ(widget.view().keyboardPoint(), "P");
     EXPECT_GT(ring("P"), 20);
     EXPECT_EQ(ring("M"), 0);
-    EXPECT_FALSE(widget.focusPoint("T")) << "T is not movable";
-    EXPECT_EQ(widget.keyboardPoint(), "P");
+    EXPECT_FALSE(widget.view().focusPoint("T")) << "T is not movable";
+    EXPECT_EQ(widget.view().keyboardPoint(), "P");
 
     // Tab is the host's: the widget does not walk its points by itself.
     QTest::keyClick(&widget, Qt::Key_Tab);
-    EXPECT_NE(widget.keyboardPoint(), "M");
+    EXPECT_NE(widget.view().keyboardPoint(), "M");
     // The arrows move the chosen point.
-    ASSERT_TRUE(widget.focusPoint("P"));
+    ASSERT_TRUE(widget.view().focusPoint("P"));
     QTest::keyClick(&widget, Qt::Key_Left);
     EXPECT_NEAR(pos("P").x, 3 - kKeyStepPx / widget.mapping().scale(), 1e-9);
 }
@@ -386,8 +389,8 @@ TEST_F(Widget, ADragRepaintsOnlyAroundTheMovedPointAndShowsWhatAWholePaintWould)
         const QRegion area = paints.regions.front();
         const QRect bounds = area.boundingRect();
         EXPECT_LT(bounds.width() * bounds.height() * 20, widget.width() * widget.height());
-        EXPECT_TRUE(area.contains(widget.mapping().toView(before).toPoint()));
-        EXPECT_TRUE(area.contains(widget.mapping().toView(pos("M")).toPoint()));
+        EXPECT_TRUE(area.contains(at(before)));
+        EXPECT_TRUE(area.contains(at(pos("M"))));
         // What the window shows, pieced together from partial paints, is a whole paint.
         const QImage shown = widget.screen()
                                  ->grabWindow(widget.winId())
@@ -415,14 +418,15 @@ TEST(WidgetRepaint, ADragMovingManyPointsRepaintsTheWholeViewAtOnce) {
                 std::to_string(i % 8) + "vec(i)+0." + std::to_string(i / 8) + "vec(j)\n";
     }
     text += "\nChangement de cadrage interdit\n\nCommentaire\nFin de la figure\n";
-    FigureWidget widget;
-    ASSERT_FALSE(widget.setFigureText(text));
+    platform::FigureWidget widget;
+    ASSERT_FALSE(widget.view().setFigureText(text));
     widget.resize(600, 400);
     widget.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&widget));
-    const QPoint p = widget.mapping().toView({0, 0}).toPoint();
+    const PointF origin = widget.mapping().toView({0, 0});
+    const QPoint p = QPointF(origin.x, origin.y).toPoint();
     QTest::mousePress(&widget, Qt::LeftButton, {}, p);
-    ASSERT_TRUE(widget.hand().grabbed());
+    ASSERT_TRUE(widget.view().hand().grabbed());
     QTest::mouseMove(&widget, p + QPoint(2, 0));
     QTest::qWait(20);
     PaintLog paints(widget);
@@ -454,7 +458,7 @@ TEST_F(Widget, ZoomAndPanWhereTheFigureAllowsThem) {
     const auto at = text.find(forbid);
     ASSERT_NE(at, std::string::npos);
     text.erase(at, forbid.size());
-    ASSERT_FALSE(widget.setFigureText(text));
+    ASSERT_FALSE(widget.view().setFigureText(text));
     const double scale = widget.mapping().scale();
     QWheelEvent wheel(QPointF(300, 300), widget.mapToGlobal(QPointF(300, 300)), QPoint(),
                       QPoint(0, 240), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
@@ -469,11 +473,11 @@ TEST_F(Widget, ZoomAndPanWhereTheFigureAllowsThem) {
 
 TEST_F(Widget, ABadFigureTextKeepsTheFormerFigure) {
     const Figure* before = widget.figure();
-    EXPECT_TRUE(widget.setFigureText("Figure géométrique\nnot a figure at all\n"));
+    EXPECT_TRUE(widget.view().setFigureText("Figure géométrique\nnot a figure at all\n"));
     EXPECT_EQ(widget.figure(), before);
-    EXPECT_TRUE(widget.applyLine("M n'importe quoi"));
+    EXPECT_TRUE(widget.view().applyLine("M n'importe quoi"));
     EXPECT_NEAR(pos("M").x, -2, 1e-9);
-    EXPECT_EQ(widget.variable("test"), 0);
+    EXPECT_EQ(widget.view().variable("test"), 0);
 }
 
 }  // namespace

@@ -19,24 +19,24 @@ constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInf = std::numeric_limits<double>::infinity();
 
 // The windows of the figures are given to 12 digits.
-void expectNear(QPointF got, QPointF want) {
-    EXPECT_NEAR(got.x(), want.x(), 1e-6);
-    EXPECT_NEAR(got.y(), want.y(), 1e-6);
+void expectNear(PointF got, PointF want) {
+    EXPECT_NEAR(got.x, want.x, 1e-6);
+    EXPECT_NEAR(got.y, want.y, 1e-6);
 }
 
 TEST(ViewMapping, TheWindowsSquareFillsTheHeightCentredAcross) {
     const ViewWindow w{-6.40115194088, 3.59884805922, 6.15567960959};  // 10 units wide
-    const ViewMapping m(w, QSizeF(1500, 1000));
+    const ViewMapping m(w, SizeF(1500, 1000));
     EXPECT_NEAR(m.scale(), 100, 1e-6);
     expectNear(m.toView({w.xmin, w.ymax}), {250, 0});
     expectNear(m.toView({w.xmax, w.ymax - 10}), {1250, 1000});
     EXPECT_NEAR(m.ymin(), w.ymax - 10, 1e-9);
     // One scale on both axes: a unit square stays square, y grows downwards.
-    const QPointF o = m.toView({0, 0});
-    const QPointF ex = m.toView({1, 0});
-    const QPointF ey = m.toView({0, 1});
-    EXPECT_NEAR(ex.x() - o.x(), o.y() - ey.y(), 1e-9);
-    EXPECT_NEAR(ex.y(), o.y(), 1e-9);
+    const PointF o = m.toView({0, 0});
+    const PointF ex = m.toView({1, 0});
+    const PointF ey = m.toView({0, 1});
+    EXPECT_NEAR(ex.x - o.x, o.y - ey.y, 1e-9);
+    EXPECT_NEAR(ex.y, o.y, 1e-9);
     for (Vec p : {Vec{-2.53293488658, 3.16343154754}, Vec{3, -1}, Vec{0, 0}}) {
         const Vec back = m.toFigure(m.toView(p));
         EXPECT_NEAR(back.x, p.x, 1e-12);
@@ -46,7 +46,7 @@ TEST(ViewMapping, TheWindowsSquareFillsTheHeightCentredAcross) {
 
 TEST(ViewMapping, ViewsNarrowerThanHighShowTheWindowAcrossTheWidth) {
     const ViewWindow w{-4, 6, 5};
-    for (QSizeF size : {QSizeF(800, 800), QSizeF(800, 1200)}) {
+    for (SizeF size : {SizeF(800, 800), SizeF(800, 1200)}) {
         const ViewMapping m(w, size);
         EXPECT_NEAR(m.scale(), 80, 1e-9);
         expectNear(m.toView({w.xmin, w.ymax}), {0, 0});
@@ -58,26 +58,26 @@ TEST(ViewMapping, UnusableWindowsAndSizesFallBack) {
     const ViewWindow fallback{};
     const ViewWindow bad[] = {{1, 1, 0}, {5, -5, 1}, {kNaN, 1, 1}, {0, kInf, 1}, {0, 1, kNaN}};
     for (const ViewWindow& w : bad) {
-        const ViewMapping m(w, QSizeF(300, 200));
+        const ViewMapping m(w, SizeF(300, 200));
         EXPECT_EQ(m.window().xmin, fallback.xmin);
         EXPECT_EQ(m.window().xmax, fallback.xmax);
         EXPECT_EQ(m.window().ymax, fallback.ymax);
         EXPECT_TRUE(std::isfinite(m.scale()) && m.scale() > 0);
     }
-    const ViewMapping empty(ViewWindow{0, 10, 5}, QSizeF(0, 0));
+    const ViewMapping empty(ViewWindow{0, 10, 5}, SizeF(0, 0));
     EXPECT_TRUE(std::isfinite(empty.scale()) && empty.scale() > 0);
     EXPECT_TRUE(std::isfinite(empty.toFigure({3, 3}).x));
 }
 
 TEST(ViewMapping, ZoomKeepsTheAnchorAndPanFollowsThePointer) {
-    const ViewMapping m(ViewWindow{0, 10, 7}, QSizeF(300, 200));
-    const QPointF anchor(90, 60);
+    const ViewMapping m(ViewWindow{0, 10, 7}, SizeF(300, 200));
+    const PointF anchor(90, 60);
     const Vec under = m.toFigure(anchor);
     const ViewMapping zoomed(zoomedWindow(m, anchor, 2), m.size());
     EXPECT_NEAR(zoomed.scale(), 2 * m.scale(), 1e-9);
     expectNear(zoomed.toView(under), anchor);
-    const ViewMapping panned(pannedWindow(m, QPointF(30, -15)), m.size());
-    expectNear(panned.toView(under), anchor + QPointF(30, -15));
+    const ViewMapping panned(pannedWindow(m, PointF(30, -15)), m.size());
+    expectNear(panned.toView(under), anchor + PointF(30, -15));
     // Nonsense factors leave the window alone.
     EXPECT_EQ(zoomedWindow(m, anchor, 0).xmin, m.window().xmin);
     EXPECT_EQ(zoomedWindow(m, anchor, kNaN).xmax, m.window().xmax);
@@ -145,9 +145,9 @@ TEST(LabelMarkup, HatsValuesAndPlainText) {
     };
     const Case cases[] = {
         {"\\hat(ABN)\\ = \\val(va,1)\\°",
-         {{K::Hat, "ABN"}, {K::Text, QString::fromUtf8(" = 60,5°")}}},
+         {{K::Hat, "ABN"}, {K::Text, " = 60,5°"}}},
         {"\\hat(ABM)\\ = \\val(vb,1)\\°",
-         {{K::Hat, "ABM"}, {K::Text, QString::fromUtf8(" = 120°")}}},
+         {{K::Hat, "ABM"}, {K::Text, " = 120°"}}},
         {" (d)", {{K::Text, " (d)"}}},
         {"x=\\val(neg,3)\\", {{K::Text, "x=-0,25"}}},
         {"\\val(neg,1)\\", {{K::Text, "-0,3"}}},
@@ -173,9 +173,9 @@ TEST(LabelMarkup, DecimalComma) {
         {2.675, 0, "3"},   {1e6, 2, "1000000"}, {3.14159, 99, "3,14159"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(decimalComma(c.value, c.decimals).toStdString(), c.text) << c.value;
+        EXPECT_EQ(decimalComma(c.value, c.decimals), c.text) << c.value;
     }
-    EXPECT_EQ(decimalComma(kNaN, 2).toStdString(), "?");
+    EXPECT_EQ(decimalComma(kNaN, 2), "?");
 }
 
 }  // namespace

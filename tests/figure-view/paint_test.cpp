@@ -15,9 +15,63 @@
 
 #include "figure-view/FakeScene.h"
 #include "figure/view/Painter.h"
+#include "platform/qt/QtBackend.h"
 
 namespace figure::view {
 namespace {
+
+// The names' measures and images from the desktop adapter.
+class QtResources final : public PaintResources {
+  public:
+    const graphics::FontMetrics& metrics(const graphics::FontSpec& font) override {
+        return backend_->metrics(font);
+    }
+    std::unique_ptr<graphics::Image> createImage(graphics::SizeI device, double ratio) override {
+        return backend_->createImage(device, ratio);
+    }
+
+  private:
+    std::unique_ptr<platform::Backend> backend_ = platform::qt::makeBackend();
+};
+
+// A QImage's own pixels, for the strokes written into them directly.
+class QImagePixels final : public graphics::Image {
+  public:
+    explicit QImagePixels(QImage& image) : image_(image) {}
+    graphics::SizeI deviceSize() const override { return {image_.width(), image_.height()}; }
+    double ratio() const override { return image_.devicePixelRatio(); }
+    std::uint32_t* pixels() override { return reinterpret_cast<std::uint32_t*>(image_.bits()); }
+    const std::uint32_t* pixels() const override {
+        return reinterpret_cast<const std::uint32_t*>(image_.constBits());
+    }
+    int stride() const override { return static_cast<int>(image_.bytesPerLine() / 4); }
+    std::unique_ptr<graphics::Painter> paint() override { return nullptr; }
+
+  private:
+    QImage& image_;
+};
+
+// Paints with a QPainter through the desktop adapter. On an image whose pixels take the
+// strokes directly (premultiplied or RGB32, painted unturned), they are written so, as the view
+// writes them into its frame; anywhere else they go through the toolkit.
+void paintScene(QPainter& painter, const Scene& scene, const ViewMapping& mapping,
+                const PaintOptions& options = {}) {
+    static QtResources resources;
+    auto* image = dynamic_cast<QImage*>(painter.device());
+    const QTransform t = painter.deviceTransform();
+    const bool unturned = image && t.type() <= QTransform::TxScale &&
+                          t.m11() == image->devicePixelRatio() &&
+                          t.m22() == t.m11() && t.dx() == 0 && t.dy() == 0;
+    const bool direct = image &&
+                        (image->format() == QImage::Format_ARGB32_Premultiplied ||
+                         image->format() == QImage::Format_RGB32) &&
+                        !painter.hasClipping() && unturned;
+    std::optional<QImagePixels> pixels;
+    if (direct) pixels.emplace(*image);
+    const std::unique_ptr<graphics::Painter> port = platform::qt::wrap(painter);
+    figure::view::paintScene(*port, resources, scene, mapping, options,
+                             pixels ? &*pixels : nullptr);
+}
 
 using testing::coloured;
 using testing::FakeObject;
@@ -37,7 +91,7 @@ class Paint : public ::testing::Test {
         QImage image(QSize(300, 200) * dpr, format);
         image.setDevicePixelRatio(dpr);
         QPainter painter(&image);
-        paintScene(painter, scene, ViewMapping(scene.view, QSizeF(300, 200)), options);
+        paintScene(painter, scene, ViewMapping(scene.view, SizeF(300, 200)), options);
         return image;
     }
     static QColor at(const QImage& image, int x, int y) { return image.pixelColor(x, y); }
@@ -272,7 +326,8 @@ TEST_F(Paint, LaterStrokesLieOverEarlierOnes) {
         scene.objects.clear();
         scene.add({"a", rising, c.first});
         scene.add({"b", falling, c.second});
-        const QColor expected = styleColour(c.second);
+        const Colour ink = styleColour(c.second);
+        const QColor expected(ink.r, ink.g, ink.b);
         EXPECT_TRUE(near(at(render(), 150, 120), expected, 60)) << expected.name().toStdString();
     }
 }
@@ -327,7 +382,7 @@ TEST_F(Paint, AnImageSharedWhilePaintedStillGetsItsStrokes) {
     const QImage copy = image;
     {
         QPainter painter(&image);
-        paintScene(painter, scene, ViewMapping(scene.view, QSizeF(300, 200)), options);
+        paintScene(painter, scene, ViewMapping(scene.view, SizeF(300, 200)), options);
     }
     EXPECT_GT(ink(image), 300);
     EXPECT_NE(image, copy);
@@ -365,7 +420,7 @@ class LookScale : public Paint {
         QImage image(size * dpr, QImage::Format_RGB32);
         image.setDevicePixelRatio(dpr);
         QPainter painter(&image);
-        paintScene(painter, scene, ViewMapping(scene.view, QSizeF(size)), options);
+        paintScene(painter, scene, ViewMapping(scene.view, SizeF(size.width(), size.height())), options);
         return image;
     }
     // The ink laid down: each pixel's departure from white, summed.
@@ -664,7 +719,7 @@ TEST_F(Paint, NoNonFiniteOrFarCoordinateReachesThePainter) {
     RecordingDevice device;
     {
         QPainter painter(&device);
-        paintScene(painter, scene, ViewMapping(scene.view, QSizeF(300, 200)), options);
+        paintScene(painter, scene, ViewMapping(scene.view, SizeF(300, 200)), options);
     }
     EXPECT_GT(device.engine.seen, 0);
     EXPECT_EQ(device.engine.bad, 0);
@@ -701,7 +756,7 @@ TEST_F(Paint, DirectStrokesNeverWriteOutsideTheImage) {
             QImage image(buffer.data() + stride, size.width(), size.height(), stride,
                          QImage::Format_ARGB32_Premultiplied);
             QPainter painter(&image);
-            paintScene(painter, scene, ViewMapping(scene.view, QSizeF(size)), options);
+            paintScene(painter, scene, ViewMapping(scene.view, SizeF(size.width(), size.height())), options);
         }
         for (int i = 0; i < stride; ++i) {
             EXPECT_EQ(buffer[static_cast<std::size_t>(i)], 0xa5) << size.width() << " above";
@@ -720,7 +775,7 @@ TEST_F(Paint, PaintersTheDirectWayCannotServeGoThroughQt) {
         QPainter painter(&rotated);
         painter.translate(300, 200);
         painter.rotate(180);
-        paintScene(painter, scene, ViewMapping(scene.view, QSizeF(300, 200)), options);
+        paintScene(painter, scene, ViewMapping(scene.view, SizeF(300, 200)), options);
     }
     // Turned half round: the line, low on the left going up, now lies at row ~80 from the right.
     EXPECT_FALSE(white(darkest(rotated, 299 - 10, 200 - 121)));
@@ -730,7 +785,7 @@ TEST_F(Paint, PaintersTheDirectWayCannotServeGoThroughQt) {
     {
         QPainter painter(&clipped);
         painter.setClipRegion(QRegion(0, 0, 100, 200) + QRegion(200, 0, 100, 200));
-        paintScene(painter, scene, ViewMapping(scene.view, QSizeF(300, 200)), options);
+        paintScene(painter, scene, ViewMapping(scene.view, SizeF(300, 200)), options);
     }
     // y = 3 + 0.04 x: row 118 at x = 50, 110 at x = 250, 114 in the middle.
     EXPECT_FALSE(white(darkest(clipped, 50, 118)));

@@ -15,7 +15,7 @@
 #include <iterator>
 #include <string>
 
-#include "figure/view/FigureWidget.h"
+#include "platform/FigureControl.h"
 
 namespace {
 
@@ -30,15 +30,15 @@ std::string driverFigure() {
 // The figure's points lie well inside the view: its edges show the background alone.
 TEST(FractionalRatio, TheBackgroundReachesTheLastRowAndColumn) {
     for (const QSize size : {QSize(301, 201), QSize(333, 257), QSize(300, 200)}) {
-        figure::view::FigureWidget widget;
-        ASSERT_FALSE(widget.setFigureText(driverFigure()));
+        platform::FigureWidget widget;
+        ASSERT_FALSE(widget.view().setFigureText(driverFigure()));
         widget.resize(size);
         widget.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&widget));
         ASSERT_DOUBLE_EQ(widget.devicePixelRatioF(), 1.5);
         // Another figure first leaves its drawing in the image the views share.
-        figure::view::FigureWidget other;
-        ASSERT_FALSE(other.setFigureText(driverFigure()));
+        platform::FigureWidget other;
+        ASSERT_FALSE(other.view().setFigureText(driverFigure()));
         other.resize(size);
         other.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&other));

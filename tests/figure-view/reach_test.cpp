@@ -12,11 +12,15 @@
 #include <string>
 
 #include "activities/figures/FigureTexts.h"
-#include "figure/view/FigureWidget.h"
+#include "platform/FigureControl.h"
 #include "figure/view/Hand.h"
 
 namespace figure::view {
 namespace {
+
+QPointF toQ(PointF p) {
+    return {p.x, p.y};
+}
 
 Figure readFigure(std::string_view text) {
     auto read = Figure::read(text);
@@ -28,12 +32,12 @@ Figure readFigure(std::string_view text) {
 }
 
 double pixelsApart(const ViewMapping& mapping, Vec a, Vec b) {
-    const QPointF d = mapping.toView(a) - mapping.toView(b);
-    return std::hypot(d.x(), d.y());
+    const PointF d = mapping.toView(a) - mapping.toView(b);
+    return std::hypot(d.x, d.y);
 }
 
-QPointF unit(QPointF v) {
-    return v / std::hypot(v.x(), v.y());
+PointF unit(PointF v) {
+    return v / std::hypot(v.x, v.y);
 }
 
 // Every free object that is a point, by name.
@@ -52,7 +56,7 @@ class MidpointReach : public ::testing::Test {
     MidpointReach() : figure(readFigure(activities::activityFigureText(1))), scene(figure) {}
 
     // A press on M and a release `offsetPx` from I along `direction` (view pixels).
-    void dragOntoMidpoint(QSizeF view, bool touch, QPointF direction, double offsetPx) {
+    void dragOntoMidpoint(SizeF view, bool touch, PointF direction, double offsetPx) {
         mapping = ViewMapping(figure.window(), view);
         release = mapping.toView(*figure.point("I")) + unit(direction) * offsetPx;
         Hand hand;
@@ -63,20 +67,20 @@ class MidpointReach : public ::testing::Test {
         ASSERT_TRUE(hand.release(scene, mapping, release));
     }
     // Along [AB], and so across d; or along d.
-    QPointF alongAB() const {
+    PointF alongAB() const {
         return mapping.toView(*figure.point("B")) - mapping.toView(*figure.point("A"));
     }
-    QPointF alongD() const { return {-alongAB().y(), alongAB().x()}; }
+    PointF alongD() const { return {-alongAB().y, alongAB().x}; }
 
     Figure figure;
     FigureScene scene;
     ViewMapping mapping;
-    QPointF release;
+    PointF release;
 };
 
 TEST_F(MidpointReach, AReleaseWithinTheHandsReachOfTheMidpointPutsMOnIt) {
     struct Case {
-        QSizeF view;
+        SizeF view;
         bool touch;
         bool alongD;
         double offsetPx;
@@ -92,7 +96,7 @@ TEST_F(MidpointReach, AReleaseWithinTheHandsReachOfTheMidpointPutsMOnIt) {
     };
     const std::map<std::string, Vec> before = freePoints(figure);
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.view.width() << (c.touch ? " touch " : " mouse ")
+        SCOPED_TRACE(testing::Message() << c.view.width << (c.touch ? " touch " : " mouse ")
                                         << (c.alongD ? "along d " : "along [AB] ") << c.offsetPx);
         figure.restoreMemo();
         mapping = ViewMapping(figure.window(), c.view);
@@ -107,7 +111,7 @@ TEST_F(MidpointReach, AReleaseWithinTheHandsReachOfTheMidpointPutsMOnIt) {
             EXPECT_EQ(figure.number("test"), 0);
             EXPECT_GT(pixelsApart(mapping, m, i), c.offsetPx - 0.5);
             // Across d, M is where the hand left it; along d, on d where the figure holds it.
-            if (!c.alongD) EXPECT_LT((mapping.toView(m) - release).manhattanLength(), 0.5);
+            if (!c.alongD) EXPECT_LT(toQ(mapping.toView(m) - release).manhattanLength(), 0.5);
             if (c.alongD) EXPECT_EQ(figure.number("tst1"), 1);
         }
         // Nothing else the pupil can move has moved.
@@ -121,7 +125,7 @@ TEST_F(MidpointReach, AReleaseWithinTheHandsReachOfTheMidpointPutsMOnIt) {
 
 TEST_F(MidpointReach, ArrowKeysReachTheMidpointAndLeaveIt) {
     // 0.04 units is 1.7 pixels: steps of 4 pixels would jump over it.
-    mapping = ViewMapping(figure.window(), QSizeF(630, 420));
+    mapping = ViewMapping(figure.window(), SizeF(630, 420));
     const Vec i = *figure.point("I");
     const double unitPx = mapping.scale();
     ASSERT_EQ(figure.drag("M0", {i.x - 22 / unitPx, i.y - 0.7 / unitPx}), DragResult::Ok);
@@ -132,34 +136,34 @@ TEST_F(MidpointReach, ArrowKeysReachTheMidpointAndLeaveIt) {
     ASSERT_EQ(hand.focused(), "M");
     int steps = 0;
     while (figure.number("test") != 1 && steps < 10) {
-        ASSERT_TRUE(hand.nudge(scene, mapping, QPointF(kKeyStepPx, 0)));
+        ASSERT_TRUE(hand.nudge(scene, mapping, PointF(kKeyStepPx, 0)));
         ++steps;
     }
     EXPECT_LT(steps, 6);  // from within the reach, not beyond I
     EXPECT_EQ(figure.point("M")->x, i.x);
     EXPECT_EQ(figure.point("M")->y, i.y);
     // The next step goes on, away from I: a place behind a step does not hold it.
-    ASSERT_TRUE(hand.nudge(scene, mapping, QPointF(kKeyStepPx, 0)));
+    ASSERT_TRUE(hand.nudge(scene, mapping, PointF(kKeyStepPx, 0)));
     EXPECT_EQ(figure.number("test"), 0);
     EXPECT_NEAR(pixelsApart(mapping, *figure.point("M"), i), kKeyStepPx, 0.5);
 }
 
 TEST_F(MidpointReach, APointFreeOfMagnetismGoesWhereTheHandPutsIt) {
     // B is free in its frame: beside M, or the midpoint, a hidden point, it lands under the hand.
-    mapping = ViewMapping(figure.window(), QSizeF(630, 420));
+    mapping = ViewMapping(figure.window(), SizeF(630, 420));
     for (const char* near : {"M", "I"}) {
         SCOPED_TRACE(near);
         figure.restoreMemo();
         ASSERT_EQ(figure.drag("M0", {1, 2}), DragResult::Ok);  // M in B's frame
         const Vec m = *figure.point("M");
         const Vec a = *figure.point("A");
-        const QPointF from = mapping.toView(*figure.point("B"));
-        const QPointF to = mapping.toView(*figure.point(near)) + QPointF(4, 3);
+        const PointF from = mapping.toView(*figure.point("B"));
+        const PointF to = mapping.toView(*figure.point(near)) + PointF(4, 3);
         Hand hand;
         ASSERT_TRUE(hand.press(scene, mapping, from, kMouseTolerancePx));
         ASSERT_EQ(hand.grabbed()->moved, "B");
         ASSERT_TRUE(hand.release(scene, mapping, to));
-        EXPECT_LT((mapping.toView(*figure.point("B")) - to).manhattanLength(), 1e-6);
+        EXPECT_LT(toQ(mapping.toView(*figure.point("B")) - to).manhattanLength(), 1e-6);
         EXPECT_EQ(figure.point("M")->x, m.x);
         EXPECT_EQ(figure.point("A")->x, a.x);
     }
@@ -196,7 +200,7 @@ TEST(BoundPoints, EndsAndCornersDoNotPullLikeMagnetism) {
     struct Case {
         const char* point;
         const char* near;  // the end or corner
-        QPointF offPx;     // where the release lands from it
+        PointF offPx;     // where the release lands from it
     };
     const Case cases[] = {
         {"P", "a02", {-5, -1}},  // inside the segment, 5 pixels from its end
@@ -208,9 +212,9 @@ TEST(BoundPoints, EndsAndCornersDoNotPullLikeMagnetism) {
         Figure figure = readFigure(kBound);
         FigureScene scene(figure);
         Figure plain = figure;
-        const ViewMapping mapping(figure.window(), QSizeF(630, 420));
-        const QPointF from = mapping.toView(*figure.point(c.point));
-        const QPointF to = mapping.toView(*figure.point(c.near)) + c.offPx;
+        const ViewMapping mapping(figure.window(), SizeF(630, 420));
+        const PointF from = mapping.toView(*figure.point(c.point));
+        const PointF to = mapping.toView(*figure.point(c.near)) + c.offPx;
         Hand hand;
         ASSERT_TRUE(hand.press(scene, mapping, from, kMouseTolerancePx));
         ASSERT_TRUE(hand.release(scene, mapping, to));
@@ -223,43 +227,43 @@ TEST(BoundPoints, EndsAndCornersDoNotPullLikeMagnetism) {
 TEST(Clamp, NoDragTakesADrawnPointOutOfTheView) {
     // Every movable point of every activity, dragged far past each edge and corner of the
     // window's 3:2 view and of a wider one.
-    const QPointF far[] = {{1e4, 0}, {-1e4, 0}, {0, 1e4}, {0, -1e4}, {7e3, -5e3}, {-6e3, 8e3}};
-    for (const QSizeF view : {QSizeF(900, 600), QSizeF(1100, 600)}) {
+    const PointF far[] = {{1e4, 0}, {-1e4, 0}, {0, 1e4}, {0, -1e4}, {7e3, -5e3}, {-6e3, 8e3}};
+    for (const SizeF view : {SizeF(900, 600), SizeF(1100, 600)}) {
         for (int activity = 1; activity <= 12; ++activity) {
             Figure figure = readFigure(activities::activityFigureText(activity));
             FigureScene scene(figure);
             const ViewMapping mapping(figure.window(), view);
             const double margin = viewMarginPx(view);
-            const QRectF inside =
-                QRectF(QPointF(0, 0), view).adjusted(margin, margin, -margin, -margin);
+            const QRectF inside = QRectF(QPointF(0, 0), QSizeF(view.width, view.height))
+                                      .adjusted(margin, margin, -margin, -margin);
             const auto outside = [&] {
                 std::string out;
                 figure.forEachObject([&](const ObjectView& o) {
                     const auto* p = std::get_if<PointValue>(&o.value);
-                    if (p && !o.style.hidden && !inside.contains(mapping.toView(p->p)))
+                    if (p && !o.style.hidden && !inside.contains(toQ(mapping.toView(p->p))))
                         out += std::string(o.name) + " ";
                 });
                 return out;
             };
             ASSERT_EQ(outside(), "") << "activity " << activity << " at start";
             for (const Grab& grab : Hand::movablePoints(scene)) {
-                for (const QPointF by : far) {
+                for (const PointF by : far) {
                     figure.restoreMemo();
-                    const QPointF from = mapping.toView(*figure.point(grab.shown));
+                    const PointF from = mapping.toView(*figure.point(grab.shown));
                     Hand hand;
                     ASSERT_TRUE(hand.press(scene, mapping, from, kMouseTolerancePx));
                     hand.move(scene, mapping, from + by / 10);
                     hand.release(scene, mapping, from + by);
                     EXPECT_EQ(outside(), "")
-                        << "activity " << activity << ", " << grab.shown << " by " << by.x() << ", "
-                        << by.y() << " at " << view.width() << " x " << view.height();
+                        << "activity " << activity << ", " << grab.shown << " by " << by.x << ", "
+                        << by.y << " at " << view.width << " x " << view.height;
                 }
                 // The keys too, one point at a time, stepping past the edge.
                 figure.restoreMemo();
                 Hand keys;
                 while (keys.focused() != grab.shown && keys.focusNext(scene, true)) {
                 }
-                for (int step = 0; step < 400; ++step) keys.nudge(scene, mapping, QPointF(-16, 9));
+                for (int step = 0; step < 400; ++step) keys.nudge(scene, mapping, PointF(-16, 9));
                 EXPECT_EQ(outside(), "")
                     << "activity " << activity << ", " << grab.shown << " by the keys";
             }
@@ -270,36 +274,36 @@ TEST(Clamp, NoDragTakesADrawnPointOutOfTheView) {
 TEST(Clamp, TheDraggedPointFollowsTheEdgeWhenTheHandIsPastIt) {
     Figure figure = readFigure(kBound);
     FigureScene scene(figure);
-    const ViewMapping mapping(ViewWindow{-3, 3, 3}, QSizeF(600, 600));
+    const ViewMapping mapping(ViewWindow{-3, 3, 3}, SizeF(600, 600));
     Hand hand;
     ASSERT_TRUE(hand.press(scene, mapping, mapping.toView(*figure.point("F")), kMouseTolerancePx));
     ASSERT_EQ(hand.grabbed()->moved, "F");
-    hand.move(scene, mapping, QPointF(450, -500));
-    QPointF f = mapping.toView(*figure.point("F"));
-    EXPECT_NEAR(f.x(), 450, 0.02);
-    const double margin = viewMarginPx(QSizeF(600, 600));
+    hand.move(scene, mapping, PointF(450, -500));
+    PointF f = mapping.toView(*figure.point("F"));
+    EXPECT_NEAR(f.x, 450, 0.02);
+    const double margin = viewMarginPx(SizeF(600, 600));
     EXPECT_GT(margin, 5);
-    EXPECT_NEAR(f.y(), margin, 0.02);
-    ASSERT_TRUE(hand.release(scene, mapping, QPointF(900, 700)));
+    EXPECT_NEAR(f.y, margin, 0.02);
+    ASSERT_TRUE(hand.release(scene, mapping, PointF(900, 700)));
     f = mapping.toView(*figure.point("F"));
-    EXPECT_NEAR(f.x(), 600 - margin, 0.02);
-    EXPECT_NEAR(f.y(), 600 - margin, 0.02);
+    EXPECT_NEAR(f.x, 600 - margin, 0.02);
+    EXPECT_NEAR(f.y, 600 - margin, 0.02);
 }
 
 // The widget gives the mouse its reach.
 TEST(ReachInTheWidget, AMouseRelease6PixelsFromTheMidpointSolvesActivity1) {
-    FigureWidget widget;
-    ASSERT_FALSE(widget.setFigureText(activities::activityFigureText(1)));
+    platform::FigureWidget widget;
+    ASSERT_FALSE(widget.view().setFigureText(activities::activityFigureText(1)));
     widget.resize(630, 420);
     widget.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&widget));
     const ViewMapping mapping = widget.mapping();
-    const QPointF m = mapping.toView(*widget.figure()->point("M"));
-    const QPointF i = mapping.toView(*widget.figure()->point("I"));
-    QTest::mousePress(&widget, Qt::LeftButton, {}, m.toPoint());
-    QTest::mouseMove(&widget, ((m + i) / 2).toPoint());
-    QTest::mouseRelease(&widget, Qt::LeftButton, {}, (i + QPointF(6, 0)).toPoint());
-    EXPECT_EQ(widget.variable("test"), 1);
+    const PointF m = mapping.toView(*widget.figure()->point("M"));
+    const PointF i = mapping.toView(*widget.figure()->point("I"));
+    QTest::mousePress(&widget, Qt::LeftButton, {}, toQ(m).toPoint());
+    QTest::mouseMove(&widget, toQ((m + i) / 2).toPoint());
+    QTest::mouseRelease(&widget, Qt::LeftButton, {}, toQ(i + PointF(6, 0)).toPoint());
+    EXPECT_EQ(widget.view().variable("test"), 1);
 }
 
 }  // namespace

@@ -13,7 +13,7 @@
 #include <QMouseEvent>
 
 #include "activities/figures/FigureTexts.h"
-#include "figure/view/FigureWidget.h"
+#include "platform/FigureControl.h"
 #include "platform/CommandButton.h"
 #include "platform/FigureControl.h"
 #include "platform/Fonts.h"

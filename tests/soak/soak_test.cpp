@@ -15,8 +15,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QImage>
-#include <QPainter>
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -41,6 +39,7 @@
 #include "figure/view/Painter.h"
 #include "figure/view/Scene.h"
 #include "figure/view/ViewMapping.h"
+#include "platform/qt/QtBackend.h"
 
 namespace {
 
@@ -395,26 +394,26 @@ class Soak {
     }
     ViewMapping randomMapping() {
         // A window squeezed to almost nothing still gets the pupil's clicks.
-        static constexpr QSizeF kSizes[] = {
+        static constexpr graphics::SizeF kSizes[] = {
             {600, 600}, {960, 640}, {420, 560}, {1500, 1000}, {3, 2}};
         return ViewMapping(figure_->window(), kSizes[pick(std::size(kSizes))]);
     }
-    QPointF randomViewPoint(const ViewMapping& mapping) {
-        const QSizeF size = mapping.size();
+    graphics::PointF randomViewPoint(const ViewMapping& mapping) {
+        const graphics::SizeF size = mapping.size();
         // A drag may leave the widget; it keeps receiving the moves.
         const double margin = chance(0.05) ? 0.5 : 0.0;
-        return {uniform(-margin, 1 + margin) * size.width(),
-                uniform(-margin, 1 + margin) * size.height()};
+        return {uniform(-margin, 1 + margin) * size.width,
+                uniform(-margin, 1 + margin) * size.height};
     }
     // Mostly where the pupil would press: on a point, or near it.
-    QPointF pressPoint(const ViewMapping& mapping) {
+    graphics::PointF pressPoint(const ViewMapping& mapping) {
         const double r = uniform(0, 1);
         if (r < 0.55) {
             const auto movable = Hand::movablePoints(*scene_);
             if (!movable.empty()) {
                 if (auto p = figure_->point(movable[pick(movable.size())].shown)) {
-                    const QPointF q = mapping.toView(*p);
-                    return q + QPointF(uniform(-10, 10), uniform(-10, 10));
+                    const graphics::PointF q = mapping.toView(*p);
+                    return q + graphics::PointF(uniform(-10, 10), uniform(-10, 10));
                 }
             }
         } else if (r < 0.7) {
@@ -424,7 +423,7 @@ class Soak {
             if (!points.empty()) {
                 const std::size_t i = points[pick(points.size())];
                 return mapping.toView({now_.at(i, 0), now_.at(i, 1)}) +
-                       QPointF(uniform(-4, 4), uniform(-4, 4));
+                       graphics::PointF(uniform(-4, 4), uniform(-4, 4));
             }
         }
         return randomViewPoint(mapping);
@@ -492,10 +491,10 @@ class Soak {
         const ViewMapping mapping = randomMapping();
         const double tolerance =
             chance(0.2) ? figure::view::kTouchTolerancePx : figure::view::kMouseTolerancePx;
-        const QPointF at = pressPoint(mapping);
+        const graphics::PointF at = pressPoint(mapping);
         std::ostringstream what;
-        what << "press at (" << at.x() << ", " << at.y() << ") px in " << mapping.size().width()
-             << "x" << mapping.size().height();
+        what << "press at (" << at.x << ", " << at.y << ") px in " << mapping.size().width
+             << "x" << mapping.size().height;
         what_ = what.str();
         before_ = now_;
         const bool grabbed = hand_.press(*scene_, mapping, at, tolerance);
@@ -510,10 +509,10 @@ class Soak {
         if (!isFree(moved)) return fail("the hand took hold of " + moved + ", not free");
         const int moves = 1 + static_cast<int>(pick(6));
         for (int m = 0; m <= moves && !failed_; ++m) {
-            const QPointF to = randomViewPoint(mapping);
+            const graphics::PointF to = randomViewPoint(mapping);
             std::ostringstream move;
             move << (m == moves ? "release" : "move") << " of " << hand_.grabbed()->shown
-                 << " (moving " << moved << ") to (" << to.x() << ", " << to.y() << ") px";
+                 << " (moving " << moved << ") to (" << to.x << ", " << to.y << ") px";
             what_ = move.str();
             before_ = now_;
             if (m == moves) {
@@ -532,8 +531,8 @@ class Soak {
         const ViewMapping mapping = randomMapping();
         if (chance(0.3)) hand_.focusNext(*scene_, chance(0.7));
         const double step = chance(0.2) ? 1 : figure::view::kKeyStepPx;
-        static constexpr QPointF kArrows[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
-        const QPointF delta = kArrows[pick(std::size(kArrows))] * step;
+        static constexpr graphics::PointF kArrows[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
+        const graphics::PointF delta = kArrows[pick(std::size(kArrows))] * step;
         // The object the key will move, as the hand will find it.
         std::string moved;
         for (const auto& grab : Hand::movablePoints(*scene_))
@@ -740,10 +739,19 @@ class Soak {
 
     // What the widget paints, so that no state of the figure breaks the painter.
     void paint() {
-        QImage image(240, 200, QImage::Format_ARGB32_Premultiplied);
-        QPainter painter(&image);
-        const ViewMapping mapping(figure_->window(), QSizeF(image.size()));
-        figure::view::paintScene(painter, *scene_, mapping);
+        static const std::unique_ptr<platform::Backend> backend = platform::qt::makeBackend();
+        struct Resources final : figure::view::PaintResources {
+            const graphics::FontMetrics& metrics(const graphics::FontSpec& font) override {
+                return backend->metrics(font);
+            }
+            std::unique_ptr<graphics::Image> createImage(graphics::SizeI device,
+                                                         double ratio) override {
+                return backend->createImage(device, ratio);
+            }
+        } resources;
+        const std::unique_ptr<graphics::Image> image = backend->createImage({240, 200}, 1);
+        const ViewMapping mapping(figure_->window(), graphics::SizeF{240, 200});
+        figure::view::paintScene(*image, resources, *scene_, mapping);
     }
 
     const bool report_;

@@ -14,10 +14,47 @@
 #include "figure/view/Painter.h"
 #include "figure/view/Scene.h"
 #include "figure/view/ViewMapping.h"
+#include "platform/qt/QtBackend.h"
 
 namespace figurelab {
 
 using figure::view::Hand;
+using graphics::PointF;
+
+namespace {
+
+// The desktop adapter gives the names' measures and images.
+class QtResources final : public figure::view::PaintResources {
+  public:
+    const graphics::FontMetrics& metrics(const graphics::FontSpec& font) override {
+        return backend_->metrics(font);
+    }
+    std::unique_ptr<graphics::Image> createImage(graphics::SizeI device, double ratio) override {
+        return backend_->createImage(device, ratio);
+    }
+
+  private:
+    std::unique_ptr<platform::Backend> backend_ = platform::qt::makeBackend();
+};
+
+// The picture to save, its pixels taking the strokes directly.
+class QImagePixels final : public graphics::Image {
+  public:
+    explicit QImagePixels(QImage& image) : image_(image) {}
+    graphics::SizeI deviceSize() const override { return {image_.width(), image_.height()}; }
+    double ratio() const override { return image_.devicePixelRatio(); }
+    std::uint32_t* pixels() override { return reinterpret_cast<std::uint32_t*>(image_.bits()); }
+    const std::uint32_t* pixels() const override {
+        return reinterpret_cast<const std::uint32_t*>(image_.constBits());
+    }
+    int stride() const override { return static_cast<int>(image_.bytesPerLine() / 4); }
+    std::unique_ptr<graphics::Painter> paint() override { return nullptr; }
+
+  private:
+    QImage& image_;
+};
+
+}  // namespace
 
 struct ViewCommands::State {
     explicit State(figure::Figure& f) : figure(f), scene(f) {}
@@ -43,7 +80,8 @@ std::optional<std::string> ViewCommands::run(const std::vector<std::string_view>
     figure::Figure& figure = state_->figure;
     figure::view::FigureScene& scene = state_->scene;
     Hand& hand = state_->hand;
-    const figure::view::ViewMapping mapping(figure.window(), QSizeF(state_->viewSize));
+    const figure::view::ViewMapping mapping(
+        figure.window(), {double(state_->viewSize.width()), double(state_->viewSize.height())});
 
     if (verb == "label") {
         if (ws.size() != 2) return errorAnswer("label takes one name");
@@ -63,8 +101,8 @@ std::optional<std::string> ViewCommands::run(const std::vector<std::string_view>
     if (verb == "mouse" || verb == "touch") {
         auto v = parseNumbers(ws, 1, 4);
         if (!v) return errorAnswer("usage: " + std::string(verb) + " X1 Y1 X2 Y2");
-        const QPointF from = mapping.toView({(*v)[0], (*v)[1]});
-        const QPointF to = mapping.toView({(*v)[2], (*v)[3]});
+        const PointF from = mapping.toView({(*v)[0], (*v)[1]});
+        const PointF to = mapping.toView({(*v)[2], (*v)[3]});
         const bool touch = verb == "touch";
         if (!hand.press(scene, mapping, from, figure::view::hitTolerancePx(mapping.size(), touch),
                         touch ? figure::view::kTouchReachPx : figure::view::kMouseReachPx))
@@ -92,7 +130,7 @@ std::optional<std::string> ViewCommands::run(const std::vector<std::string_view>
             key.remove_prefix(6);
             step = 1;
         }
-        QPointF delta;
+        PointF delta;
         if (key == "Left") {
             delta = {-step, 0};
         } else if (key == "Right") {
@@ -123,8 +161,11 @@ std::optional<std::string> ViewCommands::run(const std::vector<std::string_view>
     if (file.empty()) return errorAnswer("usage: render FILE.png");
     QImage image(state_->viewSize, QImage::Format_ARGB32_Premultiplied);
     {
+        static QtResources resources;
         QPainter painter(&image);
-        figure::view::paintScene(painter, scene, mapping);
+        QImagePixels pixels(image);
+        figure::view::paintScene(*platform::qt::wrap(painter), resources, scene, mapping, {},
+                                 &pixels);
     }
     const QString path = QString::fromUtf8(file.data(), static_cast<qsizetype>(file.size()));
     if (!image.save(path, "PNG")) return errorAnswer("cannot write " + std::string(file));

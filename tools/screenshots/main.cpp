@@ -19,7 +19,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "figure/view/FigureWidget.h"
+#include "platform/FigureControl.h"
 #include "shell/Form1.h"
 
 namespace {
@@ -69,9 +69,11 @@ void attends(int ms) {
     while (t.elapsed() < ms) QApplication::processEvents(QEventLoop::AllEvents, 20);
 }
 
-void geste(figure::view::FigureWidget& vue, const Geste& g) {
-    const QPointF de = vue.mapping().toView(figure::Vec{g.x1, g.y1});
-    const QPointF à = vue.mapping().toView(figure::Vec{g.x2, g.y2});
+void geste(platform::FigureWidget& vue, const Geste& g) {
+    const graphics::PointF p = vue.mapping().toView(figure::Vec{g.x1, g.y1});
+    const graphics::PointF q = vue.mapping().toView(figure::Vec{g.x2, g.y2});
+    const QPointF de(p.x, p.y);
+    const QPointF à(q.x, q.y);
     souris(&vue, QEvent::MouseButtonPress, de);
     for (int i = 1; i <= 8; ++i) souris(&vue, QEvent::MouseMove, de + (à - de) * (i / 8.0));
     souris(&vue, QEvent::MouseButtonRelease, à);
@@ -114,7 +116,7 @@ int main(int argc, char** argv) {
     }
     for (int n = 1; n <= 12; ++n) {
         clique(&form.LblNumAct(n - 1));
-        figure::view::FigureWidget& vue = form.Figure(n).widget();
+        platform::FigureWidget& vue = form.Figure(n).widget();
         for (const Geste& g : kSolutions[static_cast<std::size_t>(n - 1)]) geste(vue, g);
         const std::optional<double> test = vue.figure()->number("test");
         if (!test || *test != 1) {

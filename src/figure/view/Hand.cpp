@@ -4,7 +4,6 @@
 
 #include "figure/view/Hand.h"
 
-#include <QRectF>
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -147,14 +146,29 @@ std::vector<Vec> placesNear(const Scene& scene, Vec around, double radius, Vec f
     return out;
 }
 
-QRectF insideView(const ViewMapping& mapping) {
+// A rectangle whose edges belong to it; one of no width or height holds nothing. Kept as a
+// corner and a size, insets included, so that its edges round as they always have.
+struct Edges {
+    double x, y, w, h;
+    double right() const { return x + w; }
+    double bottom() const { return y + h; }
+    Edges inset(double by) const { return {x + by, y + by, w - by - by, h - by - by}; }
+    bool contains(PointF p) const {
+        const double l = std::min(x, right()), r = std::max(x, right());
+        const double t = std::min(y, bottom()), b = std::max(y, bottom());
+        if (l == r || t == b) return false;
+        return p.x >= l && p.x <= r && p.y >= t && p.y <= b;
+    }
+};
+
+Edges insideView(const ViewMapping& mapping) {
     const double margin = viewMarginPx(mapping.size());
-    return QRectF(QPointF(0, 0), mapping.size()).adjusted(margin, margin, -margin, -margin);
+    return Edges{0, 0, mapping.size().width, mapping.size().height}.inset(margin);
 }
 
-QPointF clamped(QPointF p, const QRectF& r) {
-    return {std::clamp(p.x(), r.left(), std::max(r.left(), r.right())),
-            std::clamp(p.y(), r.top(), std::max(r.top(), r.bottom()))};
+PointF clamped(PointF p, const Edges& r) {
+    return {std::clamp(p.x, r.x, std::max(r.x, r.right())),
+            std::clamp(p.y, r.y, std::max(r.y, r.bottom()))};
 }
 
 // The drawn points in the view before a move, which the move must leave in it.
@@ -199,7 +213,7 @@ class ViewKeeper {
 
   private:
     const ViewMapping& mapping_;
-    QRectF inside_;
+    Edges inside_;
     std::vector<char> watched_;  // per object, in construction order
 };
 
@@ -217,8 +231,8 @@ bool dragByHand(Scene& scene, Scene& scratch, const ViewMapping& mapping, const 
     const double reach = reachPx / unitPx;
     // Where the shown point would go, kept in the view: along its edge when the hand is past
     // it, a little inside for the rounding of the way there and back.
-    const QPointF wanted = mapping.toView(plus(shownFrom, displacement));
-    const QRectF edge = insideView(mapping).adjusted(0.01, 0.01, -0.01, -0.01);
+    const PointF wanted = mapping.toView(plus(shownFrom, displacement));
+    const Edges edge = insideView(mapping).inset(0.01);
     const Vec expected = mapping.toFigure(clamped(wanted, edge));
     const Vec exact = plus(movedFrom, minus(expected, shownFrom));
     if (!geom::finite(exact)) return false;
@@ -266,17 +280,17 @@ Hand::Hand(Hand&&) noexcept = default;
 Hand& Hand::operator=(Hand&&) noexcept = default;
 Hand::~Hand() = default;
 
-double hitTolerancePx(QSizeF viewSize, bool touch) {
+double hitTolerancePx(SizeF viewSize, bool touch) {
     const double base = touch ? kTouchTolerancePx : kMouseTolerancePx;
     return base * std::max(1.0, lookUnit(viewSize));
 }
 
-double viewMarginPx(QSizeF viewSize) {
+double viewMarginPx(SizeF viewSize) {
     // A thick mark's half width and half stroke, with the edge of its antialiasing.
     return 7 * lookUnit(viewSize);
 }
 
-std::optional<Grab> Hand::pick(const Scene& scene, const ViewMapping& mapping, QPointF at,
+std::optional<Grab> Hand::pick(const Scene& scene, const ViewMapping& mapping, PointF at,
                                double tolerancePx) {
     const FreeObjects free = collectFree(scene);
     struct Hit {
@@ -286,8 +300,8 @@ std::optional<Grab> Hand::pick(const Scene& scene, const ViewMapping& mapping, Q
     };
     std::vector<Hit> hits;
     for (std::size_t i = 0; i < free.drawnPoints.size(); ++i) {
-        const QPointF p = mapping.toView(free.drawnPoints[i].position);
-        const double d = std::hypot(p.x() - at.x(), p.y() - at.y());
+        const PointF p = mapping.toView(free.drawnPoints[i].position);
+        const double d = std::hypot(p.x - at.x, p.y - at.y);
         if (std::isfinite(d) && d <= tolerancePx) hits.push_back({&free.drawnPoints[i], d, i});
     }
     // Nearest first; points within a pixel of each other count as level, and the one painted
@@ -331,7 +345,7 @@ bool Hand::focusOn(const Scene& scene, std::string_view shown) {
     return false;
 }
 
-bool Hand::press(const Scene& scene, const ViewMapping& mapping, QPointF at, double tolerancePx,
+bool Hand::press(const Scene& scene, const ViewMapping& mapping, PointF at, double tolerancePx,
                  double reachPx) {
     cancel();
     grab_ = pick(scene, mapping, at, tolerancePx);
@@ -345,7 +359,7 @@ bool Hand::press(const Scene& scene, const ViewMapping& mapping, QPointF at, dou
     return true;
 }
 
-bool Hand::move(Scene& scene, const ViewMapping& mapping, QPointF at) {
+bool Hand::move(Scene& scene, const ViewMapping& mapping, PointF at) {
     if (!grab_) return false;
     const Vec now = mapping.toFigure(at);
     const Vec displacement = minus(now, pressAt_);
@@ -357,7 +371,7 @@ bool Hand::move(Scene& scene, const ViewMapping& mapping, QPointF at) {
     return true;
 }
 
-bool Hand::release(Scene& scene, const ViewMapping& mapping, QPointF at) {
+bool Hand::release(Scene& scene, const ViewMapping& mapping, PointF at) {
     const bool moved = move(scene, mapping, at);
     cancel();
     return moved;
@@ -388,7 +402,7 @@ bool Hand::focusNext(const Scene& scene, bool forward) {
     return true;
 }
 
-bool Hand::nudge(Scene& scene, const ViewMapping& mapping, QPointF deltaPx) {
+bool Hand::nudge(Scene& scene, const ViewMapping& mapping, PointF deltaPx) {
     // An arrow key with nothing chosen takes the first movable point.
     if (focus_.shown.empty() && !focusNext(scene, true)) return false;
     // The figure may have changed since the focus was given (a lock, a redefinition).
@@ -403,7 +417,7 @@ bool Hand::nudge(Scene& scene, const ViewMapping& mapping, QPointF deltaPx) {
     const std::optional<Vec> start = scene.point(focus_.moved);
     if (!start) return false;
     const Vec shown = scene.point(focus_.shown).value_or(*start);
-    const Vec displacement{deltaPx.x() / mapping.scale(), -deltaPx.y() / mapping.scale()};
+    const Vec displacement{deltaPx.x / mapping.scale(), -deltaPx.y / mapping.scale()};
     if (!geom::finite(displacement)) return false;
     const std::unique_ptr<Scene> scratch = scene.scratch();
     dragByHand(scene, *scratch, mapping, focus_, *start, shown, displacement, kMouseReachPx, true,

@@ -19,8 +19,6 @@
 // are found by trying drags on a scratch copy of the figure, never on the figure itself. Nor
 // does a drag ever take a drawn point out of the view.
 
-#include <QPointF>
-#include <QSizeF>
 #include <memory>
 #include <optional>
 #include <string>
@@ -44,10 +42,10 @@ inline constexpr double kTouchReachPx = 16;
 
 // The reach of a press in a view of this size: the tolerances above, grown with the marks
 // when the view is larger than they are made for.
-double hitTolerancePx(QSizeF viewSize, bool touch);
+double hitTolerancePx(SizeF viewSize, bool touch);
 // How far inside the edges of a view of this size a drag keeps the drawn points: enough for
 // the largest mark to show whole.
-double viewMarginPx(QSizeF viewSize);
+double viewMarginPx(SizeF viewSize);
 
 struct Grab {
     std::string moved;  // the free object that the hand moves
@@ -57,7 +55,7 @@ struct Grab {
 
 class Hand {
   public:
-    static std::optional<Grab> pick(const Scene& scene, const ViewMapping& mapping, QPointF at,
+    static std::optional<Grab> pick(const Scene& scene, const ViewMapping& mapping, PointF at,
                                     double tolerancePx);
     // The points the keyboard can move, one per moved object: those drawn red, then the others,
     // each in construction order.
@@ -69,11 +67,11 @@ class Hand {
     ~Hand();
 
     // True when something was grabbed. The drag that follows reaches `reachPx` for magnetism.
-    bool press(const Scene& scene, const ViewMapping& mapping, QPointF at, double tolerancePx,
+    bool press(const Scene& scene, const ViewMapping& mapping, PointF at, double tolerancePx,
                double reachPx = kMouseReachPx);
     // True when the figure was asked to move (it may have changed).
-    bool move(Scene& scene, const ViewMapping& mapping, QPointF at);
-    bool release(Scene& scene, const ViewMapping& mapping, QPointF at);
+    bool move(Scene& scene, const ViewMapping& mapping, PointF at);
+    bool release(Scene& scene, const ViewMapping& mapping, PointF at);
     void cancel();
     const std::optional<Grab>& grabbed() const { return grab_; }
 
@@ -88,7 +86,7 @@ class Hand {
     // Moves the focused point (the first movable one when none is) by a displacement in
     // pixels; true when the figure was asked to. A step reaches, as a drag does, for the
     // places it goes towards, so that the next step can leave the place it reached.
-    bool nudge(Scene& scene, const ViewMapping& mapping, QPointF deltaPx);
+    bool nudge(Scene& scene, const ViewMapping& mapping, PointF deltaPx);
 
   private:
     std::optional<Grab> grab_;

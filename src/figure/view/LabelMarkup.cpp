@@ -13,17 +13,13 @@ namespace figure::view {
 
 namespace {
 
-void appendText(std::vector<LabelRun>& runs, const QString& text) {
-    if (text.isEmpty()) return;
+void appendText(std::vector<LabelRun>& runs, std::string_view text) {
+    if (text.empty()) return;
     if (!runs.empty() && runs.back().kind == LabelRun::Kind::Text) {
         runs.back().text += text;
     } else {
-        runs.push_back({LabelRun::Kind::Text, text});
+        runs.push_back({LabelRun::Kind::Text, std::string(text)});
     }
-}
-
-QString fromUtf8(std::string_view s) {
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
 }
 
 std::string_view trimmed(std::string_view s) {
@@ -33,7 +29,7 @@ std::string_view trimmed(std::string_view s) {
 }
 
 // The value text of "name,decimals"; nullopt when the argument is not of that form.
-std::optional<QString> valueText(std::string_view args, const NumberLookup& number) {
+std::optional<std::string> valueText(std::string_view args, const NumberLookup& number) {
     const auto comma = args.rfind(',');
     std::string_view name = trimmed(args.substr(0, comma));
     if (name.empty()) return std::nullopt;
@@ -44,14 +40,14 @@ std::optional<QString> valueText(std::string_view args, const NumberLookup& numb
         if (ec != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
     }
     std::optional<double> value = number ? number(name) : std::nullopt;
-    if (!value || !std::isfinite(*value)) return QStringLiteral("?");
+    if (!value || !std::isfinite(*value)) return "?";
     return decimalComma(*value, decimals);
 }
 
 }  // namespace
 
-QString decimalComma(double value, int decimals) {
-    if (!std::isfinite(value)) return QStringLiteral("?");
+std::string decimalComma(double value, int decimals) {
+    if (!std::isfinite(value)) return "?";
     decimals = std::clamp(decimals, 0, 12);
     // Halves round away from zero, as a pupil rounds, not to even.
     const double power = std::pow(10.0, decimals);
@@ -59,7 +55,7 @@ QString decimalComma(double value, int decimals) {
     char buffer[64];
     auto [end, ec] =
         std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
-    if (ec != std::errc()) return QStringLiteral("?");
+    if (ec != std::errc()) return "?";
     std::string text(buffer, end);
     if (text.find('.') != std::string::npos) {
         while (text.back() == '0') text.pop_back();
@@ -67,7 +63,7 @@ QString decimalComma(double value, int decimals) {
     }
     if (text == "-0") text = "0";
     std::replace(text.begin(), text.end(), '.', ',');
-    return QString::fromStdString(text);
+    return text;
 }
 
 std::vector<LabelRun> parseLabel(std::string_view markup, const NumberLookup& number) {
@@ -75,7 +71,7 @@ std::vector<LabelRun> parseLabel(std::string_view markup, const NumberLookup& nu
     std::size_t literalStart = 0;
     std::size_t i = 0;
     auto flushLiteral = [&](std::size_t upTo) {
-        appendText(runs, fromUtf8(markup.substr(literalStart, upTo - literalStart)));
+        appendText(runs, markup.substr(literalStart, upTo - literalStart));
     };
     while (i < markup.size()) {
         if (markup[i] != '\\') {
@@ -93,9 +89,9 @@ std::vector<LabelRun> parseLabel(std::string_view markup, const NumberLookup& nu
         std::string_view args = rest.substr(4, close - 4);
         if (isHat) {
             flushLiteral(i);
-            if (!args.empty()) runs.push_back({LabelRun::Kind::Hat, fromUtf8(args)});
+            if (!args.empty()) runs.push_back({LabelRun::Kind::Hat, std::string(args)});
         } else {
-            std::optional<QString> text = valueText(args, number);
+            std::optional<std::string> text = valueText(args, number);
             if (!text) {
                 ++i;
                 continue;
@@ -114,14 +110,13 @@ std::optional<std::vector<LabelRun>> pointLabel(const ObjectView& object,
                                                 const NumberLookup& number) {
     if (object.style.nameHidden) return std::nullopt;
     if (object.substitution) return parseLabel(*object.substitution, number);
-    return std::vector<LabelRun>{{LabelRun::Kind::Text, fromUtf8(object.name)}};
+    return std::vector<LabelRun>{{LabelRun::Kind::Text, std::string(object.name)}};
 }
 
 std::string plainLabel(const std::vector<LabelRun>& runs) {
     std::string out;
     for (const LabelRun& run : runs) {
-        const std::string text = run.text.toStdString();
-        out += run.kind == LabelRun::Kind::Hat ? "^(" + text + ")" : text;
+        out += run.kind == LabelRun::Kind::Hat ? "^(" + run.text + ")" : run.text;
     }
     return out;
 }

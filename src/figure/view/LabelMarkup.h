@@ -7,7 +7,6 @@
 // name), "\val(name,decimals)\" shows the live value of a number, with a decimal comma and at
 // most that many decimals. Anything else is shown as written.
 
-#include <QString>
 #include <functional>
 #include <optional>
 #include <string>
@@ -21,7 +20,7 @@ namespace figure::view {
 struct LabelRun {
     enum class Kind { Text, Hat };
     Kind kind = Kind::Text;
-    QString text;
+    std::string text;  // UTF-8
     bool operator==(const LabelRun&) const = default;
 };
 
@@ -32,7 +31,7 @@ std::vector<LabelRun> parseLabel(std::string_view markup, const NumberLookup& nu
 
 // A number as a French pupil reads it: decimal comma, rounded to at most `decimals` decimals,
 // trailing zeros dropped ("60,5", "120", "-0,25").
-QString decimalComma(double value, int decimals);
+std::string decimalComma(double value, int decimals);
 
 // What a point shows beside its mark: its displayed text, or else its name; nullopt when its
 // name is not drawn.

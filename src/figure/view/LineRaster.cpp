@@ -4,53 +4,37 @@
 
 #include "figure/view/LineRaster.h"
 
-#include <QPaintEngine>
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 
 namespace figure::view {
 
-std::optional<LineRaster> LineRaster::of(QPainter& painter) {
-    QPaintEngine* engine = painter.paintEngine();
-    if (!engine || engine->type() != QPaintEngine::Raster) return std::nullopt;
-    // The widget's own painter draws through the backing store, whose image is not ours.
-    auto* image = dynamic_cast<QImage*>(painter.device());
-    // A shared image would be copied by the first write, away from the painter's pixels.
-    if (!image || image->isNull() || image->depth() != 32 || !image->isDetached()) {
-        return std::nullopt;
-    }
-    const QImage::Format format = image->format();
-    if (format != QImage::Format_ARGB32_Premultiplied && format != QImage::Format_RGB32) {
-        return std::nullopt;
-    }
-    const QTransform t = painter.deviceTransform();
-    if (t.type() > QTransform::TxScale || t.m11() != t.m22() || !(t.m11() > 0)) {
-        return std::nullopt;
-    }
-    QRect clip = image->rect();
-    if (painter.hasClipping()) {
-        const QRegion region = painter.clipRegion() * t;
-        if (region.rectCount() != 1) return std::nullopt;
-        clip &= region.boundingRect();
-    }
-    return LineRaster(*image, clip, t.m11(), QPointF(t.dx(), t.dy()));
+LineRaster::LineRaster(graphics::Image& image, graphics::RectI clip, double scale,
+                       graphics::PointF shift)
+    : bits_(reinterpret_cast<unsigned char*>(image.pixels())),
+      stride_(static_cast<std::ptrdiff_t>(image.stride()) * 4),
+      scale_(scale),
+      shift_(shift) {
+    const graphics::SizeI size = image.deviceSize();
+    const graphics::RectI inside = clip.intersected({0, 0, size.width, size.height});
+    if (!bits_ || inside.isEmpty()) return;
+    left_ = inside.x;
+    top_ = inside.y;
+    right_ = inside.right() - 1;
+    bottom_ = inside.bottom() - 1;
 }
 
-LineRaster::LineRaster(QImage& image, QRect clip, double scale, QPointF shift)
-    : bits_(image.bits()),
-      stride_(image.bytesPerLine()),
-      clip_(clip),
-      scale_(scale),
-      shift_(shift) {}
-
-void LineRaster::stroke(const QLineF* lines, int count, QRgb colour, double width) const {
-    if (clip_.isEmpty() || !(width > 0)) return;
-    for (int i = 0; i < count; ++i) {
-        const QPointF a = lines[i].p1() * scale_ + shift_;
-        const QPointF b = lines[i].p2() * scale_ + shift_;
-        if (!std::isfinite(a.x()) || !std::isfinite(a.y()) || !std::isfinite(b.x()) ||
-            !std::isfinite(b.y())) {
+void LineRaster::stroke(const graphics::PointF* ends, int pairs, std::uint32_t colour,
+                        double width) const {
+    if (right_ < left_ || bottom_ < top_ || !(width > 0)) return;
+    for (int i = 0; i < pairs; ++i) {
+        const graphics::PointF a{ends[2 * i].x * scale_ + shift_.x,
+                                 ends[2 * i].y * scale_ + shift_.y};
+        const graphics::PointF b{ends[2 * i + 1].x * scale_ + shift_.x,
+                                 ends[2 * i + 1].y * scale_ + shift_.y};
+        if (!std::isfinite(a.x) || !std::isfinite(a.y) || !std::isfinite(b.x) ||
+            !std::isfinite(b.y)) {
             continue;
         }
         strokeOne(a, b, width * scale_, colour);
@@ -60,7 +44,7 @@ void LineRaster::stroke(const QLineF* lines, int count, QRgb colour, double widt
 namespace {
 
 // Source over with an opaque colour at coverage `a` out of 255, two channels at a time.
-inline void blendPixel(uchar* at, std::uint32_t colour, std::uint32_t a) {
+inline void blendPixel(unsigned char* at, std::uint32_t colour, std::uint32_t a) {
     auto* pixel = reinterpret_cast<std::uint32_t*>(at);
     if (a >= 255) {
         *pixel = colour;
@@ -80,13 +64,14 @@ inline std::uint32_t alpha(double coverage) {
 
 }  // namespace
 
-void LineRaster::strokeOne(QPointF a, QPointF b, double width, QRgb colour) const {
-    const double dx = b.x() - a.x(), dy = b.y() - a.y();
+void LineRaster::strokeOne(graphics::PointF a, graphics::PointF b, double width,
+                           std::uint32_t colour) const {
+    const double dx = b.x - a.x, dy = b.y - a.y;
     if (dx == 0 && dy == 0) return;
     // Walk along the main axis; u runs along it, v across.
     const bool alongX = std::abs(dx) >= std::abs(dy);
-    double u0 = alongX ? a.x() : a.y(), v0 = alongX ? a.y() : a.x();
-    double u1 = alongX ? b.x() : b.y(), v1 = alongX ? b.y() : b.x();
+    double u0 = alongX ? a.x : a.y, v0 = alongX ? a.y : a.x;
+    double u1 = alongX ? b.x : b.y, v1 = alongX ? b.y : b.x;
     if (u0 > u1) {
         std::swap(u0, u1);
         std::swap(v0, v1);
@@ -94,10 +79,10 @@ void LineRaster::strokeOne(QPointF a, QPointF b, double width, QRgb colour) cons
     const double slope = (v1 - v0) / (u1 - u0);
     // Half the stroke's extent across the main axis.
     const double half = width / 2 * std::sqrt(1 + slope * slope);
-    const int uMin = alongX ? clip_.left() : clip_.top();
-    const int uMax = alongX ? clip_.right() : clip_.bottom();
-    const int vMin = alongX ? clip_.top() : clip_.left();
-    const int vMax = alongX ? clip_.bottom() : clip_.right();
+    const int uMin = alongX ? left_ : top_;
+    const int uMax = alongX ? right_ : bottom_;
+    const int vMin = alongX ? top_ : left_;
+    const int vMax = alongX ? bottom_ : right_;
     const int first =
         std::max(uMin, static_cast<int>(std::floor(std::clamp(u0, uMin - 1.0, uMax + 1.0))));
     const int last =
@@ -109,8 +94,8 @@ void LineRaster::strokeOne(QPointF a, QPointF b, double width, QRgb colour) cons
         return static_cast<int>(std::clamp(v, vMin - 2.0, vMax + 2.0) - base) + vMin - 4;
     };
     // Walking across is one row down for a shallow stroke, one pixel right for a steep one.
-    const qsizetype uStep = alongX ? 4 : stride_;
-    const qsizetype vStep = alongX ? stride_ : 4;
+    const std::ptrdiff_t uStep = alongX ? 4 : stride_;
+    const std::ptrdiff_t vStep = alongX ? stride_ : 4;
     double centre = v0 + (first + 0.5 - u0) * slope;
     for (int u = first; u <= last; ++u, centre += slope) {
         // The part of this column the stroke spans (its two ends cut it).
@@ -123,7 +108,7 @@ void LineRaster::strokeOne(QPointF a, QPointF b, double width, QRgb colour) cons
         const double top = centre - half, bottom = centre + half;
         const int iTop = row(top);
         const int iBottom = row(bottom);
-        uchar* column = bits_ + u * uStep;
+        unsigned char* column = bits_ + u * uStep;
         auto put = [&](int v, std::uint32_t cover) {
             if (cover && v >= vMin && v <= vMax) blendPixel(column + v * vStep, colour, cover);
         };

@@ -8,35 +8,37 @@
 // each one's exact area; sampling the stroke's cross-section per column (per row for steep
 // strokes) costs a fraction of that and looks the same at these widths.
 //
-// Only a painter on a 32-bit image under a plain scale and shift, with no clip but a
-// rectangle, can be written to; anywhere else the caller keeps to QPainter.
+// The image's pixels are written in place: strokes opaque, pixels premultiplied 0xAARRGGBB.
 
-#include <QImage>
-#include <QLineF>
-#include <QPainter>
-#include <QRect>
-#include <optional>
+#include <cstddef>
+#include <cstdint>
+
+#include "graphics/Geometry.h"
+#include "graphics/Painter.h"
 
 namespace figure::view {
 
 class LineRaster {
   public:
-    // The raster behind `painter`, or nullopt where it cannot be written to directly.
-    static std::optional<LineRaster> of(QPainter& painter);
+    // Logical coordinates map to the image's device pixels by `scale`, then `shift`; only the
+    // device pixels in `clip` (within the image) are written.
+    LineRaster(graphics::Image& image, graphics::RectI clip, double scale,
+               graphics::PointF shift = {});
 
-    // Strokes in the painter's logical coordinates, `width` logical pixels wide, in an opaque
-    // colour, with ends cut square to the stroke's main axis.
-    void stroke(const QLineF* lines, int count, QRgb colour, double width) const;
+    // Strokes from ends[2i] to ends[2i + 1] in logical coordinates, `width` logical pixels
+    // wide, in an opaque colour (0xffRRGGBB), with ends cut square to the stroke's main axis.
+    void stroke(const graphics::PointF* ends, int pairs, std::uint32_t colour, double width) const;
 
   private:
-    LineRaster(QImage& image, QRect clip, double scale, QPointF shift);
-    void strokeOne(QPointF a, QPointF b, double width, QRgb colour) const;
+    void strokeOne(graphics::PointF a, graphics::PointF b, double width,
+                   std::uint32_t colour) const;
 
-    uchar* bits_;
-    qsizetype stride_;
-    QRect clip_;  // device pixels that may be written
+    unsigned char* bits_;
+    std::ptrdiff_t stride_;  // bytes
+    // Device pixels that may be written, edges included.
+    int left_ = 0, top_ = 0, right_ = -1, bottom_ = -1;
     double scale_;
-    QPointF shift_;
+    graphics::PointF shift_;
 };
 
 }  // namespace figure::view

@@ -4,15 +4,12 @@
 
 #include "figure/view/Painter.h"
 
-#include <QFontMetricsF>
-#include <QGlyphRun>
-#include <QHash>
-#include <QPainterPath>
-#include <QPolygonF>
-#include <QTextLayout>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <limits>
 #include <numbers>
+#include <unordered_map>
 #include <vector>
 
 #include "figure/geom/geometry.h"
@@ -37,76 +34,166 @@ double strokeWidthAt(bool thick, double unit) {
 }
 
 using geom::finite;
-bool finite(QPointF p) {
-    return std::isfinite(p.x()) && std::isfinite(p.y());
+bool finite(PointF p) {
+    return std::isfinite(p.x) && std::isfinite(p.y);
 }
 
-// Strokes of one pen, gathered and handed to QPainter in one drawLines: every pen change is a
-// state change in the raster engine, and every call a trip through its stroker set-up. Only
+using graphics::Painter;
+using graphics::Pen;
+
+// Rounding as Qt's own rectangles round, halves up.
+int roundHalfUp(double d) {
+    return d >= 0.0 ? int(d + 0.5) : int(d - double(int(d - 1)) + 0.5) + int(d - 1);
+}
+
+// The whole pixels a fractional rectangle is clipped to: its corner rounded, its size rounded
+// with half the corner's shift, as the toolkit rounds a clip.
+RectI roundedClip(const RectF& r) {
+    const int x = roundHalfUp(r.x), y = roundHalfUp(r.y);
+    return {x, y, roundHalfUp(r.width + (r.x - x) / 2), roundHalfUp(r.height + (r.y - y) / 2)};
+}
+
+// As a rectangle's edges are compared by the toolkit: a rectangle of no width meets nothing.
+bool overlaps(const RectF& a, const RectF& b) {
+    auto span = [](double at, double size) {
+        return size < 0 ? std::pair(at + size, at) : std::pair(at, at + size);
+    };
+    const auto [l1, r1] = span(a.x, a.width);
+    const auto [l2, r2] = span(b.x, b.width);
+    if (l1 == r1 || l2 == r2 || l1 >= r2 || l2 >= r1) return false;
+    const auto [t1, b1] = span(a.y, a.height);
+    const auto [t2, b2] = span(b.y, b.height);
+    return !(t1 == b1 || t2 == b2 || t1 >= b2 || t2 >= b1);
+}
+
+RectF united(const RectF& a, const RectF& b) {
+    if (a.width == 0 && a.height == 0) return b;
+    if (b.width == 0 && b.height == 0) return a;
+    const double l = std::min({a.x, a.x + a.width, b.x, b.x + b.width});
+    const double r = std::max({a.x, a.x + a.width, b.x, b.x + b.width});
+    const double t = std::min({a.y, a.y + a.height, b.y, b.y + b.height});
+    const double bottom = std::max({a.y, a.y + a.height, b.y, b.y + b.height});
+    return {l, t, r - l, bottom - t};
+}
+
+// Where strokes may be written straight into the frame's pixels: the frame, the painted area
+// and the frame limit of the object drawn, as the painter clips them.
+class Surface {
+  public:
+    Surface(Painter& onto, graphics::Image* frame, std::optional<RectI> area)
+        : painter(onto), frame_(frame), area_(area) {}
+
+    Painter& painter;
+    // The raster of the frame under the clip in force; nullopt without a frame.
+    std::optional<LineRaster> raster() const {
+        if (!frame_) return std::nullopt;
+        const double ratio = frame_->ratio();
+        const graphics::SizeI size = frame_->deviceSize();
+        RectI device{0, 0, size.width, size.height};
+        std::optional<RectI> logical = area_;
+        if (limit_) logical = logical ? logical->intersected(*limit_) : *limit_;
+        if (logical) {
+            // Corners rounded apart, as the painter scales a clip to device pixels.
+            const int l = roundHalfUp(logical->x * ratio), t = roundHalfUp(logical->y * ratio);
+            const int r = roundHalfUp(logical->right() * ratio);
+            const int b = roundHalfUp(logical->bottom() * ratio);
+            device = logical->isEmpty() ? RectI{} : device.intersected({l, t, r - l, b - t});
+        }
+        painter.flush();
+        return LineRaster(*frame_, device, ratio);
+    }
+    void limit(const RectF& rect) {
+        painter.save();
+        painter.clipRect(rect);
+        saved_.push_back(limit_);
+        const RectI r = roundedClip(rect);
+        limit_ = limit_ ? limit_->intersected(r) : r;
+    }
+    void unlimit() {
+        painter.restore();
+        limit_ = saved_.back();
+        saved_.pop_back();
+    }
+
+  private:
+    graphics::Image* frame_;
+    std::optional<RectI> area_;
+    std::optional<RectI> limit_;
+    std::vector<std::optional<RectI>> saved_;
+};
+
+// Strokes of one pen, gathered and handed over together: every pen change is a state change
+// in the toolkit's rasteriser, and every call a trip through its stroker set-up. Only
 // consecutive strokes are gathered, so the painting order stays the construction order.
 class StrokeBatch {
   public:
-    explicit StrokeBatch(QPainter& painter) : painter_(painter) {}
+    explicit StrokeBatch(Surface& surface) : surface_(surface) {}
     ~StrokeBatch() { flush(); }
     StrokeBatch(const StrokeBatch&) = delete;
     StrokeBatch& operator=(const StrokeBatch&) = delete;
 
-    // The list to append to for strokes of this colour and width; `crisp` ones are drawn
-    // without antialiasing (whole device pixels, already placed on the pixel grid).
-    std::vector<QLineF>& with(QRgb colour, double width, bool crisp = false) {
+    // The list of ends (two a stroke) to append to for strokes of this colour (0xAARRGGBB)
+    // and width; `crisp` ones are drawn without antialiasing (whole device pixels, already
+    // placed on the pixel grid).
+    std::vector<PointF>& with(std::uint32_t colour, double width, bool crisp = false) {
         if (colour != colour_ || width != width_ || crisp != crisp_) {
             flush();
             colour_ = colour;
             width_ = width;
             crisp_ = crisp;
         }
-        return lines_;
+        return ends_;
     }
     void flush() {
-        if (lines_.empty()) return;
-        // Written into the image directly where it can be (the painter's clip may have
-        // changed since the last time).
-        if (!crisp_ && qAlpha(colour_) == 255) {
-            if (auto raster = LineRaster::of(painter_)) {
-                raster->stroke(lines_.data(), static_cast<int>(lines_.size()), colour_, width_);
-                lines_.clear();
+        if (ends_.empty()) return;
+        const int pairs = static_cast<int>(ends_.size() / 2);
+        // Written into the image directly where it can be (the clip may have changed since
+        // the last time).
+        if (!crisp_ && (colour_ >> 24) == 255) {
+            if (auto raster = surface_.raster()) {
+                raster->stroke(ends_.data(), pairs, colour_, width_);
+                ends_.clear();
                 return;
             }
         }
-        QPen pen{QColor::fromRgba(colour_)};
-        pen.setWidthF(width_);
         // Round caps on wide pens send long lines down a slow path of the stroker (twenty
         // times slower); lines are cut outside the view anyway, where their caps are not seen.
-        pen.setCapStyle(Qt::FlatCap);
-        painter_.setPen(pen);
-        if (crisp_) painter_.setRenderHint(QPainter::Antialiasing, false);
-        painter_.drawLines(lines_.data(), static_cast<int>(lines_.size()));
-        if (crisp_) painter_.setRenderHint(QPainter::Antialiasing, true);
-        lines_.clear();
+        const Colour colour{static_cast<std::uint8_t>(colour_ >> 16),
+                            static_cast<std::uint8_t>(colour_ >> 8),
+                            static_cast<std::uint8_t>(colour_), static_cast<std::uint8_t>(colour_ >> 24)};
+        surface_.painter.drawLines(ends_.data(), pairs,
+                                   Pen{colour, width_, Pen::Cap::Flat, !crisp_});
+        ends_.clear();
     }
 
   private:
-    QPainter& painter_;
-    std::vector<QLineF> lines_;
-    QRgb colour_ = 0;
+    Surface& surface_;
+    std::vector<PointF> ends_;
+    std::uint32_t colour_ = 0;
     double width_ = -1;
     bool crisp_ = false;
 };
 
+std::uint32_t argb(Colour c) {
+    return (std::uint32_t(c.a) << 24) | (std::uint32_t(c.r) << 16) | (std::uint32_t(c.g) << 8) |
+           c.b;
+}
+
 struct Context {
-    QPainter& painter;
+    Surface& surface;
     const ViewMapping& mapping;
     double unit;
     Box visible;  // figure coordinates, margin included
-    QColor background;
+    Colour background;
     double devicePixelRatio;
     StrokeBatch& strokes;
-    QRectF painted;  // view pixels that can change: the clip, or the whole view
+    RectF painted;  // view pixels that can change: the area, or the whole view
+    PaintResources& resources;
 };
 
 Box visibleBox(const ViewMapping& m, double marginPx) {
     const Vec topLeft = m.toFigure({-marginPx, -marginPx});
-    const Vec bottomRight = m.toFigure({m.size().width() + marginPx, m.size().height() + marginPx});
+    const Vec bottomRight = m.toFigure({m.size().width + marginPx, m.size().height + marginPx});
     return {topLeft.x, bottomRight.y, bottomRight.x, topLeft.y};
 }
 
@@ -114,8 +201,8 @@ double strokeWidth(const Style& style, double unit) {
     return strokeWidthAt(style.thick, unit);
 }
 
-std::vector<QLineF>& strokesFor(const Context& c, const Style& style) {
-    return c.strokes.with(styleColour(style).rgba(), strokeWidth(style, c.unit));
+std::vector<PointF>& strokesFor(const Context& c, const Style& style) {
+    return c.strokes.with(argb(styleColour(style)), strokeWidth(style, c.unit));
 }
 
 // Restricts drawing to the object's frame while alive; `ok` is false when that frame cannot be
@@ -123,34 +210,42 @@ std::vector<QLineF>& strokesFor(const Context& c, const Style& style) {
 class FrameClip {
   public:
     FrameClip(const Context& c, const FrameValue* frame)
-        : painter_(c.painter), strokes_(c.strokes) {
+        : surface_(c.surface), strokes_(c.strokes) {
         if (!frame) return;
         if (!finite(frame->min) || !finite(frame->max)) {
             ok = false;
             return;
         }
-        const QRectF rect(c.mapping.toView({frame->min.x, frame->max.y}),
-                          c.mapping.toView({frame->max.x, frame->min.y}));
-        if (!finite(rect.topLeft()) || !finite(rect.bottomRight())) {
+        const PointF a = c.mapping.toView({frame->min.x, frame->max.y});
+        const PointF b = c.mapping.toView({frame->max.x, frame->min.y});
+        if (!finite(a) || !finite(b)) {
             ok = false;
             return;
         }
+        RectF rect{a.x, a.y, b.x - a.x, b.y - a.y};
+        if (rect.width < 0) {
+            rect.x += rect.width;
+            rect.width = -rect.width;
+        }
+        if (rect.height < 0) {
+            rect.y += rect.height;
+            rect.height = -rect.height;
+        }
         strokes_.flush();
-        painter_.save();
-        painter_.setClipRect(rect.normalized(), Qt::IntersectClip);
+        surface_.limit(rect);
         saved_ = true;
     }
     ~FrameClip() {
         if (!saved_) return;
         strokes_.flush();
-        painter_.restore();
+        surface_.unlimit();
     }
     FrameClip(const FrameClip&) = delete;
     FrameClip& operator=(const FrameClip&) = delete;
     bool ok = true;
 
   private:
-    QPainter& painter_;
+    Surface& surface_;
     StrokeBatch& strokes_;
     bool saved_ = false;
 };
@@ -166,63 +261,68 @@ double onPixelGrid(double logical, double ratio, int deviceWidth) {
 void strokeStraight(const Context& c, const Style& style, Vec a, Vec b, double tmin, double tmax) {
     auto piece = clipToBox(a, b, tmin, tmax, c.visible);
     if (!piece) return;
-    QPointF p = c.mapping.toView(piece->first);
-    QPointF q = c.mapping.toView(piece->second);
+    PointF p = c.mapping.toView(piece->first);
+    PointF q = c.mapping.toView(piece->second);
     if (!finite(p) || !finite(q)) return;
-    const QRgb colour = styleColour(style).rgba();
+    const std::uint32_t colour = argb(styleColour(style));
     const double width = strokeWidth(style, c.unit);
     // Antialiasing only blurs a horizontal or vertical stroke over two rows: it is drawn on
     // whole device pixels instead, sharp at any pixel ratio.
-    const bool horizontal = std::abs(p.y() - q.y()) < 1e-9;
-    const bool vertical = std::abs(p.x() - q.x()) < 1e-9;
+    const bool horizontal = std::abs(p.y - q.y) < 1e-9;
+    const bool vertical = std::abs(p.x - q.x) < 1e-9;
     if (horizontal != vertical) {
         const double ratio = c.devicePixelRatio;
         const int deviceWidth = std::max(1, static_cast<int>(std::lround(width * ratio)));
         if (horizontal) {
-            const double y = onPixelGrid(p.y(), ratio, deviceWidth);
-            p.setY(y);
-            q.setY(y);
+            const double y = onPixelGrid(p.y, ratio, deviceWidth);
+            p.y = y;
+            q.y = y;
         } else {
-            const double x = onPixelGrid(p.x(), ratio, deviceWidth);
-            p.setX(x);
-            q.setX(x);
+            const double x = onPixelGrid(p.x, ratio, deviceWidth);
+            p.x = x;
+            q.x = x;
         }
-        c.strokes.with(colour, deviceWidth / ratio, true).emplace_back(p, q);
+        std::vector<PointF>& ends = c.strokes.with(colour, deviceWidth / ratio, true);
+        ends.push_back(p);
+        ends.push_back(q);
         return;
     }
-    c.strokes.with(colour, width).emplace_back(p, q);
+    std::vector<PointF>& ends = c.strokes.with(colour, width);
+    ends.push_back(p);
+    ends.push_back(q);
 }
 
 // The arc from `start` counterclockwise by `sweep` (radians, figure orientation), as chords
 // that stay within a tenth of a device pixel of it: straight pieces take the rasteriser's fast
 // path for lines, where a curved path is flattened and filled as an outline, twice the cost.
-void strokeCircular(const Context& c, std::vector<QLineF>& out, Vec centre, double radius,
+void strokeCircular(const Context& c, std::vector<PointF>& out, Vec centre, double radius,
                     double start, double sweep) {
     if (!finite(centre) || !std::isfinite(radius) || !(radius > 0) || !std::isfinite(start) ||
         !std::isfinite(sweep) || !(sweep > 0)) {
         return;
     }
     const double r = radius * c.mapping.scale();
-    const QPointF centreView = c.mapping.toView(centre);
+    const PointF centreView = c.mapping.toView(centre);
     if (!std::isfinite(r) || !finite(centreView)) return;
     // Skip circles that do not cross the visible rectangle at all.
-    const QRectF view(-kMarginPx, -kMarginPx, c.mapping.size().width() + 2 * kMarginPx,
-                      c.mapping.size().height() + 2 * kMarginPx);
-    const double nx = std::clamp(centreView.x(), view.left(), view.right()) - centreView.x();
-    const double ny = std::clamp(centreView.y(), view.top(), view.bottom()) - centreView.y();
-    const double fx =
-        std::max(std::abs(view.left() - centreView.x()), std::abs(view.right() - centreView.x()));
-    const double fy =
-        std::max(std::abs(view.top() - centreView.y()), std::abs(view.bottom() - centreView.y()));
+    const RectF view{-kMarginPx, -kMarginPx, c.mapping.size().width + 2 * kMarginPx,
+                     c.mapping.size().height + 2 * kMarginPx};
+    const double left = view.x, right = view.right(), top = view.y, bottom = view.bottom();
+    const double nx = std::clamp(centreView.x, left, right) - centreView.x;
+    const double ny = std::clamp(centreView.y, top, bottom) - centreView.y;
+    const double fx = std::max(std::abs(left - centreView.x), std::abs(right - centreView.x));
+    const double fy = std::max(std::abs(top - centreView.y), std::abs(bottom - centreView.y));
     if (std::hypot(nx, ny) > r + 2 || std::hypot(fx, fy) < r - 2) return;
 
     const bool full = sweep >= 2 * kPi - 1e-12;
     // Pieces wholly beyond one edge of the view are dropped.
-    auto outside = [&](QPointF p, QPointF q) {
-        return (p.x() < view.left() && q.x() < view.left()) ||
-               (p.x() > view.right() && q.x() > view.right()) ||
-               (p.y() < view.top() && q.y() < view.top()) ||
-               (p.y() > view.bottom() && q.y() > view.bottom());
+    auto outside = [&](PointF p, PointF q) {
+        return (p.x < left && q.x < left) || (p.x > right && q.x > right) ||
+               (p.y < top && q.y < top) || (p.y > bottom && q.y > bottom);
+    };
+    auto piece = [&out](PointF p, PointF q) {
+        out.push_back(p);
+        out.push_back(q);
     };
     if (r <= kHugeRadiusPx) {
         const double deviceRadius = r * c.devicePixelRatio;
@@ -233,36 +333,36 @@ void strokeCircular(const Context& c, std::vector<QLineF>& out, Vec centre, doub
         const double cd = std::cos(delta), sd = std::sin(delta);
         // The unit vector turned by `delta` each piece; y grows downwards in the view.
         double ux = std::cos(start), uy = std::sin(start);
-        QPointF previous = centreView + QPointF(r * ux, -r * uy);
+        PointF previous{centreView.x + r * ux, centreView.y + -r * uy};
         for (int i = 1; i <= n; ++i) {
             const double tx = ux * cd - uy * sd;
             uy = ux * sd + uy * cd;
             ux = tx;
-            const QPointF p = centreView + QPointF(r * ux, -r * uy);
-            if (!outside(previous, p)) out.emplace_back(previous, p);
+            const PointF p{centreView.x + r * ux, centreView.y + -r * uy};
+            if (!outside(previous, p)) piece(previous, p);
             previous = p;
         }
         return;
     }
     // Only the angles near the direction of the view can be seen; they are stroked as short
     // straight pieces.
-    QPointF previous;
+    PointF previous;
     bool joined = false;
     auto visit = [&](double angle, bool shown) {
-        const QPointF p = centreView + QPointF(r * std::cos(angle), -r * std::sin(angle));
+        const PointF p{centreView.x + r * std::cos(angle), centreView.y + -r * std::sin(angle)};
         if (!shown || !finite(p)) {
             joined = false;
             return;
         }
-        if (joined && !outside(previous, p)) out.emplace_back(previous, p);
+        if (joined && !outside(previous, p)) piece(previous, p);
         previous = p;
         joined = true;
     };
     const Vec viewCentre =
-        c.mapping.toFigure({c.mapping.size().width() / 2, c.mapping.size().height() / 2});
+        c.mapping.toFigure({c.mapping.size().width / 2, c.mapping.size().height / 2});
     const double towards = std::atan2(viewCentre.y - centre.y, viewCentre.x - centre.x);
     const double halfDiagonal =
-        std::hypot(c.mapping.size().width(), c.mapping.size().height()) / c.mapping.scale();
+        std::hypot(c.mapping.size().width, c.mapping.size().height) / c.mapping.scale();
     const double spread = std::min(kPi, 2 * halfDiagonal / radius);
     constexpr int kSamples = 512;
     for (int i = 0; i <= kSamples; ++i) {
@@ -273,28 +373,23 @@ void strokeCircular(const Context& c, std::vector<QLineF>& out, Vec centre, doub
     }
 }
 
-QPolygonF mappedPolygon(const Context& c, const std::vector<Vec>& vertices) {
-    QPolygonF out;
+std::vector<PointF> mappedPolygon(const Context& c, const std::vector<Vec>& vertices) {
+    std::vector<PointF> out;
     for (const Vec& v : clipPolygonToBox(vertices, c.visible)) {
-        const QPointF p = c.mapping.toView(v);
+        const PointF p = c.mapping.toView(v);
         if (!finite(p)) return {};
-        out << p;
+        out.push_back(p);
     }
     return out;
 }
 
 void fillPolygon(const Context& c, const ObjectView& o, const PolygonValue& polygon) {
     if (!o.style.hasColor) return;
-    const QPolygonF shape = mappedPolygon(c, polygon.vertices);
+    const std::vector<PointF> shape = mappedPolygon(c, polygon.vertices);
     if (shape.size() < 3) return;
-    c.painter.setPen(Qt::NoPen);
-    c.painter.setBrush(styleColour(o.style));
-    // The outline, drawn antialiased over it, hides the fill's stepped edge; an antialiased
-    // fill of a large polygon costs ten times more.
-    c.painter.setRenderHint(QPainter::Antialiasing, false);
-    c.painter.drawPolygon(shape, Qt::OddEvenFill);
-    c.painter.setRenderHint(QPainter::Antialiasing, true);
-    c.painter.setBrush(Qt::NoBrush);
+    // The outline, drawn antialiased over it, hides the fill's stepped edge.
+    c.surface.painter.fillPolygonStepped(shape.data(), static_cast<int>(shape.size()),
+                                         styleColour(o.style));
 }
 
 void strokePolygon(const Context& c, const ObjectView& o, const PolygonValue& polygon) {
@@ -353,63 +448,70 @@ MarkShape markShape(PointMark mark, double unit) {
     return {4.0 * unit, 1.6 * unit};
 }
 
-void drawMark(const Context& c, QPointF p, const Style& style) {
+void drawMark(const Context& c, PointF p, const Style& style) {
     const MarkShape shape = markShape(style.mark, c.unit);
     if (shape.half <= 0) return;
-    std::vector<QLineF>& out = c.strokes.with(styleColour(style).rgba(), shape.width);
+    std::vector<PointF>& out = c.strokes.with(argb(styleColour(style)), shape.width);
     const double h = shape.half;
-    out.emplace_back(p + QPointF(-h, -h), p + QPointF(h, h));
-    out.emplace_back(p + QPointF(-h, h), p + QPointF(h, -h));
+    out.insert(out.end(), {PointF{p.x + -h, p.y + -h}, PointF{p.x + h, p.y + h},
+                           PointF{p.x + -h, p.y + h}, PointF{p.x + h, p.y + -h}});
 }
 
-std::optional<QPointF> pointInView(const Context& c, const ObjectView& o) {
+std::optional<PointF> pointInView(const Context& c, const ObjectView& o) {
     const auto* point = std::get_if<PointValue>(&o.value);
     if (!point || !finite(point->p)) return std::nullopt;
-    const QPointF p = c.mapping.toView(point->p);
+    const PointF p = c.mapping.toView(point->p);
     // Far outside points are not drawn, but their labels may still reach into the view.
     const double slack = 2000;
-    if (!finite(p) || p.x() < -slack || p.y() < -slack ||
-        p.x() > c.mapping.size().width() + slack || p.y() > c.mapping.size().height() + slack) {
+    if (!finite(p) || p.x < -slack || p.y < -slack || p.x > c.mapping.size().width + slack ||
+        p.y > c.mapping.size().height + slack) {
         return std::nullopt;
     }
     return p;
 }
 
 // Names are written in the object's colour, unless it is too pale to be read on the page.
-QColor labelColour(const Style& style) {
-    QColor colour = styleColour(style);
-    if (qGray(colour.rgb()) > 200) return QColor(70, 70, 70);
+Colour labelColour(const Style& style) {
+    const Colour colour = styleColour(style);
+    const int grey = (colour.r * 11 + colour.g * 16 + colour.b * 5) / 32;
+    if (grey > 200) return Colour{70, 70, 70};
     return colour;
 }
 
-// Names are shaped once and kept: shaping, not drawing, is most of a name's cost, and the halo
-// draws each one five times.
-struct ShapedText {
-    QList<QGlyphRun> glyphs;
-    double advance = 0;
-    double ascent = 0;
-};
-
-const ShapedText& shaped(const QString& text, const QFont& font) {
-    thread_local QHash<QString, ShapedText> cache;
-    thread_local int cachedPixelSize = 0;
-    if (cachedPixelSize != font.pixelSize() || cache.size() > 2048) {
+// A name's advance, kept: measuring is shaping, which costs more than placing the name.
+double advanceOf(const graphics::FontMetrics& metrics, const graphics::FontSpec& font,
+                 const std::string& text) {
+    thread_local std::unordered_map<std::string, double> cache;
+    thread_local graphics::FontSpec cachedFont;
+    thread_local const graphics::FontMetrics* cachedMetrics = nullptr;
+    if (!(cachedFont == font) || cachedMetrics != &metrics || cache.size() > 2048) {
         cache.clear();
-        cachedPixelSize = font.pixelSize();
+        cachedFont = font;
+        cachedMetrics = &metrics;
     }
     auto it = cache.find(text);
-    if (it != cache.end()) return *it;
-    ShapedText out;
-    QTextLayout layout(text, font);
-    layout.beginLayout();
-    QTextLine line = layout.createLine();
-    layout.endLayout();
-    if (line.isValid()) {
-        out.glyphs = layout.glyphRuns();
-        out.advance = line.horizontalAdvance();
-        out.ascent = line.ascent();
+    if (it != cache.end()) return it->second;
+    return cache.emplace(text, metrics.advance(text)).first->second;
+}
+
+// The code points of UTF-8 text, each as its bytes: the hat's geometry counts letters.
+std::vector<std::string_view> letters(std::string_view text) {
+    std::vector<std::string_view> out;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        std::size_t n = 1;
+        while (i + n < text.size() && (static_cast<unsigned char>(text[i + n]) & 0xC0) == 0x80) ++n;
+        out.push_back(text.substr(i, n));
+        i += n;
     }
-    return *cache.insert(text, std::move(out));
+    return out;
+}
+
+std::string joined(const std::vector<std::string_view>& parts, std::size_t from,
+                   std::size_t count) {
+    std::string out;
+    for (std::size_t i = from; i < std::min(parts.size(), from + count); ++i) out += parts[i];
+    return out;
 }
 
 // Where a name goes beside its mark, and the image of it, halo included, in view pixels.
@@ -423,20 +525,21 @@ struct LabelPlace {
     double halo = 0;
     double pad = 0;
     // A pixel wider on each side: the image is placed on whole device pixels.
-    QRectF image() const {
+    RectF image() const {
         return {x - pad - 1, top - pad - 1, width + 2 * pad + 3, height + 2 * pad + 3};
     }
 };
 
 std::optional<LabelPlace> placeLabel(const ObjectView& o,
-                                     std::optional<std::vector<LabelRun>> label, QPointF anchor,
-                                     double unit, const QFont& font, const QFontMetricsF& metrics) {
+                                     std::optional<std::vector<LabelRun>> label, PointF anchor,
+                                     double unit, const graphics::FontSpec& font,
+                                     const graphics::FontMetrics& metrics) {
     if (!label) return std::nullopt;
     LabelPlace place;
     place.runs = std::move(*label);
     bool hasHat = false;
     for (const LabelRun& run : place.runs) {
-        place.width += shaped(run.text, font).advance;
+        place.width += advanceOf(metrics, font, run.text);
         hasHat = hasHat || run.kind == LabelRun::Kind::Hat;
     }
     if (place.width <= 0) return std::nullopt;
@@ -452,173 +555,176 @@ std::optional<LabelPlace> placeLabel(const ObjectView& o,
     const double markHalf = markShape(o.style.mark, unit).half;
     // Diagonal placements sit closer on each axis so the name stays near its corner.
     const double gap = (markHalf + 4 * unit) * ((left || right) && (above || below) ? 0.8 : 1);
-    place.x = right  ? anchor.x() + gap
-              : left ? anchor.x() - gap - place.width
-                     : anchor.x() - place.width / 2;
+    place.x = right  ? anchor.x + gap
+              : left ? anchor.x - gap - place.width
+                     : anchor.x - place.width / 2;
     // Text hangs from the mark's level; descenders matter little for capitals.
-    place.top = above   ? anchor.y() - gap - (place.height - metrics.descent() * 0.6)
-                : below ? anchor.y() + gap - place.hatRoom * 0.2
-                        : anchor.y() - place.height / 2;
+    place.top = above   ? anchor.y - gap - (place.height - metrics.descent() * 0.6)
+                : below ? anchor.y + gap - place.hatRoom * 0.2
+                        : anchor.y - place.height / 2;
     // A thin halo of the page's colour keeps a name legible where it crosses a stroke.
     place.halo = 1.2 * unit;
     place.pad = place.halo + 2 * unit + 2;
     return place;
 }
 
-void drawLabel(const Context& c, const ObjectView& o, QPointF anchor, const QFont& font,
-               const QFontMetricsF& metrics, const NumberLookup& number) {
+template <typename T>
+void appendBytes(std::string& key, const T& value) {
+    char bytes[sizeof(T)];
+    std::memcpy(bytes, &value, sizeof(T));
+    key.append(bytes, sizeof(T));
+}
+
+void drawLabel(const Context& c, const ObjectView& o, PointF anchor,
+               const graphics::FontSpec& font, const graphics::FontMetrics& metrics,
+               const NumberLookup& number) {
     const std::optional<LabelPlace> place =
         placeLabel(o, pointLabel(o, number), anchor, c.unit, font, metrics);
     // Most names lie outside a small repaint: their image is not even looked up.
-    if (!place || !place->image().intersects(c.painted)) return;
+    if (!place || !overlaps(place->image(), c.painted)) return;
     const std::vector<LabelRun>& runs = place->runs;
     const double width = place->width, height = place->height, hatRoom = place->hatRoom;
     const double x = place->x, top = place->top;
     const double h = place->halo, pad = place->pad;
-    const QColor ink = labelColour(o.style);
+    const Colour ink = labelColour(o.style);
     const double ratio = c.devicePixelRatio;
-    const QString key = QString::fromStdString(plainLabel(runs)) + QChar(0) +
-                        QString::number(ink.rgba(), 16) + QChar(0) +
-                        QString::number(c.background.rgba(), 16) + QChar(0) +
-                        QString::number(font.pixelSize()) + QChar(0) + QString::number(c.unit) +
-                        QChar(0) + QString::number(ratio);
+    std::string key = plainLabel(runs);
+    key.push_back('\0');
+    appendBytes(key, argb(ink));
+    appendBytes(key, argb(c.background));
+    appendBytes(key, font.pixels);
+    appendBytes(key, c.unit);
+    appendBytes(key, ratio);
     // The drawn name, halo and all, is kept as an image by what it shows: a halo is five
     // drawings of the text, one image is one. The key holds everything that is drawn, so a
     // kept image is never out of date.
-    thread_local QHash<QString, QImage> sprites;
+    thread_local std::unordered_map<std::string, std::unique_ptr<graphics::Image>> sprites;
     auto found = sprites.find(key);
     if (found == sprites.end()) {
         if (sprites.size() > 512) sprites.clear();
-        const QSizeF size(width + 2 * pad, height + 2 * pad);
-        QImage sprite((size * ratio).toSize() + QSize(1, 1), QImage::Format_ARGB32_Premultiplied);
-        sprite.setDevicePixelRatio(ratio);
-        sprite.fill(Qt::transparent);
-        QPainter painter(&sprite);
-        painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
-        auto drawRuns = [&](QPointF offset, const QColor& colour) {
-            QPen pen(colour);
-            pen.setWidthF(std::max(1.0, 1.1 * c.unit));
-            pen.setCapStyle(Qt::RoundCap);
-            pen.setJoinStyle(Qt::RoundJoin);
-            painter.setPen(pen);
-            double cursor = pad + offset.x();
-            const double line = pad + hatRoom + metrics.ascent() + offset.y();
-            for (const LabelRun& run : runs) {
-                const ShapedText& text = shaped(run.text, font);
-                for (const QGlyphRun& glyphs : text.glyphs) {
-                    painter.drawGlyphRun(QPointF(cursor, line - text.ascent), glyphs);
+        const graphics::SizeI size{roundHalfUp((width + 2 * pad) * ratio) + 1,
+                                   roundHalfUp((height + 2 * pad) * ratio) + 1};
+        std::unique_ptr<graphics::Image> sprite = c.resources.createImage(size, ratio);
+        if (!sprite) return;
+        sprite->fill(Colour{0, 0, 0, 0});
+        if (std::unique_ptr<Painter> painter = sprite->paint()) {
+            auto drawRuns = [&](PointF offset, Colour colour) {
+                const Pen pen{colour, std::max(1.0, 1.1 * c.unit), Pen::Cap::Round, true,
+                              Pen::Join::Round};
+                double cursor = pad + offset.x;
+                const double line = pad + hatRoom + metrics.ascent() + offset.y;
+                for (const LabelRun& run : runs) {
+                    const double advance = advanceOf(metrics, font, run.text);
+                    painter->drawText(PointF{cursor, line}, run.text, font, colour);
+                    if (run.kind == LabelRun::Kind::Hat) {
+                        // Over the whole angle, as the instruction and the summary draw it:
+                        // from inside the first letter to inside the last, its peak over the
+                        // vertex.
+                        const std::vector<std::string_view> each = letters(run.text);
+                        const std::size_t middle = each.size() / 2;
+                        const double before = advanceOf(metrics, font, joined(each, 0, middle));
+                        const double letter = advanceOf(metrics, font, joined(each, middle, 1));
+                        const double first = advanceOf(metrics, font, joined(each, 0, 1));
+                        const double last =
+                            advanceOf(metrics, font, joined(each, each.size() - 1, 1));
+                        const double cap = metrics.capHeight();
+                        const double capTop = line - cap;
+                        const PointF hat[] = {
+                            {cursor + 0.15 * first, capTop - 0.05 * cap},
+                            {cursor + before + letter / 2, capTop - 0.4 * cap},
+                            {cursor + advance - 0.15 * last, capTop - 0.05 * cap}};
+                        painter->drawPolyline(hat, 3, pen);
+                    }
+                    cursor += advance;
                 }
-                if (run.kind == LabelRun::Kind::Hat) {
-                    // Over the whole angle, as the instruction and the summary draw it: from
-                    // inside the first letter to inside the last, its peak over the vertex.
-                    const qsizetype middle = run.text.size() / 2;
-                    const double before = shaped(run.text.left(middle), font).advance;
-                    const double letter = shaped(run.text.mid(middle, 1), font).advance;
-                    const double first = shaped(run.text.left(1), font).advance;
-                    const double last = shaped(run.text.right(1), font).advance;
-                    const double cap = metrics.capHeight();
-                    const double capTop = line - cap;
-                    QPolygonF hat;
-                    hat << QPointF(cursor + 0.15 * first, capTop - 0.05 * cap)
-                        << QPointF(cursor + before + letter / 2, capTop - 0.4 * cap)
-                        << QPointF(cursor + text.advance - 0.15 * last, capTop - 0.05 * cap);
-                    painter.drawPolyline(hat);
-                }
-                cursor += text.advance;
+            };
+            for (PointF offset : {PointF{-h, 0}, PointF{h, 0}, PointF{0, -h}, PointF{0, h}}) {
+                drawRuns(offset, c.background);
             }
-        };
-        for (QPointF offset : {QPointF(-h, 0), QPointF(h, 0), QPointF(0, -h), QPointF(0, h)}) {
-            drawRuns(offset, c.background);
+            drawRuns({0, 0}, ink);
         }
-        drawRuns({0, 0}, ink);
-        painter.end();
-        found = sprites.insert(key, std::move(sprite));
+        found = sprites.emplace(std::move(key), std::move(sprite)).first;
     }
     // On whole device pixels, as the image was drawn.
-    const QPointF corner(std::round((x - pad) * ratio) / ratio,
-                         std::round((top - pad) * ratio) / ratio);
-    c.painter.drawImage(corner, *found);
+    const PointF corner{std::round((x - pad) * ratio) / ratio,
+                        std::round((top - pad) * ratio) / ratio};
+    c.surface.painter.drawImage(corner, *found->second);
 }
 
-void drawFocusRing(const Context& c, QPointF p) {
+void drawFocusRing(const Context& c, PointF p) {
     const double radius = 11 * c.unit;
-    QPen halo(QColor(255, 255, 255, 220));
-    halo.setWidthF(4.5 * c.unit);
-    c.painter.setBrush(Qt::NoBrush);
-    c.painter.setPen(halo);
-    c.painter.drawEllipse(p, radius, radius);
-    QPen ring(QColor(0, 102, 204));
-    ring.setWidthF(2.2 * c.unit);
-    ring.setStyle(Qt::DashLine);
-    c.painter.setPen(ring);
-    c.painter.drawEllipse(p, radius, radius);
+    c.surface.painter.drawEllipse(
+        p, radius, radius, Pen{Colour{255, 255, 255, 220}, 4.5 * c.unit, Pen::Cap::Square, true});
+    c.surface.painter.drawEllipse(p, radius, radius,
+                                  Pen{Colour{0, 102, 204}, 2.2 * c.unit, Pen::Cap::Square, true,
+                                      Pen::Join::Bevel, true});
 }
 
 }  // namespace
 
-double lookUnit(QSizeF viewSize) {
+double lookUnit(SizeF viewSize) {
     // The side of the square the figure is laid out in: its height in a wide view.
-    const double side = std::min(viewSize.width(), viewSize.height());
+    const double side = std::min(viewSize.width, viewSize.height);
     if (!std::isfinite(side)) return 1;
     return std::clamp(side / 420, 0.8, 4.0);
 }
 
-QColor styleColour(const Style& style, QColor fallback) {
+Colour styleColour(const Style& style, Colour fallback) {
     if (!style.hasColor) return fallback;
-    return QColor(style.color.r, style.color.g, style.color.b);
+    return Colour{style.color.r, style.color.g, style.color.b};
 }
 
-QFont nameFont(double unit) {
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(std::max(9, static_cast<int>(std::lround(16 * unit))));
+graphics::FontSpec nameFont(double unit) {
+    graphics::FontSpec font;
+    font.family = "DejaVu Sans";
+    font.pixels = static_cast<float>(std::max(9, static_cast<int>(std::lround(16 * unit))));
     return font;
 }
 
-QRectF pointFootprint(const ObjectView& point, const std::optional<std::vector<LabelRun>>& label,
-                      const ViewMapping& mapping) {
+RectF pointFootprint(const ObjectView& point, const std::optional<std::vector<LabelRun>>& label,
+                     const ViewMapping& mapping, const graphics::FontMetrics& nameMetrics) {
     const auto* value = std::get_if<PointValue>(&point.value);
     if (point.style.hidden || !value || !finite(value->p)) return {};
-    const QPointF p = mapping.toView(value->p);
+    const PointF p = mapping.toView(value->p);
     if (!finite(p)) return {};
     const double unit = lookUnit(mapping.size());
     const MarkShape shape = markShape(point.style.mark, unit);
     // The antialiased edge of the strokes reaches a pixel beyond them.
     const double reach = shape.half + shape.width / 2 + 1;
-    QRectF area(p - QPointF(reach, reach), p + QPointF(reach, reach));
-    // Kept: making a font and its metrics costs more than placing the name.
-    struct Kept {
-        double unit = 0;
-        QFont font;
-        QFontMetricsF metrics{QFont()};
-    };
-    thread_local Kept kept;
-    if (kept.unit != unit) {
-        const QFont font = nameFont(unit);
-        kept = {unit, font, QFontMetricsF(font)};
-    }
-    if (auto place = placeLabel(point, label, p, unit, kept.font, kept.metrics)) {
-        area |= place->image();
+    RectF area{p.x - reach, p.y - reach, (p.x + reach) - (p.x - reach),
+               (p.y + reach) - (p.y - reach)};
+    if (auto place = placeLabel(point, label, p, unit, nameFont(unit), nameMetrics)) {
+        area = united(area, place->image());
     }
     return area;
 }
 
-void paintScene(QPainter& painter, const Scene& scene, const ViewMapping& mapping,
-                const PaintOptions& options) {
+void paintScene(Painter& painter, PaintResources& resources, const Scene& scene,
+                const ViewMapping& mapping, const PaintOptions& options, graphics::Image* frame) {
     painter.save();
-    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
-    painter.fillRect(QRectF(QPointF(0, 0), mapping.size()), options.background);
-    StrokeBatch strokes(painter);
-    const double ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
-    const Context c{
-        painter,
-        mapping,
-        lookUnit(mapping.size()),
-        visibleBox(mapping, kMarginPx),
-        options.background,
-        std::isfinite(ratio) && ratio > 0 ? ratio : 1.0,
-        strokes,
-        painter.hasClipping() ? painter.clipBoundingRect() : QRectF(QPointF(0, 0), mapping.size())};
+    const RectF view{0, 0, mapping.size().width, mapping.size().height};
+    if (options.area) {
+        painter.clipRect(RectF{double(options.area->x), double(options.area->y),
+                               double(options.area->width), double(options.area->height)});
+    }
+    painter.fillRect(view, options.background);
+    Surface surface(painter, frame, options.area);
+    StrokeBatch strokes(surface);
+    const double ratio = frame ? frame->ratio() : painter.deviceRatio();
+    RectF painted = view;
+    if (options.area) {
+        painted = RectF{double(options.area->x), double(options.area->y),
+                        double(options.area->width), double(options.area->height)};
+    }
+    const Context c{surface,
+                    mapping,
+                    lookUnit(mapping.size()),
+                    visibleBox(mapping, kMarginPx),
+                    options.background,
+                    std::isfinite(ratio) && ratio > 0 ? ratio : 1.0,
+                    strokes,
+                    painted,
+                    resources};
 
     std::vector<ObjectView> drawn;
     scene.forEachObject([&](const ObjectView& o) {
@@ -648,8 +754,8 @@ void paintScene(QPainter& painter, const Scene& scene, const ViewMapping& mappin
             if (auto p = pointInView(c, o)) drawFocusRing(c, *p);
         }
     }
-    const QFont font = nameFont(c.unit);
-    const QFontMetricsF metrics(font, painter.device());
+    const graphics::FontSpec font = nameFont(c.unit);
+    const graphics::FontMetrics& metrics = resources.metrics(font);
     const NumberLookup number = [&scene](std::string_view name) { return scene.number(name); };
     for (const ObjectView& o : drawn) {
         FrameClip clip(c, o.clip);
@@ -657,6 +763,12 @@ void paintScene(QPainter& painter, const Scene& scene, const ViewMapping& mappin
         if (auto p = pointInView(c, o)) drawLabel(c, o, *p, font, metrics, number);
     }
     painter.restore();
+}
+
+void paintScene(graphics::Image& frame, PaintResources& resources, const Scene& scene,
+                const ViewMapping& mapping, const PaintOptions& options) {
+    const std::unique_ptr<Painter> painter = frame.paint();
+    if (painter) paintScene(*painter, resources, scene, mapping, options, &frame);
 }
 
 }  // namespace figure::view

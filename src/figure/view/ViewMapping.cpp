@@ -18,15 +18,15 @@ bool usable(const ViewWindow& w) {
 
 }  // namespace
 
-ViewMapping::ViewMapping(const ViewWindow& window, QSizeF size)
+ViewMapping::ViewMapping(const ViewWindow& window, SizeF size)
     : window_(usable(window) ? window : ViewWindow{}),
-      size_(size.width() >= 1 && size.height() >= 1 ? size : QSizeF(1, 1)) {
+      size_(size.width >= 1 && size.height >= 1 ? size : SizeF{1, 1}) {
     const double w = window_.xmax - window_.xmin;
-    scale_ = std::min(size_.width(), size_.height()) / w;
-    left_ = (window_.xmin + window_.xmax) / 2 - size_.width() / 2 / scale_;
+    scale_ = std::min(size_.width, size_.height) / w;
+    left_ = (window_.xmin + window_.xmax) / 2 - size_.width / 2 / scale_;
 }
 
-ViewWindow zoomedWindow(const ViewMapping& mapping, QPointF anchor, double factor) {
+ViewWindow zoomedWindow(const ViewMapping& mapping, PointF anchor, double factor) {
     const ViewWindow& w = mapping.window();
     if (!(factor > 0) || !std::isfinite(factor)) return w;
     const Vec fixed = mapping.toFigure(anchor);
@@ -35,10 +35,10 @@ ViewWindow zoomedWindow(const ViewMapping& mapping, QPointF anchor, double facto
     return usable(out) ? out : w;
 }
 
-ViewWindow pannedWindow(const ViewMapping& mapping, QPointF deltaPx) {
+ViewWindow pannedWindow(const ViewMapping& mapping, PointF deltaPx) {
     const ViewWindow& w = mapping.window();
-    const double dx = deltaPx.x() / mapping.scale();
-    const double dy = deltaPx.y() / mapping.scale();
+    const double dx = deltaPx.x / mapping.scale();
+    const double dy = deltaPx.y / mapping.scale();
     ViewWindow out{w.xmin - dx, w.xmax - dx, w.ymax + dy};
     return usable(out) ? out : w;
 }

@@ -22,6 +22,8 @@
 #include <QToolTip>
 #include <QWheelEvent>
 #include <QWidget>
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <map>
@@ -67,10 +69,11 @@ void installFontSubstitutions() {
 QPen toQ(const Pen& pen) {
     QPen q(toQ(pen.colour));
     q.setWidthF(pen.width);
-    if (pen.dashed) q.setStyle(Qt::DashLine);
     q.setCapStyle(pen.cap == Pen::Cap::Flat    ? Qt::FlatCap
                   : pen.cap == Pen::Cap::Round ? Qt::RoundCap
                                                : Qt::SquareCap);
+    if (pen.join == Pen::Join::Round) q.setJoinStyle(Qt::RoundJoin);
+    if (pen.dashed) q.setStyle(Qt::DashLine);
     return q;
 }
 
@@ -172,6 +175,15 @@ class QtPainter : public Painter {
         p_.setPen(Qt::NoPen);
         p_.setBrush(toQ(colour));
         p_.drawPolygon(points_.data(), count);
+        p_.restore();
+    }
+    void fillPolygonStepped(const PointF* points, int count, Colour colour) override {
+        fill(points, count);
+        p_.save();
+        p_.setRenderHint(QPainter::Antialiasing, false);
+        p_.setPen(Qt::NoPen);
+        p_.setBrush(toQ(colour));
+        p_.drawPolygon(points_.data(), count, Qt::OddEvenFill);
         p_.restore();
     }
     void drawEllipse(PointF centre, double rx, double ry, const Pen& pen) override {
@@ -284,6 +296,7 @@ class QtFontMetrics : public FontMetrics {
     double ascent() const override { return metrics_.ascent(); }
     double descent() const override { return metrics_.descent(); }
     double height() const override { return metrics_.height(); }
+    double capHeight() const override { return metrics_.capHeight(); }
     double averageCharWidth() const override { return metrics_.averageCharWidth(); }
     double advance(std::string_view utf8) const override {
         return metrics_.horizontalAdvance(toQ(utf8));
@@ -571,6 +584,7 @@ class QtBackend : public Backend {
   private:
     struct Less {
         bool operator()(const FontSpec& a, const FontSpec& b) const {
+            if (a.pixels != b.pixels) return a.pixels < b.pixels;
             return a.points != b.points ? a.points < b.points : a.family < b.family;
         }
     };
@@ -582,7 +596,11 @@ class QtBackend : public Backend {
 QFont qtFont(const FontSpec& font) {
     installFontSubstitutions();
     QFont q(QString::fromStdString(font.family));
-    q.setPointSizeF(font.points > 0 ? font.points : 0.75);
+    if (font.pixels > 0) {
+        q.setPixelSize(std::max(1, static_cast<int>(std::lround(font.pixels))));
+    } else {
+        q.setPointSizeF(font.points > 0 ? font.points : 0.75);
+    }
     return q;
 }
 

@@ -19,15 +19,18 @@ class StubMetrics : public FontMetrics {
   public:
     explicit StubMetrics(FontSpec font) : font_(std::move(font)) {}
     const FontSpec& font() const { return font_; }
-    double ascent() const override { return 0.8 * font_.points; }
-    double descent() const override { return 0.2 * font_.points; }
-    double height() const override { return font_.points; }
-    double averageCharWidth() const override { return 0.5 * font_.points; }
+    double ascent() const override { return 0.8 * size(); }
+    double descent() const override { return 0.2 * size(); }
+    double height() const override { return size(); }
+    double capHeight() const override { return 0.7 * size(); }
+    double averageCharWidth() const override { return 0.5 * size(); }
     double advance(std::string_view utf8) const override {
-        return 0.5 * font_.points * static_cast<double>(codePoints(utf8));
+        return 0.5 * size() * static_cast<double>(codePoints(utf8));
     }
 
   private:
+    // Points, or the pixels at 96 dots an inch.
+    double size() const { return font_.pixels > 0 ? 0.75 * font_.pixels : font_.points; }
     FontSpec font_;
 };
 
