@@ -144,10 +144,8 @@ TEST(LabelMarkup, HatsValuesAndPlainText) {
         std::vector<LabelRun> runs;
     };
     const Case cases[] = {
-        {"\\hat(ABN)\\ = \\val(va,1)\\°",
-         {{K::Hat, "ABN"}, {K::Text, " = 60,5°"}}},
-        {"\\hat(ABM)\\ = \\val(vb,1)\\°",
-         {{K::Hat, "ABM"}, {K::Text, " = 120°"}}},
+        {"\\hat(ABN)\\ = \\val(va,1)\\°", {{K::Hat, "ABN"}, {K::Text, " = 60,5°"}}},
+        {"\\hat(ABM)\\ = \\val(vb,1)\\°", {{K::Hat, "ABM"}, {K::Text, " = 120°"}}},
         {" (d)", {{K::Text, " (d)"}}},
         {"x=\\val(neg,3)\\", {{K::Text, "x=-0,25"}}},
         {"\\val(neg,1)\\", {{K::Text, "-0,3"}}},

@@ -60,8 +60,8 @@ void paintScene(QPainter& painter, const Scene& scene, const ViewMapping& mappin
     auto* image = dynamic_cast<QImage*>(painter.device());
     const QTransform t = painter.deviceTransform();
     const bool unturned = image && t.type() <= QTransform::TxScale &&
-                          t.m11() == image->devicePixelRatio() &&
-                          t.m22() == t.m11() && t.dx() == 0 && t.dy() == 0;
+                          t.m11() == image->devicePixelRatio() && t.m22() == t.m11() &&
+                          t.dx() == 0 && t.dy() == 0;
     const bool direct = image &&
                         (image->format() == QImage::Format_ARGB32_Premultiplied ||
                          image->format() == QImage::Format_RGB32) &&
@@ -420,7 +420,8 @@ class LookScale : public Paint {
         QImage image(size * dpr, QImage::Format_RGB32);
         image.setDevicePixelRatio(dpr);
         QPainter painter(&image);
-        paintScene(painter, scene, ViewMapping(scene.view, SizeF(size.width(), size.height())), options);
+        paintScene(painter, scene, ViewMapping(scene.view, SizeF(size.width(), size.height())),
+                   options);
         return image;
     }
     // The ink laid down: each pixel's departure from white, summed.
@@ -756,7 +757,8 @@ TEST_F(Paint, DirectStrokesNeverWriteOutsideTheImage) {
             QImage image(buffer.data() + stride, size.width(), size.height(), stride,
                          QImage::Format_ARGB32_Premultiplied);
             QPainter painter(&image);
-            paintScene(painter, scene, ViewMapping(scene.view, SizeF(size.width(), size.height())), options);
+            paintScene(painter, scene, ViewMapping(scene.view, SizeF(size.width(), size.height())),
+                       options);
         }
         for (int i = 0; i < stride; ++i) {
             EXPECT_EQ(buffer[static_cast<std::size_t>(i)], 0xa5) << size.width() << " above";
