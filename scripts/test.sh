@@ -7,7 +7,8 @@
 # Builds Trivelle and runs every test; exits non-zero on any failure.
 # First the source checks (clang-format over the tracked sources, reuse lint), then the normal
 # suite, the engine's build without Qt, everything above the port without Qt over the stub, the
-# suite again with AddressSanitizer and UBSan in a French locale, and each fuzz target for a bounded time (TRIVELLE_FUZZ_SECONDS, default 60).
+# suite again with AddressSanitizer and UBSan in a French locale, and each fuzz target for a
+# bounded time (TRIVELLE_FUZZ_SECONDS, default 60).
 # The output ends with the normal suite's ctest summary.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
