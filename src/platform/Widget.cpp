@@ -77,8 +77,9 @@ void Widget::update(const RectI& area) {
 }
 
 void Widget::repaint() {
-    update();
-    if (tree_) tree_->paintNow();
+    // Only this widget: a control repainted at once must not pull every other pending paint of
+    // its window along with it.
+    if (tree_ && isShown()) tree_->paintNow(treeRect());
 }
 
 void Widget::setCursor(Cursor cursor) {

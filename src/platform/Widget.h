@@ -132,6 +132,11 @@ class WidgetTree {
     // The native surface.
     virtual void requestPaint(const RectI& treeArea) = 0;
     virtual void paintNow() = 0;
+    // Paints this part now (tree pixels); other areas asked for wait for the native surface.
+    virtual void paintNow(const RectI& treeArea) {
+        requestPaint(treeArea);
+        paintNow();
+    }
     virtual void cursorChanged(Cursor cursor) = 0;
     virtual double treeDevicePixelRatio() const = 0;
     virtual bool treeHasFocus() const = 0;

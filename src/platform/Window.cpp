@@ -273,6 +273,10 @@ void Window::paintNow() {
     native_->repaintNow();
 }
 
+void Window::paintNow(const RectI& treeArea) {
+    native_->repaintNow(treeArea);
+}
+
 void Window::cursorChanged(Cursor cursor) {
     shownCursor_ = cursor;
     // The hourglass stands for the whole window, over every control that has no pointer of its

@@ -103,6 +103,7 @@ class Window : public Widget, public WidgetTree, public NativeWindowEvents {
     // WidgetTree
     void requestPaint(const RectI& treeArea) override;
     void paintNow() override;
+    void paintNow(const RectI& treeArea) override;
     void cursorChanged(Cursor cursor) override;
     double treeDevicePixelRatio() const override;
     bool treeHasFocus() const override;

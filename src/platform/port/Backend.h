@@ -88,6 +88,11 @@ class NativeWindow {
     virtual void update(const RectI& area) = 0;
     // Paints what was asked for now, before returning.
     virtual void repaintNow() = 0;
+    // Paints this part now, before returning; what else was asked for waits for its turn.
+    virtual void repaintNow(const RectI& area) {
+        update(area);
+        repaintNow();
+    }
     virtual void setCursor(Cursor cursor) = 0;
     virtual double devicePixelRatio() const = 0;
     virtual bool hasFocus() const = 0;

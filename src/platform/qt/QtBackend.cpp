@@ -515,6 +515,9 @@ class QtWindow : public NativeWindow {
     void repaintNow() override {
         if (widget_.isVisible()) widget_.repaint();
     }
+    void repaintNow(const RectI& area) override {
+        if (widget_.isVisible()) widget_.repaint(QRect(area.x, area.y, area.width, area.height));
+    }
     void setCursor(Cursor cursor) override {
         switch (cursor) {
             case Cursor::Wait:
