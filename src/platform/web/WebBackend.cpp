@@ -73,17 +73,20 @@ Family familyOf(const std::string& name) {
     return name == "Comic Sans MS" || name == "Comic Neue" ? ComicNeue : DejaVuSans;
 }
 
-// Points to CSS pixels at the logical 96 dpi; under the smallest size the desktop keeps, that.
+// A size in pixels as given, or points to CSS pixels at the logical 96 dpi; under the smallest
+// size the desktop keeps, that.
 double pixelsOf(const FontSpec& font) {
+    if (font.pixels > 0) return font.pixels;
     return (font.points > 0 ? font.points : 0.75) * 96.0 / 72.0;
 }
 
 struct FontTable {
-    double ascent, descent, averageWidth;  // in ems, from the fonts' hhea and OS/2 tables
+    // In ems, from the fonts' hhea and OS/2 tables (DejaVu's capital H for its cap height).
+    double ascent, descent, averageWidth, capHeight;
 };
 constexpr FontTable kFontTables[] = {
-    {900.0 / 1000, 250.0 / 1000, 493.0 / 1000},    // Comic Neue Regular
-    {1901.0 / 2048, 483.0 / 2048, 1038.0 / 2048},  // DejaVu Sans
+    {900.0 / 1000, 250.0 / 1000, 493.0 / 1000, 670.0 / 1000},     // Comic Neue Regular
+    {1901.0 / 2048, 483.0 / 2048, 1038.0 / 2048, 1493.0 / 2048},  // DejaVu Sans
 };
 
 class WebFontMetrics : public FontMetrics {
@@ -100,10 +103,12 @@ class WebFontMetrics : public FontMetrics {
         ascent_ = std::ceil(ascent * r - 1e-6) / r;
         descent_ = std::ceil(descent * r - 1e-6) / r;
         average_ = table.averageWidth * px_;
+        capHeight_ = table.capHeight * px_;
     }
     double ascent() const override { return ascent_; }
     double descent() const override { return descent_; }
     double height() const override { return ascent_ + descent_; }
+    double capHeight() const override { return capHeight_; }
     double averageCharWidth() const override { return average_; }
     double advance(std::string_view utf8) const override {
         if (utf8.empty()) return 0;
@@ -122,7 +127,7 @@ class WebFontMetrics : public FontMetrics {
   private:
     Family family_;
     double px_;
-    double ascent_ = 0, descent_ = 0, average_ = 0;
+    double ascent_ = 0, descent_ = 0, average_ = 0, capHeight_ = 0;
     mutable std::unordered_map<std::string, double> advances_;
 };
 
@@ -355,6 +360,11 @@ class CanvasPainter : public Painter {
     void fillEllipse(PointF centre, double rx, double ry, Colour colour) override {
         ellipse(centre, rx, ry, 0, colour);
     }
+    // The corners stay square and the dashes whole: the focus frames it draws are a pixel wide
+    // and a few radii round.
+    void drawRoundedRect(const RectF& rect, double, double, const Pen& pen) override {
+        drawRect(rect, pen);
+    }
 
     void drawText(PointF origin, std::string_view utf8, const FontSpec& font,
                   Colour colour) override {
@@ -486,6 +496,7 @@ class WebBackend : public Backend {
         return {{static_cast<int>(s[0]), static_cast<int>(s[1])}, 96, s[2]};
     }
     std::unique_ptr<NativeWindow> createWindow(NativeWindowEvents& events) override;
+    Colour windowTextColour() const override { return {0, 0, 0}; }
     const FontMetrics& metrics(const FontSpec& font) override {
         auto found = metrics_.find(font);
         if (found == metrics_.end())
@@ -525,6 +536,7 @@ class WebBackend : public Backend {
   private:
     struct Less {
         bool operator()(const FontSpec& a, const FontSpec& b) const {
+            if (a.pixels != b.pixels) return a.pixels < b.pixels;
             return a.points != b.points ? a.points < b.points : a.family < b.family;
         }
     };
@@ -774,6 +786,8 @@ class WebWindow : public NativeWindow {
         tv_window_label(id_, title_.data(), static_cast<int>(title_.size()));
     }
     std::string title() const override { return title_; }
+    // The page's tooltips are its own elements, in the page's font.
+    void setFont(const FontSpec&) override {}
     bool canEnter(NativeState state) const override {
         if (state == NativeState::Minimised) return false;
         return state == NativeState::Normal || tv_fullscreen_enabled();
