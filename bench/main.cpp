@@ -7,6 +7,8 @@
 
 #ifdef TRIVELLE_BENCH_QT
 #include <QApplication>
+
+#include "platform/qt/QtBackend.h"
 #endif
 #include <cstdlib>
 
@@ -14,6 +16,7 @@ int main(int argc, char** argv) {
 #ifdef TRIVELLE_BENCH_QT
     if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication app(argc, argv);
+    platform::installBackend(platform::qt::makeBackend());
 #endif
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;

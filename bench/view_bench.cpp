@@ -19,6 +19,7 @@
 #include "figure/view/Painter.h"
 #include "platform/FigureControl.h"
 #include "platform/qt/QtBackend.h"
+#include "support/DesktopFigure.h"
 
 namespace {
 
@@ -133,7 +134,7 @@ BENCHMARK(BM_PaintBusyFigure)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 // The widget's whole paint, as the window gets it: the figure drawn into the widget's own
 // frame, then copied out.
 void BM_PaintBusyWidget(benchmark::State& state) {
-    platform::FigureWidget widget;
+    desktop::FigureWindow widget;
     if (auto error = widget.view().setFigureText(busyFigure(true))) {
         state.SkipWithError(("figure not read: " + error->message).c_str());
         return;
@@ -141,7 +142,7 @@ void BM_PaintBusyWidget(benchmark::State& state) {
     widget.resize(1500, 1000);
     QImage image(1500, 1000, QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
-        widget.render(&image);
+        widget.native()->render(&image);
         benchmark::DoNotOptimize(image.constBits());
     }
 }
@@ -246,11 +247,11 @@ class PaintCount : public QObject {
 
 // The widget as the window has it, showing the figure with many points.
 struct ManyPointsWidget {
-    platform::FigureWidget widget;
+    desktop::FigureWindow widget;
     PaintCount count;
     bool ready = false;
     explicit ManyPointsWidget(benchmark::State& state) {
-        widget.installEventFilter(&count);
+        widget.native()->installEventFilter(&count);
         if (auto error = widget.view().setFigureText(manyPointsFigure(1000))) {
             state.SkipWithError(("figure not read: " + error->message).c_str());
             return;
@@ -261,9 +262,9 @@ struct ManyPointsWidget {
         ready = true;
     }
     void send(QEvent::Type type, QPointF at, Qt::MouseButtons buttons) {
-        QMouseEvent event(type, at, widget.mapToGlobal(at), Qt::LeftButton, buttons,
+        QMouseEvent event(type, at, widget.native()->mapToGlobal(at), Qt::LeftButton, buttons,
                           Qt::NoModifier);
-        QCoreApplication::sendEvent(&widget, &event);
+        QCoreApplication::sendEvent(widget.native(), &event);
     }
 };
 
@@ -293,7 +294,7 @@ void BM_DragManyPoints(benchmark::State& state) {
         state.PauseTiming();
         w.widget.figure()->drag("P", mapping.toFigure({to.x(), to.y()}));
         const auto dragged = Clock::now();
-        w.widget.update();
+        w.widget.control().update();
         QCoreApplication::processEvents();
         wholes += Clock::now() - dragged;
         engine += dragged - stepped;
@@ -313,7 +314,7 @@ void BM_WholeRepaintManyPoints(benchmark::State& state) {
     ManyPointsWidget w(state);
     if (!w.ready) return;
     for (auto _ : state) {
-        w.widget.update();
+        w.widget.control().update();
         QCoreApplication::processEvents();
     }
     state.counters["paints"] =

@@ -6,8 +6,9 @@
 
 # Builds Trivelle and runs every test; exits non-zero on any failure.
 # First the source checks (clang-format over the tracked sources, reuse lint), then the normal
-# suite, the engine's build without Qt, the suite again with AddressSanitizer and UBSan in a
-# French locale, and each fuzz target for a bounded time (TRIVELLE_FUZZ_SECONDS, default 60).
+# suite, the engine's build without Qt, everything above the port without Qt over the stub, the
+# suite again with AddressSanitizer and UBSan in a French locale, and each fuzz target for a
+# bounded time (TRIVELLE_FUZZ_SECONDS, default 60).
 # The output ends with the normal suite's ctest summary.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -65,6 +66,30 @@ if ! ctest --test-dir "$nogui" -j "$jobs" --output-on-failure --timeout 300 \
   exit 1
 fi
 sed -n '/tests passed, /,$p' "$nogui/ctest-output.log"
+
+# Everything above the platform port (engine, figure view, controls, printers, activities, shell)
+# over the recording stub adapter, Qt hidden from CMake: the program's own code needs no toolkit,
+# and the shell's test drives the whole window through the stub.
+echo
+echo "== Above the port without Qt: -DTRIVELLE_QT=OFF (at ${SECONDS} s)"
+noqt="$root/build/test-noqt"
+cmake -S "$root" -B "$noqt" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTRIVELLE_QT=OFF \
+    -DTRIVELLE_BENCH=OFF -DCMAKE_DISABLE_FIND_PACKAGE_Qt6=ON --no-warn-unused-cli >/dev/null
+cmake --build "$noqt" -j "$jobs"
+if grep -il 'qt6\|libQt\|/qt/' "$noqt/compile_commands.json" "$noqt/build.ninja"; then
+  echo "the build above the port compiles or links with Qt" >&2
+  exit 1
+fi
+if [ ! -x "$noqt/tests/stub/shell_over_stub_test" ]; then
+  echo "the shell's test over the stub was not built" >&2
+  exit 1
+fi
+if ! ctest --test-dir "$noqt" -j "$jobs" --output-on-failure --timeout 300 \
+    >"$noqt/ctest-output.log" 2>&1; then
+  grep -v ' Passed ' "$noqt/ctest-output.log"
+  exit 1
+fi
+sed -n '/tests passed, /,$p' "$noqt/ctest-output.log"
 
 # Sanitizers, in a locale whose decimal separator is a comma: figure lines must not follow it.
 echo

@@ -12,8 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "app/Display.h"
 #include "icons/TrivelleIconImage.h"
-#include "platform/Desktop.h"
+#include "platform/qt/QtBackend.h"
 #include "shell/Form1.h"
 
 namespace {
@@ -32,7 +33,7 @@ QtMessageHandler gestionnairePrécédent = nullptr;
 void rendLesMessages();
 
 void retiensLesMessages(QtMsgType type, const QMessageLogContext& context, const QString& text) {
-    if (type == QtFatalMsg && !platform::displayAvailable()) {
+    if (type == QtFatalMsg && !app::displayAvailable()) {
         std::fputs(
             "trivelle : aucun affichage graphique n'a été trouvé, la fenêtre ne peut pas "
             "s'ouvrir.\n",
@@ -68,10 +69,12 @@ int main(int argc, char** argv) {
     rendLesMessages();
     QApplication::setApplicationName(QStringLiteral("Trivelle"));
     QApplication::setDesktopFileName(QStringLiteral("org.trivelle.Trivelle"));
-    shell::Form1 form;
+    platform::installBackend(platform::qt::makeBackend());
+    // Every window of the application takes it, the one the program opens first among them.
     QIcon icon;
     for (int size : {16, 32}) icon.addPixmap(QPixmap::fromImage(trivelle_icon::draw(size)));
-    form.setWindowIcon(icon);
+    QApplication::setWindowIcon(icon);
+    shell::Form1 form;
     form.Form_Load();
     return QApplication::exec();
 }

@@ -56,6 +56,8 @@ struct KeyEvent {
     Key key = Key::Other;
     unsigned modifiers = NoModifier;
     std::string text;  // UTF-8 of the character typed, if any
+    // The key is held and the platform repeats it.
+    bool autoRepeat = false;
 };
 
 enum class Cursor { Arrow, Wait, OpenHand, ClosedHand, Pointing };

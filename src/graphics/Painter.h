@@ -70,6 +70,7 @@ class Painter {
     }
     virtual void drawEllipse(PointF centre, double rx, double ry, const Pen& pen) = 0;
     virtual void fillEllipse(PointF centre, double rx, double ry, Colour colour) = 0;
+    virtual void drawRoundedRect(const RectF& rect, double rx, double ry, const Pen& pen) = 0;
 
     // One line of UTF-8 text, its baseline starting at `origin`.
     virtual void drawText(PointF origin, std::string_view utf8, const FontSpec& font,

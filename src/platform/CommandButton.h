@@ -8,19 +8,18 @@
 // "r" close) itself, aligned on device pixels, so they are sharp at any pixel ratio and need no
 // symbol font on the machine.
 
-#include <QWidget>
+#include <functional>
 
 #include "platform/Control.h"
 #include "platform/DrawingSurface.h"
 
 namespace platform {
 
-class CommandButton : public QWidget, public Control {
-    Q_OBJECT
+class CommandButton : public Widget, public Control {
   public:
-    CommandButton(QWidget* parent, std::string fontFamily);
+    CommandButton(Widget* parent, std::string fontFamily);
 
-    std::string caption() const { return caption_.toStdString(); }
+    std::string caption() const { return caption_; }
     void setCaption(const std::string& caption);
     OleColor backColor() const { return backColor_; }
     void setBackColor(OleColor color);
@@ -29,26 +28,25 @@ class CommandButton : public QWidget, public Control {
     // gave it.
     void setFocusRingColor(OleColor color);
 
-  signals:
-    void clicked();
+    // The program's handler.
+    std::function<void()> clicked;
 
-  protected:
-    void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    void focusInEvent(QFocusEvent* event) override;
-    void focusOutEvent(QFocusEvent* event) override;
+    void paint(Painter& painter) override;
+    void pointerPressed(const PointerEvent& event) override;
+    void pointerReleased(const PointerEvent& event) override;
+    bool keyPressed(const KeyEvent& event) override;
+    void focusChanged(bool in) override;
 
   private:
-    void paintSymbol(QPainter& painter);
+    void paintSymbol(Painter& painter);
 
-    QString caption_;
+    std::string caption_;
     OleColor backColor_ = 0xE0E0E0;
     bool pressed_ = false;
     OleColor focusRingColor_ = 0;
     bool focusShown_ = false;
+    // The focus is coming from a press of the mouse, which shows by itself where it pressed.
+    bool focusByMouse_ = false;
 };
 
 }  // namespace platform

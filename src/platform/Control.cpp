@@ -4,15 +4,12 @@
 
 #include "platform/Control.h"
 
-#include "platform/Fonts.h"
 #include "platform/Twips.h"
 
 namespace platform {
 
-Control::Control(QWidget& widget, std::string fontFamily)
-    : widget_(widget), fontFamily_(std::move(fontFamily)) {
-    widget_.setFont(designFont(fontFamily_, fontSize_));
-}
+Control::Control(Widget& widget, std::string fontFamily)
+    : widget_(widget), fontFamily_(std::move(fontFamily)) {}
 
 void Control::setLeft(float left) {
     left_ = left;
@@ -41,15 +38,16 @@ void Control::Move(float left, float top, float width, float height) {
 
 void Control::setFontSize(float points) {
     fontSize_ = points;
-    widget_.setFont(designFont(fontFamily_, points));
+    widget_.update();
 }
 
 bool Control::holdsFocus() const {
-    return widget_.window()->focusWidget() == &widget_;
+    const WidgetTree* tree = widget_.tree();
+    return tree && tree->focusWidget() == &widget_;
 }
 
 void Control::applyGeometry() {
-    const QRect rect = toPixelRect(left_, top_, width_, height_);
+    const RectI rect = toPixelRect(left_, top_, width_, height_);
     if (widget_.geometry() != rect) widget_.setGeometry(rect);
     geometryApplied();
 }

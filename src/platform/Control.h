@@ -7,15 +7,15 @@
 // program set them (a read returns the value in force, not the rounded pixels), a tooltip, a tag
 // and a font size. Texts are UTF-8.
 
-#include <QString>
-#include <QWidget>
 #include <string>
+
+#include "platform/Widget.h"
 
 namespace platform {
 
 class Control {
   public:
-    explicit Control(QWidget& widget, std::string fontFamily);
+    explicit Control(Widget& widget, std::string fontFamily);
     virtual ~Control() = default;
     Control(const Control&) = delete;
     Control& operator=(const Control&) = delete;
@@ -35,10 +35,8 @@ class Control {
     // In front of its siblings.
     void ZOrder() { widget_.raise(); }
 
-    std::string toolTipText() const { return widget_.toolTip().toStdString(); }
-    void setToolTipText(const std::string& text) {
-        widget_.setToolTip(QString::fromStdString(text));
-    }
+    std::string toolTipText() const { return widget_.toolTip(); }
+    void setToolTipText(const std::string& text) { widget_.setToolTip(text); }
 
     virtual std::string tag() const { return tag_; }
     virtual void setTag(const std::string& tag) { tag_ = tag; }
@@ -46,6 +44,7 @@ class Control {
     virtual float fontSize() const { return fontSize_; }
     virtual void setFontSize(float points);
     const std::string& fontFamily() const { return fontFamily_; }
+    FontSpec font() const { return {fontFamily_, fontSize_}; }
 
     // Whether the window would give this control the keyboard when it is active.
     bool holdsFocus() const;
@@ -57,7 +56,7 @@ class Control {
   private:
     void applyGeometry();
 
-    QWidget& widget_;
+    Widget& widget_;
     std::string fontFamily_;
     float fontSize_ = 8.25f;
     float left_ = 0;

@@ -4,13 +4,12 @@
 
 #include "platform/Events.h"
 
-#include <QCoreApplication>
+#include "platform/port/Backend.h"
 
 namespace platform {
 
 void processPendingEvents() {
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    backend().processPendingEvents();
 }
 
 }  // namespace platform

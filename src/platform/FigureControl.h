@@ -6,8 +6,8 @@
 // The figure host: one live figure filling the control's rectangle, with the operations and
 // properties the window uses. Texts are UTF-8, as the engine reads them.
 
-#include <QWidget>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,41 +17,9 @@
 
 namespace platform {
 
-// The figure view in a Qt widget until the drawn controls host it: forwards the widget's
-// events to the view and shows what it paints.
-class FigureWidget : public QWidget {
+class FigureControl : public Widget, public Control, private figure::view::FigureView::Host {
   public:
-    explicit FigureWidget(QWidget* parent = nullptr);
-    ~FigureWidget() override;
-
-    figure::view::FigureView& view();
-    figure::Figure* figure() { return view().figure(); }
-    figure::view::ViewMapping mapping() const;
-
-  protected:
-    void paintEvent(QPaintEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void wheelEvent(QWheelEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    void focusInEvent(QFocusEvent* event) override;
-    void focusOutEvent(QFocusEvent* event) override;
-
-  private:
-    class Host;
-    // The view is told the widget's size and ratio before it acts: a hidden widget gets its
-    // resize event only when shown.
-    void sync() const;
-    std::unique_ptr<Host> host_;
-    std::unique_ptr<figure::view::FigureView> view_;
-};
-
-class FigureControl : public QWidget, public Control {
-    Q_OBJECT
-  public:
-    explicit FigureControl(QWidget* parent);
+    explicit FigureControl(Widget* parent);
     ~FigureControl() override;
 
     // Reads the figure text; a text that cannot be read leaves the control without a figure.
@@ -78,21 +46,42 @@ class FigureControl : public QWidget, public Control {
     // Gives the keyboard to the figure on that point; false when it is not a movable point.
     bool choisitPoint(const std::string& nom);
 
-    FigureWidget& widget() { return *widget_; }
+    // After every line applied, the line.
+    std::function<void(const std::string&)> ligneAppliquee;
 
-  signals:
-    void ligneAppliquee(const std::string& ligne);
+    figure::view::FigureView& view() { return *view_; }
+
+    void paint(Painter& painter) override;
+    void pointerPressed(const PointerEvent& event) override;
+    void pointerMoved(const PointerEvent& event) override;
+    void pointerReleased(const PointerEvent& event) override;
+    void pointerCancelled() override;
+    void wheel(const WheelEvent& event) override;
+    bool keyPressed(const KeyEvent& event) override;
+    void focusChanged(bool in) override;
 
   protected:
     void geometryApplied() override;
-    bool event(QEvent* event) override;
+    void visibilityChanged() override;
+    void stackingChanged() override;
 
   private:
+    // FigureView::Host
+    void requestRepaint(const RectI& area) override;
+    void setCursor(Cursor cursor) override;
+    std::unique_ptr<Image> createImage(SizeI deviceSize, double ratio) override;
+    const FontMetrics& metrics(const FontSpec& font) override;
+    bool hasFocus() const override;
+    void takeFocus() override;
+
     // Only the figure in front takes the keyboard focus, so Tab never reaches a figure the
     // pupil cannot see behind it.
-    static void updateFocusability(QWidget* parent);
+    static void updateFocusability(Widget* parent);
+    void resizeView();
 
-    FigureWidget* widget_;
+    std::unique_ptr<figure::view::FigureView> view_;
+    // The device ratio the view was last sized at: the screen's may change under the window.
+    double ratio_ = 1;
     std::string texte_;
     std::string erreur_;
 };

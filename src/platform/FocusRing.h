@@ -6,13 +6,11 @@
 // The ring that shows which control of the board holds the keyboard: a dashed rounded frame
 // inside the control, as thick as the control is large, so it reads at every size.
 
-#include <QPainter>
-#include <QRect>
-
 #include "platform/DrawingSurface.h"
+#include "platform/port/Backend.h"
 
 namespace platform {
 
-void paintFocusRing(QPainter& painter, const QRect& area, OleColor color);
+void paintFocusRing(Painter& painter, const RectI& area, OleColor color);
 
 }  // namespace platform

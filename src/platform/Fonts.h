@@ -3,11 +3,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
-// The design names Windows fonts; on Debian they are mapped to free fonts that are installed with
-// the program (fonts-comic-neue, fonts-dejavu-core) unless the real ones are present.
+// The design names Windows fonts; each adapter maps them to fonts it has (the desktop's to free
+// fonts installed with the program, fonts-comic-neue and fonts-dejavu-core, unless the real ones
+// are present).
 
-#include <QFont>
 #include <string>
+
+#include "platform/port/Backend.h"
 
 namespace platform {
 
@@ -15,9 +17,8 @@ inline constexpr const char* kComicSans = "Comic Sans MS";
 inline constexpr const char* kSansSerif = "MS Sans Serif";
 inline constexpr const char* kWebdings = "Webdings";
 
-// Idempotent; every control calls it before it builds its first font.
-void installFontSubstitutions();
-
-QFont designFont(const std::string& family, float points);
+inline FontSpec designFont(const std::string& family, float points) {
+    return {family, points};
+}
 
 }  // namespace platform

@@ -4,21 +4,37 @@
 
 #include "platform/Frame.h"
 
-#include <QMouseEvent>
-#include <QPainter>
+#include <algorithm>
+#include <cmath>
 
 #include "platform/Twips.h"
 
 namespace platform {
+namespace {
 
-Frame::Frame(QWidget* parent, std::string fontFamily)
-    : QWidget(parent), Control(*this, std::move(fontFamily)) {
-    setMouseTracking(true);
-    setAttribute(Qt::WA_OpaquePaintEvent);
+// Whole pixels, as the desktop's integer metrics give them.
+int whole(double pixels) {
+    return static_cast<int>(std::floor(pixels + 0.5));
 }
 
+RectF toF(const RectI& r) {
+    return {static_cast<double>(r.x), static_cast<double>(r.y), static_cast<double>(r.width),
+            static_cast<double>(r.height)};
+}
+
+}  // namespace
+
+bool childUnder(const Widget& widget, PointF at) {
+    for (const Widget* child : widget.childWidgets())
+        if (!child->isHidden() && child->geometry().contains(at)) return true;
+    return false;
+}
+
+Frame::Frame(Widget* parent, std::string fontFamily)
+    : Widget(parent), Control(*this, std::move(fontFamily)) {}
+
 void Frame::setCaption(const std::string& caption) {
-    caption_ = QString::fromStdString(caption);
+    caption_ = caption;
     update();
 }
 void Frame::setBackColor(OleColor color) {
@@ -30,30 +46,28 @@ void Frame::setForeColor(OleColor color) {
     update();
 }
 
-void Frame::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    painter.fillRect(rect(), toQColor(backColor_));
-    painter.setFont(font());
-    const QFontMetrics metrics(font());
-    const int middle = metrics.height() / 2;
-    const int indent = std::max(2, metrics.averageCharWidth());
-    const QRect box = rect().adjusted(0, middle, -1, -1);
+void Frame::paint(Painter& painter) {
+    const RectI r = rect();
+    painter.fillRect(toF(r), toColour(backColor_));
+    const FontMetrics& metrics = backend().metrics(font());
+    const int lineHeight = whole(metrics.height());
+    const int middle = lineHeight / 2;
+    const int indent = std::max(2, whole(metrics.averageCharWidth()));
+    // The box's edges are x .. x + width - 1 of pixels, as a one-pixel pen draws them.
+    const RectI box{0, middle, r.width - 1, r.height - middle - 1};
     // An etched line: dark, then light one pixel inside.
-    painter.setPen(QColor(160, 160, 160));
-    painter.drawRect(box.adjusted(0, 0, -1, -1));
-    painter.setPen(QColor(255, 255, 255));
-    painter.drawRect(box.adjusted(1, 1, 0, 0));
-    if (caption_.isEmpty()) return;
-    const int textWidth = metrics.horizontalAdvance(caption_);
-    const QRect label(indent, 0, textWidth + 4, metrics.height());
-    painter.fillRect(label, toQColor(backColor_));
-    painter.setPen(toQColor(foreColor_));
-    painter.drawText(label, Qt::AlignCenter, caption_);
+    painter.drawRect(toF({box.x, box.y, box.width - 1, box.height - 1}), Pen{{160, 160, 160}});
+    painter.drawRect(toF({box.x + 1, box.y + 1, box.width - 1, box.height - 1}),
+                     Pen{{255, 255, 255}});
+    if (caption_.empty()) return;
+    const int textWidth = whole(metrics.advance(caption_));
+    const RectF label = toF({indent, 0, textWidth + 4, lineHeight});
+    painter.fillRect(label, toColour(backColor_));
+    painter.drawText(label, graphics::AlignCenter, caption_, font(), toColour(foreColor_));
 }
 
-void Frame::mouseMoveEvent(QMouseEvent* event) {
-    event->accept();
-    if (childAt(event->position().toPoint()) == nullptr) emit mouseMoved();
+void Frame::pointerMoved(const PointerEvent& event) {
+    if (!childUnder(*this, event.at) && mouseMoved) mouseMoved();
 }
 
 }  // namespace platform

@@ -5,37 +5,38 @@
 #pragma once
 // A frame: a captioned border that groups controls; its children are placed in its own twips.
 
-#include <QWidget>
+#include <functional>
 
 #include "platform/Control.h"
 #include "platform/DrawingSurface.h"
 
 namespace platform {
 
-class Frame : public QWidget, public Control {
-    Q_OBJECT
+class Frame : public Widget, public Control {
   public:
-    Frame(QWidget* parent, std::string fontFamily);
+    Frame(Widget* parent, std::string fontFamily);
 
-    std::string caption() const { return caption_.toStdString(); }
+    std::string caption() const { return caption_; }
     void setCaption(const std::string& caption);
     OleColor backColor() const { return backColor_; }
     void setBackColor(OleColor color);
     OleColor foreColor() const { return foreColor_; }
     void setForeColor(OleColor color);
 
-  signals:
     // The pointer moved over the frame itself, not over one of its controls.
-    void mouseMoved();
+    std::function<void()> mouseMoved;
 
-  protected:
-    void paintEvent(QPaintEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
+    void paint(Painter& painter) override;
+    void pointerMoved(const PointerEvent& event) override;
 
   private:
-    QString caption_;
+    std::string caption_;
     OleColor backColor_ = 0xFFFFFF;
     OleColor foreColor_ = 0;
 };
+
+// Whether a shown child of `widget` lies under a point of it (a grab sends the moves of a press
+// to the widget pressed, wherever the pointer goes).
+bool childUnder(const Widget& widget, PointF at);
 
 }  // namespace platform

@@ -4,23 +4,19 @@
 
 #include "platform/Label.h"
 
-#include <QKeyEvent>
-#include <QMouseEvent>
-#include <QPainter>
-
 #include "platform/FocusRing.h"
 #include "platform/Twips.h"
 
 namespace platform {
 
-Label::Label(QWidget* parent, std::string fontFamily)
-    : QWidget(parent), Control(*this, std::move(fontFamily)) {
-    setMouseTracking(true);
-    setAttribute(Qt::WA_OpaquePaintEvent);
+Label::Label(Widget* parent, std::string fontFamily)
+    : Widget(parent), Control(*this, std::move(fontFamily)) {
+    // Only the program gives it the keyboard; a click does not.
+    setAcceptsFocus(true);
 }
 
 void Label::setCaption(const std::string& caption) {
-    caption_ = QString::fromStdString(caption);
+    caption_ = caption;
     update();
 }
 void Label::setBackColor(OleColor color) {
@@ -46,59 +42,47 @@ void Label::setFocusRingColor(OleColor color) {
     update();
 }
 
-void Label::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    painter.fillRect(rect(), toQColor(backColor_));
-    if (borderStyle_ != 0) {
-        painter.setPen(QColor(0, 0, 0));
-        painter.drawRect(rect().adjusted(0, 0, -1, -1));
-    }
-    painter.setPen(toQColor(foreColor_));
-    painter.setFont(font());
-    const Qt::Alignment horizontal = alignment_ == 2   ? Qt::AlignHCenter
-                                     : alignment_ == 1 ? Qt::AlignRight
-                                                       : Qt::AlignLeft;
-    painter.drawText(rect(), static_cast<int>(horizontal | Qt::AlignTop | Qt::TextWordWrap),
-                     caption_);
-    if (hasFocus()) paintFocusRing(painter, rect(), focusRingColor_);
+void Label::paint(Painter& painter) {
+    const RectI r = rect();
+    painter.fillRect({0, 0, static_cast<double>(r.width), static_cast<double>(r.height)},
+                     toColour(backColor_));
+    if (borderStyle_ != 0)
+        painter.drawRect({0, 0, r.width - 1.0, r.height - 1.0}, Pen{Colour{0, 0, 0}});
+    const unsigned horizontal = alignment_ == 2   ? graphics::AlignHCenter
+                                : alignment_ == 1 ? graphics::AlignRight
+                                                  : graphics::AlignLeft;
+    painter.drawText({0, 0, static_cast<double>(r.width), static_cast<double>(r.height)},
+                     horizontal | graphics::AlignTop | graphics::WordWrap, caption_, font(),
+                     toColour(foreColor_));
+    if (hasFocus()) paintFocusRing(painter, r, focusRingColor_);
 }
 
-void Label::mousePressEvent(QMouseEvent* event) {
-    pressed_ = event->button() == Qt::LeftButton;
-    event->accept();
+void Label::pointerPressed(const PointerEvent& event) {
+    pressed_ = event.button == 1;
 }
 
-void Label::mouseReleaseEvent(QMouseEvent* event) {
-    const bool inside = rect().contains(event->position().toPoint());
-    if (pressed_ && event->button() == Qt::LeftButton && inside) emit clicked();
+void Label::pointerReleased(const PointerEvent& event) {
+    const bool inside = rect().contains(event.at);
+    const bool wasPressed = pressed_;
     pressed_ = false;
-    event->accept();
+    if (wasPressed && event.button == 1 && inside && clicked) clicked();
 }
 
-void Label::mouseMoveEvent(QMouseEvent* event) {
-    event->accept();
-    emit mouseMoved();
+void Label::pointerMoved(const PointerEvent&) {
+    if (mouseMoved) mouseMoved();
 }
 
-void Label::keyPressEvent(QKeyEvent* event) {
-    const int key = event->key();
-    if (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) {
-        event->accept();
+bool Label::keyPressed(const KeyEvent& event) {
+    if (event.key == Key::Space || event.key == Key::Return || event.key == Key::Enter) {
         // A held key is one click.
-        if (!event->isAutoRepeat()) emit clicked();
-        return;
+        if (!event.autoRepeat && clicked) clicked();
+        return true;
     }
-    QWidget::keyPressEvent(event);
+    return false;
 }
 
-void Label::focusInEvent(QFocusEvent* event) {
+void Label::focusChanged(bool) {
     update();
-    QWidget::focusInEvent(event);
-}
-
-void Label::focusOutEvent(QFocusEvent* event) {
-    update();
-    QWidget::focusOutEvent(event);
 }
 
 }  // namespace platform

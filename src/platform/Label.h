@@ -6,19 +6,18 @@
 // A label: a caption on its own background, with an optional single-line border. The keyboard
 // reaches it only when the program gives it the focus; Return or Space then click it.
 
-#include <QWidget>
+#include <functional>
 
 #include "platform/Control.h"
 #include "platform/DrawingSurface.h"
 
 namespace platform {
 
-class Label : public QWidget, public Control {
-    Q_OBJECT
+class Label : public Widget, public Control {
   public:
-    Label(QWidget* parent, std::string fontFamily);
+    Label(Widget* parent, std::string fontFamily);
 
-    std::string caption() const { return caption_.toStdString(); }
+    std::string caption() const { return caption_; }
     void setCaption(const std::string& caption);
     OleColor backColor() const { return backColor_; }
     void setBackColor(OleColor color);
@@ -31,21 +30,19 @@ class Label : public QWidget, public Control {
     // The colour of the ring drawn while the label holds the keyboard.
     void setFocusRingColor(OleColor color);
 
-  signals:
-    void clicked();
-    void mouseMoved();
+    // The program's handlers.
+    std::function<void()> clicked;
+    std::function<void()> mouseMoved;
 
-  protected:
-    void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    void focusInEvent(QFocusEvent* event) override;
-    void focusOutEvent(QFocusEvent* event) override;
+    void paint(Painter& painter) override;
+    void pointerPressed(const PointerEvent& event) override;
+    void pointerReleased(const PointerEvent& event) override;
+    void pointerMoved(const PointerEvent& event) override;
+    bool keyPressed(const KeyEvent& event) override;
+    void focusChanged(bool in) override;
 
   private:
-    QString caption_;
+    std::string caption_;
     OleColor backColor_ = 0xFFFFFF;
     OleColor foreColor_ = 0;
     int borderStyle_ = 0;

@@ -4,7 +4,6 @@
 
 #include "platform/PictureBox.h"
 
-#include <QPainter>
 #include <algorithm>
 #include <cmath>
 
@@ -15,23 +14,29 @@ namespace {
 
 // Lines of a text as the surface measures and prints it: a carriage return or a line feed ends a
 // line, the pair CR LF counts once.
-QString fromUtf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+std::vector<std::string_view> linesOf(std::string_view text) {
+    std::vector<std::string_view> lines;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '\r' && text[i] != '\n') continue;
+        lines.push_back(text.substr(start, i - start));
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+        start = i + 1;
+    }
+    lines.push_back(text.substr(start));
+    return lines;
 }
 
-QStringList linesOf(const QString& text) {
-    QString normalised = text;
-    normalised.replace(QStringLiteral("\r\n"), QStringLiteral("\r"));
-    normalised.replace(QLatin1Char('\n'), QLatin1Char('\r'));
-    return normalised.split(QLatin1Char('\r'));
+RectF toF(const RectI& r) {
+    return {static_cast<double>(r.x), static_cast<double>(r.y), static_cast<double>(r.width),
+            static_cast<double>(r.height)};
 }
 
 }  // namespace
 
-PictureBox::PictureBox(QWidget* parent, std::string fontFamily)
-    : QWidget(parent), Control(*this, std::move(fontFamily)) {
-    setFocusPolicy(Qt::StrongFocus);
-    setAttribute(Qt::WA_OpaquePaintEvent);
+PictureBox::PictureBox(Widget* parent, std::string fontFamily)
+    : Widget(parent), Control(*this, std::move(fontFamily)) {
+    setAcceptsFocus(true);
 }
 
 void PictureBox::setBackColor(OleColor color) {
@@ -47,35 +52,35 @@ void PictureBox::setBorderStyle(int style) {
 void PictureBox::setFontSize(float points) {
     if (points == Control::fontSize() && metrics_) return;
     Control::setFontSize(points);
-    metrics_.reset();
+    metrics_ = nullptr;
 }
 
-const QFontMetricsF& PictureBox::metrics() const {
-    if (!metrics_) metrics_.emplace(font());
+const FontMetrics& PictureBox::metrics() const {
+    if (!metrics_) metrics_ = &backend().metrics(font());
     return *metrics_;
 }
 
 float PictureBox::textWidth(std::string_view text) const {
-    return widthOf(fromUtf8(text));
+    return widthOf(text);
 }
 
 float PictureBox::textHeight(std::string_view text) const {
-    return heightOf(fromUtf8(text));
+    return heightOf(text);
 }
 
-float PictureBox::widthOf(const QString& text) const {
-    qreal widest = 0;
-    if (!text.contains(QLatin1Char('\r')) && !text.contains(QLatin1Char('\n'))) {
-        widest = metrics().horizontalAdvance(text);
+float PictureBox::widthOf(std::string_view text) const {
+    double widest = 0;
+    if (text.find_first_of("\r\n") == std::string_view::npos) {
+        widest = metrics().advance(text);
     } else {
-        for (const QString& line : linesOf(text))
-            widest = std::max(widest, metrics().horizontalAdvance(line));
+        for (std::string_view line : linesOf(text))
+            widest = std::max(widest, metrics().advance(line));
     }
     return static_cast<float>(widest * twipsPerPixel());
 }
 
-float PictureBox::heightOf(const QString& text) const {
-    const auto lines = text.isEmpty() ? 1 : linesOf(text).size();
+float PictureBox::heightOf(std::string_view text) const {
+    const std::size_t lines = text.empty() ? 1 : linesOf(text).size();
     return static_cast<float>(static_cast<double>(lines) * metrics().height() * twipsPerPixel());
 }
 
@@ -87,79 +92,72 @@ float PictureBox::scaleHeight() const {
     return Height() - 2.0f * static_cast<float>(borderPixels()) * twipsPerPixel();
 }
 
-QSize PictureBox::innerPixels() const {
+SizeI PictureBox::innerPixels() const {
     const int border = borderPixels();
-    return QSize(std::max(0, width() - 2 * border), std::max(0, height() - 2 * border));
+    return {std::max(0, width() - 2 * border), std::max(0, height() - 2 * border)};
 }
 
-QImage& PictureBox::surface() {
-    const qreal ratio = devicePixelRatioF();
-    const QSize logical = innerPixels();
-    const QSize device(static_cast<int>(std::ceil(logical.width() * ratio)),
-                       static_cast<int>(std::ceil(logical.height() * ratio)));
-    if (image_.size() != device || image_.devicePixelRatio() != ratio) {
-        QImage grown(device, QImage::Format_ARGB32_Premultiplied);
-        grown.setDevicePixelRatio(ratio);
-        grown.fill(toQColor(backColor_));
-        if (!image_.isNull() && !grown.isNull()) {
-            QPainter painter(&grown);
-            painter.drawImage(QPointF(0, 0), image_);
+Image* PictureBox::surface() {
+    const double ratio = devicePixelRatio();
+    const SizeI logical = innerPixels();
+    const SizeI device{static_cast<int>(std::ceil(logical.width * ratio)),
+                       static_cast<int>(std::ceil(logical.height * ratio))};
+    if (!image_ || image_->deviceSize() != device || image_->ratio() != ratio) {
+        std::unique_ptr<Image> grown = backend().createImage(device, ratio);
+        if (!device.isEmpty()) {
+            grown->fill(toColour(backColor_));
+            if (image_ && !image_->deviceSize().isEmpty())
+                if (auto painter = grown->paint()) painter->drawImage({0, 0}, *image_);
         }
         image_ = std::move(grown);
     }
-    return image_;
+    return image_->deviceSize().isEmpty() ? nullptr : image_.get();
 }
 
-void PictureBox::printSegment(const QString& text) {
+void PictureBox::printSegment(std::string_view text) {
     if (journal_)
-        journal_->emplace_back(JournalPrint{currentX_, currentY_, text.toStdString(), fontSize()});
-    if (!text.isEmpty()) {
-        QImage& image = surface();
-        if (!image.isNull()) {
-            QPainter painter(&image);
-            painter.setFont(font());
-            painter.setPen(toQColor(foreColor_));
-            const float tpp = twipsPerPixel();
-            painter.drawText(QPointF(currentX_ / tpp, currentY_ / tpp + metrics().ascent()), text);
-        }
+        journal_->emplace_back(JournalPrint{currentX_, currentY_, std::string(text), fontSize()});
+    if (!text.empty()) {
+        if (Image* image = surface())
+            if (auto painter = image->paint()) {
+                const float tpp = twipsPerPixel();
+                painter->drawText({currentX_ / tpp, currentY_ / tpp + metrics().ascent()}, text,
+                                  font(), toColour(foreColor_));
+            }
         update();
     }
     currentX_ += widthOf(text);
 }
 
-void PictureBox::print(std::string_view utf8) {
-    const QString text = fromUtf8(utf8);
-    qsizetype start = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        if (c != QLatin1Char('\r') && c != QLatin1Char('\n')) continue;
-        if (i > start) printSegment(text.mid(start, i - start));
+void PictureBox::print(std::string_view text) {
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c != '\r' && c != '\n') continue;
+        if (i > start) printSegment(text.substr(start, i - start));
         // CR LF ends one line, not two.
-        if (c == QLatin1Char('\r') && i + 1 < text.size() && text.at(i + 1) == QLatin1Char('\n'))
-            ++i;
+        if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
         endLine();
         start = i + 1;
     }
-    if (start < text.size() || text.isEmpty()) printSegment(text.mid(start));
+    if (start < text.size() || text.empty())
+        printSegment(text.substr(std::min(start, text.size())));
 }
 
 void PictureBox::endLine() {
     currentX_ = 0;
-    currentY_ += heightOf(QStringLiteral("A"));
+    currentY_ += heightOf("A");
 }
 
 void PictureBox::stroke(float x1, float y1, float x2, float y2, std::optional<OleColor> color) {
     const OleColor used = color.value_or(foreColor_);
     if (journal_) journal_->emplace_back(JournalStroke{x1, y1, x2, y2, used, drawWidth_});
-    QImage& image = surface();
-    if (!image.isNull()) {
-        QPainter painter(&image);
-        QPen pen(toQColor(used));
-        pen.setWidth(drawWidth_);
-        painter.setPen(pen);
-        const float tpp = twipsPerPixel();
-        painter.drawLine(QPointF(x1 / tpp, y1 / tpp), QPointF(x2 / tpp, y2 / tpp));
-    }
+    if (Image* image = surface())
+        if (auto painter = image->paint()) {
+            const float tpp = twipsPerPixel();
+            painter->drawLine({x1 / tpp, y1 / tpp}, {x2 / tpp, y2 / tpp},
+                              Pen{toColour(used), static_cast<double>(drawWidth_)});
+        }
     currentX_ = x2;
     currentY_ = y2;
     update();
@@ -184,23 +182,24 @@ void PictureBox::line(float x1, float y1, float x2, float y2, std::optional<OleC
 
 void PictureBox::cls() {
     if (journal_) journal_->emplace_back(JournalCls{});
-    QImage& image = surface();
-    if (!image.isNull()) image.fill(toQColor(backColor_));
+    if (Image* image = surface()) image->fill(toColour(backColor_));
     currentX_ = 0;
     currentY_ = 0;
     update();
 }
 
-void PictureBox::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    painter.fillRect(rect(), toQColor(backColor_));
+void PictureBox::paint(Painter& painter) {
+    const RectI r = rect();
+    painter.fillRect(toF(r), toColour(backColor_));
     const int border = borderPixels();
-    const QImage& image = surface();
-    if (!image.isNull()) painter.drawImage(QPointF(border, border), image);
-    if (border > 0) {
-        painter.setPen(QColor(128, 128, 128));
-        painter.drawRect(rect().adjusted(0, 0, -1, -1));
-    }
+    if (const Image* image = surface())
+        painter.drawImage({static_cast<double>(border), static_cast<double>(border)}, *image);
+    if (border > 0) painter.drawRect(toF({0, 0, r.width - 1, r.height - 1}), Pen{{128, 128, 128}});
+}
+
+void PictureBox::pointerPressed(const PointerEvent&) {
+    // A click gives the box the keyboard, as it takes it on the desktop.
+    setFocus();
 }
 
 }  // namespace platform

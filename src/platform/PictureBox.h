@@ -3,13 +3,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
-// A picture box: a drawing surface with a persistent image (AutoRedraw) that the widget repaints
+// A picture box: a drawing surface with a persistent image (AutoRedraw) that the control repaints
 // by itself, kept at the device pixel ratio so text and strokes stay sharp on high-DPI screens.
 
-#include <QFontMetricsF>
-#include <QImage>
-#include <QPointF>
-#include <QWidget>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -37,10 +34,9 @@ struct JournalCls {};
 using JournalEntry = std::variant<JournalStroke, JournalPrint, JournalCls>;
 using PictureBoxJournal = std::vector<JournalEntry>;
 
-class PictureBox : public QWidget, public Control, public DrawingSurface {
-    Q_OBJECT
+class PictureBox : public Widget, public Control, public DrawingSurface {
   public:
-    explicit PictureBox(QWidget* parent, std::string fontFamily);
+    explicit PictureBox(Widget* parent, std::string fontFamily);
 
     OleColor backColor() const { return backColor_; }
     void setBackColor(OleColor color);
@@ -48,7 +44,8 @@ class PictureBox : public QWidget, public Control, public DrawingSurface {
     int borderStyle() const { return borderStyle_; }
     void setBorderStyle(int style);
     int drawWidth() const { return drawWidth_; }
-    const QImage& image() const { return image_; }
+    // The persistent image; none until the box is drawn on or painted.
+    const Image* image() const { return image_.get(); }
 
     void attachJournal(PictureBoxJournal* journal) { journal_ = journal; }
 
@@ -79,20 +76,23 @@ class PictureBox : public QWidget, public Control, public DrawingSurface {
     std::string tag() const override { return Control::tag(); }
     void setTag(const std::string& tag) override { Control::setTag(tag); }
 
+    void paint(Painter& painter) override;
+    void pointerPressed(const PointerEvent& event) override;
+
   protected:
-    void paintEvent(QPaintEvent* event) override;
     void geometryApplied() override { update(); }
 
   private:
-    const QFontMetricsF& metrics() const;
+    const FontMetrics& metrics() const;
     int borderPixels() const { return borderStyle_ == 0 ? 0 : 1; }
-    QSize innerPixels() const;
-    // The persistent image at the box's current size; what it held stays at its top-left.
-    QImage& surface();
+    SizeI innerPixels() const;
+    // The persistent image at the box's current size; what it held stays at its top-left. Null
+    // while the box has no area.
+    Image* surface();
     void stroke(float x1, float y1, float x2, float y2, std::optional<OleColor> color);
-    float widthOf(const QString& text) const;
-    float heightOf(const QString& text) const;
-    void printSegment(const QString& text);
+    float widthOf(std::string_view text) const;
+    float heightOf(std::string_view text) const;
+    void printSegment(std::string_view text);
 
     OleColor backColor_ = 0xFFFFFF;
     OleColor foreColor_ = 0;
@@ -101,8 +101,8 @@ class PictureBox : public QWidget, public Control, public DrawingSurface {
     bool autoRedraw_ = false;
     float currentX_ = 0;
     float currentY_ = 0;
-    QImage image_;
-    mutable std::optional<QFontMetricsF> metrics_;
+    std::unique_ptr<Image> image_;
+    mutable const FontMetrics* metrics_ = nullptr;
     PictureBoxJournal* journal_ = nullptr;
 };
 

@@ -4,27 +4,21 @@
 
 #include "platform/Screen.h"
 
-#include <QGuiApplication>
-#include <QScreen>
-
-#include "platform/Desktop.h"
 #include "platform/Twips.h"
+#include "platform/port/Backend.h"
 
 namespace platform {
 namespace {
 
 class SystemScreen : public Screen {
   public:
-    float Width() const override { return static_cast<float>(size().width()) * twipsPerPixel(); }
-    float Height() const override { return static_cast<float>(size().height()) * twipsPerPixel(); }
-    bool isSystem() const override { return true; }
-    bool canMinimise() const override { return desktopCanMinimise(); }
-
-  private:
-    static QSize size() {
-        const QScreen* screen = QGuiApplication::primaryScreen();
-        return screen ? screen->geometry().size() : QSize(640, 480);
+    float Width() const override {
+        return static_cast<float>(backend().screen().size.width) * twipsPerPixel();
     }
+    float Height() const override {
+        return static_cast<float>(backend().screen().size.height) * twipsPerPixel();
+    }
+    bool isSystem() const override { return true; }
 };
 
 }  // namespace

@@ -20,7 +20,7 @@ class Screen {
     // not, or the platform would size the window to its own screen.
     virtual bool isSystem() const { return false; }
     // Whether something on the desktop can minimise a window; without a window manager nothing
-    // takes it off the screen.
+    // takes it off the screen. The platform's own screen leaves it to the window's platform.
     virtual bool canMinimise() const { return true; }
 
     // The primary screen of the running application.

@@ -61,6 +61,7 @@ void Widget::raise() {
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     siblings.push_back(this);
     update();
+    stackingChanged();
 }
 
 void Widget::update() {
@@ -76,8 +77,9 @@ void Widget::update(const RectI& area) {
 }
 
 void Widget::repaint() {
-    update();
-    if (tree_) tree_->paintNow();
+    // Only this widget: a control repainted at once must not pull every other pending paint of
+    // its window along with it.
+    if (tree_ && isShown()) tree_->paintNow(treeRect());
 }
 
 void Widget::setCursor(Cursor cursor) {
@@ -159,6 +161,7 @@ void WidgetTree::paintWidget(Widget& widget, Painter& painter, const RectI& dirt
     painter.translate(g.x, g.y);
     painter.clipRect({static_cast<double>(dirty.x), static_cast<double>(dirty.y),
                       static_cast<double>(dirty.width), static_cast<double>(dirty.height)});
+    widget.paintArea_ = dirty;
     widget.paint(painter);
     for (Widget* child : widget.children_)
         if (!child->hidden_) paintWidget(*child, painter, dirty);
@@ -174,6 +177,7 @@ void WidgetTree::paintTree(Painter& painter, const RectI& dirty) {
     painter.save();
     painter.clipRect({static_cast<double>(area.x), static_cast<double>(area.y),
                       static_cast<double>(area.width), static_cast<double>(area.height)});
+    root_->paintArea_ = area;
     root_->paint(painter);
     for (Widget* child : root_->children_)
         if (!child->hidden_) paintWidget(*child, painter, area);

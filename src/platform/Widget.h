@@ -64,6 +64,10 @@ class Widget {
     double devicePixelRatio() const;
     WidgetTree* tree() const;
 
+    // The part of the widget being painted (local pixels), while paint() runs; the painter is
+    // clipped to it.
+    const RectI& paintArea() const { return paintArea_; }
+
     // Event handlers, in local logical pixels.
     virtual void paint(Painter&) {}
     virtual void pointerPressed(const PointerEvent&) {}
@@ -81,6 +85,8 @@ class Widget {
   protected:
     virtual void geometryChanged() {}
     virtual void visibilityChanged() {}
+    // The widget came in front of its siblings.
+    virtual void stackingChanged() {}
     // The root of a tree, owned by a window.
     explicit Widget(WidgetTree& tree);
 
@@ -90,6 +96,7 @@ class Widget {
     WidgetTree* tree_ = nullptr;
     std::vector<Widget*> children_;
     RectI geometry_;
+    RectI paintArea_;
     bool hidden_ = false;
     bool acceptsFocus_ = false;
     Cursor cursor_ = Cursor::Arrow;
@@ -125,6 +132,11 @@ class WidgetTree {
     // The native surface.
     virtual void requestPaint(const RectI& treeArea) = 0;
     virtual void paintNow() = 0;
+    // Paints this part now (tree pixels); other areas asked for wait for the native surface.
+    virtual void paintNow(const RectI& treeArea) {
+        requestPaint(treeArea);
+        paintNow();
+    }
     virtual void cursorChanged(Cursor cursor) = 0;
     virtual double treeDevicePixelRatio() const = 0;
     virtual bool treeHasFocus() const = 0;

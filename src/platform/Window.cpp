@@ -4,26 +4,44 @@
 
 #include "platform/Window.h"
 
-#include <QMouseEvent>
-#include <QPainter>
-#include <QResizeEvent>
-#include <QTimer>
 #include <algorithm>
 
-#include "platform/Fonts.h"
+#include "platform/Frame.h"
 #include "platform/Twips.h"
 
 namespace platform {
+namespace {
 
-Window::Window(std::shared_ptr<const Screen> screen)
-    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      screen_(screen ? std::move(screen) : Screen::system()) {
-    installFontSubstitutions();
-    setMouseTracking(true);
-    setAttribute(Qt::WA_OpaquePaintEvent);
+RectI withMargins(const RectI& client, const Margins& m) {
+    return {client.x - m.left, client.y - m.top, client.width + m.left + m.right,
+            client.height + m.top + m.bottom};
 }
 
-Window::~Window() = default;
+void collectFocusable(Widget& widget, std::vector<Widget*>& out) {
+    for (Widget* child : widget.childWidgets()) {
+        if (child->isHidden()) continue;
+        if (child->acceptsFocus()) out.push_back(child);
+        collectFocusable(*child, out);
+    }
+}
+
+}  // namespace
+
+Window::Window(std::shared_ptr<const Screen> screen)
+    : Widget(static_cast<WidgetTree&>(*this)),
+      screen_(screen ? std::move(screen) : Screen::system()) {
+    setRoot(this);
+    native_ = backend().createWindow(*this);
+    const SizeI client = native_->clientGeometry().size();
+    setGeometry({0, 0, client.width, client.height});
+}
+
+Window::~Window() {
+    *alive_ = false;
+    // The controls go first, while the tree they tell of their going is still whole.
+    while (!childWidgets().empty()) delete childWidgets().back();
+    native_.reset();
+}
 
 void Window::setLeft(float left) {
     left_ = left;
@@ -47,51 +65,44 @@ void Window::setHeight(float height) {
     raiseResize();
 }
 
-QMargins Window::platformFrameMargins() const {
-    const QRect frame = frameGeometry();
-    const QRect client = geometry();
-    return QMargins(client.left() - frame.left(), client.top() - frame.top(),
-                    frame.right() - client.right(), frame.bottom() - client.bottom());
+Margins Window::platformFrameMargins() const {
+    return native_->frameMargins();
 }
 
-QMargins Window::frameMarginsPixels() const {
-    return isVisible() ? platformFrameMargins() : lastMargins_;
+Margins Window::frameMarginsPixels() const {
+    return native_->isVisible() ? platformFrameMargins() : lastMargins_;
 }
 
 float Window::ScaleWidth() const {
-    const QMargins m = frameMarginsPixels();
-    return width_ - static_cast<float>(m.left() + m.right()) * twipsPerPixel();
+    const Margins m = frameMarginsPixels();
+    return width_ - static_cast<float>(m.left + m.right) * twipsPerPixel();
 }
 
 float Window::ScaleHeight() const {
-    const QMargins m = frameMarginsPixels();
-    return height_ - static_cast<float>(m.top() + m.bottom()) * twipsPerPixel();
+    const Margins m = frameMarginsPixels();
+    return height_ - static_cast<float>(m.top + m.bottom) * twipsPerPixel();
 }
 
-QRect Window::clientRectFor(const QMargins& m) const {
-    const QRect outer = toPixelRect(left_, top_, width_, height_);
-    return QRect(outer.left() + m.left(), outer.top() + m.top(),
-                 std::max(1, outer.width() - m.left() - m.right()),
-                 std::max(1, outer.height() - m.top() - m.bottom()));
+RectI Window::clientRectFor(const Margins& m) const {
+    const RectI outer = toPixelRect(left_, top_, width_, height_);
+    return {outer.x + m.left, outer.y + m.top, std::max(1, outer.width - m.left - m.right),
+            std::max(1, outer.height - m.top - m.bottom)};
 }
 
-QRect Window::outerPixels() const {
-    return geometry().marginsAdded(frameMarginsPixels());
+RectI Window::outerPixels() const {
+    return withMargins(native_->clientGeometry(), frameMarginsPixels());
 }
 
 void Window::applyGeometry() {
     ++applying_;
     lastMargins_ = frameMarginsPixels();
-    const QRect client = clientRectFor(lastMargins_);
-    if (testAttribute(Qt::WA_WState_Created)) {
-        // The frame is known: the inner rectangle goes where the outer one lands as asked.
-        if (geometry() != client) setGeometry(client);
-    } else {
-        // Not yet on the screen: the system puts its frame, whatever it will be, at this point.
-        const QPoint at = toPixelRect(left_, top_, width_, height_).topLeft();
-        if (pos() != at) move(at);
-        if (size() != client.size()) resize(client.size());
-    }
+    const RectI client = clientRectFor(lastMargins_);
+    // The inner rectangle goes where the outer one lands as asked; the native window places its
+    // frame, whatever it is, around it.
+    if (native_->clientGeometry() != client)
+        native_->setFrameGeometry(withMargins(client, native_->frameMargins()));
+    const SizeI size = native_->clientGeometry().size();
+    setGeometry({0, 0, size.width, size.height});
     --applying_;
 }
 
@@ -107,15 +118,16 @@ void Window::changeWindowState(int state) {
     if (state < Normal || state > Maximised || state == state_) return;
     // Without a window manager nothing would take the window off the screen.
     if (state == Minimised && !screen_->canMinimise()) return;
+    if (state == Minimised && screen_->isSystem() && !native_->canEnter(NativeState::Minimised))
+        return;
     const int old = state_;
     if (old == Normal) normal_ = {left_, top_, width_, height_};
     state_ = state;
     ++applying_;
     if (screen_->isSystem()) {
-        const Qt::WindowStates qt = state == Maximised   ? Qt::WindowMaximized
-                                    : state == Minimised ? Qt::WindowMinimized
-                                                         : Qt::WindowNoState;
-        setWindowState(qt);
+        native_->setState(state == Maximised   ? NativeState::Maximised
+                          : state == Minimised ? NativeState::Minimised
+                                               : NativeState::Normal);
     }
     if (state == Maximised) {
         // A window manager may size the window again; without one, the screen is the limit.
@@ -137,10 +149,7 @@ void Window::changeWindowState(int state) {
 
 void Window::setMousePointer(int pointer) {
     pointer_ = pointer;
-    if (pointer == Hourglass)
-        setCursor(Qt::WaitCursor);
-    else
-        unsetCursor();
+    cursorChanged(shownCursor_);
 }
 
 void Window::setBackColor(OleColor color) {
@@ -149,36 +158,39 @@ void Window::setBackColor(OleColor color) {
 }
 
 void Window::Refresh() {
-    if (isVisible()) repaint();
+    if (!isVisible()) return;
+    update();
+    native_->repaintNow();
 }
 
 void Window::Show() {
-    show();
+    native_->show();
     followPlatform();
 }
 
 void Window::adoptSystemGeometry() {
     const float tpp = twipsPerPixel();
-    const QRect outer = outerPixels();
-    left_ = static_cast<float>(outer.left()) * tpp;
-    top_ = static_cast<float>(outer.top()) * tpp;
-    width_ = static_cast<float>(outer.width()) * tpp;
-    height_ = static_cast<float>(outer.height()) * tpp;
+    const RectI outer = outerPixels();
+    left_ = static_cast<float>(outer.x) * tpp;
+    top_ = static_cast<float>(outer.y) * tpp;
+    width_ = static_cast<float>(outer.width) * tpp;
+    height_ = static_cast<float>(outer.height) * tpp;
 }
 
 void Window::systemChanged() {
     // Several notifications for one change (a new state, then its size) run the handler once.
     if (systemChangePending_) return;
     systemChangePending_ = true;
-    QTimer::singleShot(0, this, [this] {
-        if (systemChangePending_) raiseResize();
+    backend().post([this, alive = std::weak_ptr<bool>(alive_)] {
+        const auto still = alive.lock();
+        if (still && *still && systemChangePending_) raiseResize();
     });
 }
 
 void Window::followPlatform() {
     if (applying_ > 0) return;
-    const QMargins margins = frameMarginsPixels();
-    const bool sameSize = size() == clientRectFor(lastMargins_).size();
+    const Margins margins = frameMarginsPixels();
+    const bool sameSize = native_->clientGeometry().size() == clientRectFor(lastMargins_).size();
     const bool newFrame = margins != lastMargins_;
     lastMargins_ = margins;
     if (sameSize && newFrame && state_ == Normal) {
@@ -191,46 +203,113 @@ void Window::followPlatform() {
         adoptSystemGeometry();
         raiseResize();
     } else {
-        const QPoint at = outerPixels().topLeft();
+        const PointI at = outerPixels().topLeft();
         if (at == toPixelRect(left_, top_, width_, height_).topLeft()) return;
         const float tpp = twipsPerPixel();
-        left_ = static_cast<float>(at.x()) * tpp;
-        top_ = static_cast<float>(at.y()) * tpp;
+        left_ = static_cast<float>(at.x) * tpp;
+        top_ = static_cast<float>(at.y) * tpp;
     }
 }
 
-void Window::resizeEvent(QResizeEvent* event) {
-    QWidget::resizeEvent(event);
+void Window::nativeResized(SizeI client) {
+    setGeometry({0, 0, client.width, client.height});
     followPlatform();
 }
 
-void Window::moveEvent(QMoveEvent* event) {
-    QWidget::moveEvent(event);
+void Window::nativeMoved(PointI) {
     followPlatform();
 }
 
-void Window::changeEvent(QEvent* event) {
-    QWidget::changeEvent(event);
-    if (event->type() != QEvent::WindowStateChange || applying_ > 0) return;
-    const Qt::WindowStates qt = windowState();
-    const int state = (qt & Qt::WindowMinimized)    ? Minimised
-                      : (qt & Qt::WindowMaximized)  ? Maximised
-                      : (qt & Qt::WindowFullScreen) ? Maximised
-                                                    : Normal;
+void Window::nativeStateChanged(NativeState native) {
+    if (applying_ > 0) return;
+    const int state = native == NativeState::Minimised   ? Minimised
+                      : native == NativeState::Maximised ? Maximised
+                                                         : Normal;
     if (state == state_) return;
     if (state_ == Normal) normal_ = {left_, top_, width_, height_};
     state_ = state;
     systemChanged();
 }
 
-void Window::mouseMoveEvent(QMouseEvent* event) {
-    QWidget::mouseMoveEvent(event);
-    if (childAt(event->position().toPoint()) == nullptr) onMouseMove();
+void Window::nativePaint(Painter& painter, const RectI& dirty) {
+    paintTree(painter, dirty);
 }
 
-void Window::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    painter.fillRect(rect(), toQColor(backColor_));
+void Window::nativePointer(const PointerEvent& event) {
+    deliverPointer(event);
+}
+
+void Window::nativeWheel(const WheelEvent& event) {
+    deliverWheel(event);
+}
+
+bool Window::nativeKey(const KeyEvent& event) {
+    const bool plain = (event.modifiers & (graphics::ControlModifier | graphics::AltModifier)) == 0;
+    if (plain && (event.key == Key::Tab || event.key == Key::Backtab)) {
+        const bool forward = event.key == Key::Tab;
+        if (!onTab(forward)) focusNext(forward);
+        return true;
+    }
+    return deliverKey(event);
+}
+
+void Window::nativeFocusChanged(bool in) {
+    treeFocusChanged(in);
+}
+
+void Window::nativeLeave() {
+    deliverLeave();
+}
+
+std::string Window::nativeToolTipAt(PointF at) const {
+    return toolTipAt(at);
+}
+
+void Window::requestPaint(const RectI& treeArea) {
+    native_->update(treeArea);
+}
+
+void Window::paintNow() {
+    native_->repaintNow();
+}
+
+void Window::paintNow(const RectI& treeArea) {
+    native_->repaintNow(treeArea);
+}
+
+void Window::cursorChanged(Cursor cursor) {
+    shownCursor_ = cursor;
+    // The hourglass stands for the whole window, over every control that has no pointer of its
+    // own.
+    native_->setCursor(pointer_ == Hourglass && cursor == Cursor::Arrow ? Cursor::Wait : cursor);
+}
+
+double Window::treeDevicePixelRatio() const {
+    return native_->devicePixelRatio();
+}
+
+bool Window::treeHasFocus() const {
+    return native_->hasFocus();
+}
+
+void Window::paint(Painter& painter) {
+    painter.fillRect({0, 0, static_cast<double>(width()), static_cast<double>(height())},
+                     Colour::fromOle(backColor_));
+}
+
+void Window::pointerMoved(const PointerEvent& event) {
+    if (!childUnder(*this, event.at)) onMouseMove();
+}
+
+void Window::focusNext(bool forward) {
+    std::vector<Widget*> chain;
+    collectFocusable(*this, chain);
+    if (chain.empty()) return;
+    const auto at = std::find(chain.begin(), chain.end(), focusWidget());
+    const std::ptrdiff_t n = static_cast<std::ptrdiff_t>(chain.size());
+    std::ptrdiff_t i = at == chain.end() ? (forward ? -1 : n) : at - chain.begin();
+    i = ((forward ? i + 1 : i - 1) % n + n) % n;
+    chain[static_cast<std::size_t>(i)]->setFocus();
 }
 
 }  // namespace platform

@@ -6,20 +6,20 @@
 // The top-level window, in twips: outer place and size, inner scale size, window state, caption,
 // mouse pointer. Setting a size runs the resize handler at once, inside the setter, so a handler
 // that sets a size runs nested; a size or state change made by the system or the user reaches the
-// same handler, once per change.
+// same handler, once per change. The window is the root of its controls' tree, over one native
+// window of the backend.
 
-#include <QWidget>
 #include <memory>
 #include <string>
 
 #include "platform/DrawingSurface.h"
 #include "platform/Fonts.h"
 #include "platform/Screen.h"
+#include "platform/Widget.h"
 
 namespace platform {
 
-class Window : public QWidget {
-    Q_OBJECT
+class Window : public Widget, public WidgetTree, public NativeWindowEvents {
   public:
     // 0 normal, 1 minimised, 2 maximised.
     enum State : int { Normal = 0, Minimised = 1, Maximised = 2 };
@@ -34,6 +34,7 @@ class Window : public QWidget {
     ~Window() override;
 
     const Screen& screenTwips() const { return *screen_; }
+    NativeWindow& nativeWindow() const { return *native_; }
 
     float Left() const { return left_; }
     float Top() const { return top_; }
@@ -49,11 +50,11 @@ class Window : public QWidget {
     int WindowState() const { return state_; }
     void changeWindowState(int state);
 
-    std::string caption() const { return windowTitle().toStdString(); }
-    void setCaption(const std::string& caption) { setWindowTitle(QString::fromStdString(caption)); }
+    std::string caption() const { return native_->title(); }
+    void setCaption(const std::string& caption) { native_->setTitle(caption); }
     // The font of the window itself, which its tooltips use; the controls set their own.
     void setDesignFont(const std::string& family, float points) {
-        setFont(designFont(family, points));
+        native_->setFont(designFont(family, points));
     }
     int mousePointer() const { return pointer_; }
     void setMousePointer(int pointer);
@@ -66,35 +67,46 @@ class Window : public QWidget {
     void Refresh();
     // Modeless.
     void Show();
+    bool isVisible() const { return native_->isVisible(); }
 
     // How many times the resize handler has been entered; for following the nesting.
     int resizeDepth() const { return resizeDepth_; }
+
+    // The root widget.
+    void paint(Painter& painter) override;
+    void pointerMoved(const PointerEvent& event) override;
 
   protected:
     // The window's size or state changed.
     virtual void onResize() {}
     // The frame the system draws around the window, in pixels; none is known while the window is
     // hidden. A window manager adds its frame some time after the window is shown.
-    virtual QMargins platformFrameMargins() const;
+    virtual Margins platformFrameMargins() const;
     // The pointer moved over the window's own surface, outside every control.
     virtual void onMouseMove() {}
     // Tab (forward) or Shift+Tab was pressed, wherever the focus is; true when the program
-    // moved the focus itself, false to leave it to the platform's order.
+    // moved the focus itself, false to leave it to the order of the controls.
     virtual bool onTab(bool /*forward*/) { return false; }
 
-    // Every Tab of the window's controls comes here, through their parents.
-    bool focusNextPrevChild(bool next) override {
-        // The platform also asks this to move the focus off a control being hidden: no Tab.
-        const QWidget* focus = focusWidget();
-        if (focus && !focus->isVisible()) return QWidget::focusNextPrevChild(next);
-        return onTab(next) || QWidget::focusNextPrevChild(next);
-    }
+    // NativeWindowEvents
+    void nativeResized(SizeI client) override;
+    void nativeMoved(PointI frameTopLeft) override;
+    void nativeStateChanged(NativeState state) override;
+    void nativePaint(Painter& painter, const RectI& dirty) override;
+    void nativePointer(const PointerEvent& event) override;
+    void nativeWheel(const WheelEvent& event) override;
+    bool nativeKey(const KeyEvent& event) override;
+    void nativeFocusChanged(bool in) override;
+    void nativeLeave() override;
+    std::string nativeToolTipAt(PointF at) const override;
 
-    void resizeEvent(QResizeEvent* event) override;
-    void moveEvent(QMoveEvent* event) override;
-    void changeEvent(QEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
+    // WidgetTree
+    void requestPaint(const RectI& treeArea) override;
+    void paintNow() override;
+    void paintNow(const RectI& treeArea) override;
+    void cursorChanged(Cursor cursor) override;
+    double treeDevicePixelRatio() const override;
+    bool treeHasFocus() const override;
 
   private:
     struct Rect {
@@ -103,13 +115,16 @@ class Window : public QWidget {
     void applyGeometry();
     void raiseResize();
     void systemChanged();
-    QRect clientRectFor(const QMargins& frame) const;
-    QMargins frameMarginsPixels() const;
-    QRect outerPixels() const;
+    RectI clientRectFor(const Margins& frame) const;
+    Margins frameMarginsPixels() const;
+    RectI outerPixels() const;
     void adoptSystemGeometry();
     void followPlatform();
+    // The platform's own order of the controls that take the keyboard.
+    void focusNext(bool forward);
 
     std::shared_ptr<const Screen> screen_;
+    std::unique_ptr<NativeWindow> native_;
     float left_ = 0;
     float top_ = 0;
     float width_ = 0;
@@ -122,7 +137,10 @@ class Window : public QWidget {
     int applying_ = 0;
     int resizeDepth_ = 0;
     bool systemChangePending_ = false;
-    QMargins lastMargins_;
+    Margins lastMargins_;
+    Cursor shownCursor_ = Cursor::Arrow;
+    // Tells a task posted for later whether the window is still there.
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 }  // namespace platform

@@ -36,7 +36,6 @@ inline constexpr OleColor kCouleurEssayé = 0xE0E0E0;
 inline constexpr OleColor kRougeChargement = 0x0000FF;
 
 class Form1 : public platform::Window {
-    Q_OBJECT
   public:
     explicit Form1(std::shared_ptr<const platform::Screen> screen = nullptr);
     ~Form1() override;

@@ -86,16 +86,16 @@ Form1::Form1(std::shared_ptr<const platform::Screen> screen)
         label->setBorderStyle(i == 0 ? 1 : 0);
         label->setFocusRingColor(kAnneauClavier);
         label->setToolTipText(kInfoBullesActivités[static_cast<std::size_t>(i)]);
-        connect(label, &platform::Label::clicked, this, [this, i] { LblNumAct_Click(i); });
-        connect(label, &platform::Label::mouseMoved, this, [this, i] { LblNumAct_MouseMove(i); });
+        label->clicked = [this, i] { LblNumAct_Click(i); };
+        label->mouseMoved = [this, i] { LblNumAct_MouseMove(i); };
     }
-    connect(Frame1, &platform::Frame::mouseMoved, this, [this] { Frame1_MouseMove(); });
+    Frame1->mouseMoved = [this] { Frame1_MouseMove(); };
 
     CmdTest = new platform::CommandButton(this, kComicSans);
     CmdTest->setCaption("Tester à nouveau le dessin");
     CmdTest->setBackColor(0xFFCCC8);
     CmdTest->setFocusRingColor(kAnneauClavier);
-    connect(CmdTest, &platform::CommandButton::clicked, this, [this] { CmdTest_Click(); });
+    CmdTest->clicked = [this] { CmdTest_Click(); };
 
     PictHypo = new platform::PictureBox(this, kComicSans);
     PictHypo->setBorderStyle(0);
@@ -126,11 +126,9 @@ Form1::Form1(std::shared_ptr<const platform::Screen> screen)
     CommandRéduire = boutonFenêtre(this, "0", " Réduire ");
     CommandAgrandir = boutonFenêtre(this, "1", "Agrandir");
     CommandFin = boutonFenêtre(this, "r", " Quitter ");
-    connect(CommandRéduire, &platform::CommandButton::clicked, this,
-            [this] { CommandRéduire_Click(); });
-    connect(CommandAgrandir, &platform::CommandButton::clicked, this,
-            [this] { CommandAgrandir_Click(); });
-    connect(CommandFin, &platform::CommandButton::clicked, this, [this] { CommandFin_Click(); });
+    CommandRéduire->clicked = [this] { CommandRéduire_Click(); };
+    CommandAgrandir->clicked = [this] { CommandAgrandir_Click(); };
+    CommandFin->clicked = [this] { CommandFin_Click(); };
 }
 
 Form1::~Form1() = default;

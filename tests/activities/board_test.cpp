@@ -29,7 +29,7 @@ class BoardTest : public ::testing::Test {
     // The same choice from the keyboard: the number holds it, then Return or Space.
     void choisitAuClavier(int i, Qt::Key touche) {
         form.LblNumAct(i).setFocus();
-        QTest::keyClick(&form.LblNumAct(i), touche);
+        QTest::keyClick(form.natif(), touche);
     }
     // A failed test: the current figure's drawing starts wrong.
     void échoue() {

@@ -31,15 +31,14 @@ class CompletionTest : public ::testing::Test {
         for (const std::string& ligne : avant) form.Figure(n).appliquer_ligne(ligne);
         Lignes reçues;
         erreurs.clear();
-        auto connexion = QObject::connect(&form.Figure(n), &platform::FigureControl::ligneAppliquee,
-                                          [&, n](const std::string& l) {
-                                              reçues.push_back(l);
-                                              const std::string e = form.Figure(n).derniereErreur();
-                                              if (!e.empty()) erreurs.push_back(l + " : " + e);
-                                          });
+        form.Figure(n).ligneAppliquee = [&, n](const std::string& l) {
+            reçues.push_back(l);
+            const std::string e = form.Figure(n).derniereErreur();
+            if (!e.empty()) erreurs.push_back(l + " : " + e);
+        };
         form.impressions.clear();
         shell_tests::clique(form.CmdTest);
-        QObject::disconnect(connexion);
+        form.Figure(n).ligneAppliquee = nullptr;
         return reçues;
     }
     Lignes résout(int n, Lignes avant = {}) {

@@ -14,44 +14,45 @@
 #include "activities/ActivityTexts.h"
 #include "platform/FigureControl.h"
 #include "shell/TestForm.h"
+#include "support/DesktopInput.h"
 
 namespace {
 
 using shell_tests::Impression;
 using shell_tests::TestForm;
 
-void souris(QWidget* widget, QEvent::Type type, QPointF at, Qt::MouseButtons held) {
-    QMouseEvent event(type, at, widget->mapToGlobal(at),
-                      type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, held,
-                      Qt::NoModifier);
-    QApplication::sendEvent(widget, &event);
+void souris(const platform::FigureControl& hôte, QEvent::Type type, QPointF at,
+            Qt::MouseButtons held) {
+    desktop::mouse(hôte, type, at, type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, held);
 }
 
 // Drags the named point onto the target with the mouse, in a few steps as a hand would.
-void glisse(platform::FigureWidget& vue, const char* point, figure::Vec cible) {
+void glisse(platform::FigureControl& hôte, const char* point, figure::Vec cible) {
+    figure::view::FigureView& vue = hôte.view();
     const auto départ = vue.figure()->point(point);
     ASSERT_TRUE(départ.has_value()) << point;
     const graphics::PointF d = vue.mapping().toView(*départ);
     const graphics::PointF c = vue.mapping().toView(cible);
     const QPointF de(d.x, d.y);
     const QPointF à(c.x, c.y);
-    souris(&vue, QEvent::MouseButtonPress, de, Qt::LeftButton);
+    souris(hôte, QEvent::MouseButtonPress, de, Qt::LeftButton);
     for (int i = 1; i <= 8; ++i)
-        souris(&vue, QEvent::MouseMove, de + (à - de) * (i / 8.0), Qt::LeftButton);
-    souris(&vue, QEvent::MouseButtonRelease, à, Qt::NoButton);
+        souris(hôte, QEvent::MouseMove, de + (à - de) * (i / 8.0), Qt::LeftButton);
+    souris(hôte, QEvent::MouseButtonRelease, à, Qt::NoButton);
 }
 
 TEST(EndToEnd, DraggingMOntoTheMidpointSolvesActivity1) {
     TestForm form(platform::Screen::system());
     form.Form_Load();
-    platform::FigureWidget& vue = form.Figure(1).widget();
+    platform::FigureControl& hôte = form.Figure(1);
+    figure::view::FigureView& vue = hôte.view();
     ASSERT_NE(vue.figure(), nullptr);
     const auto A = vue.figure()->point("A");
     const auto B = vue.figure()->point("B");
     ASSERT_TRUE(A && B);
     const figure::Vec milieu{(A->x + B->x) / 2, (A->y + B->y) / 2};
 
-    glisse(vue, "M", milieu);
+    glisse(hôte, "M", milieu);
     const auto M = vue.figure()->point("M");
     ASSERT_TRUE(M.has_value());
     EXPECT_NEAR(M->x, milieu.x, 0.05);
@@ -72,7 +73,7 @@ TEST(EndToEnd, DraggingMOntoTheMidpointSolvesActivity1) {
 
     // The completed figure holds M on the midpoint and no longer lets it be dragged.
     const auto tenu = vue.figure()->point("M");
-    glisse(vue, "M", figure::Vec{milieu.x + 1, milieu.y + 1});
+    glisse(hôte, "M", figure::Vec{milieu.x + 1, milieu.y + 1});
     const auto après = vue.figure()->point("M");
     ASSERT_TRUE(tenu && après);
     EXPECT_NEAR(après->x, tenu->x, 1e-9);
@@ -80,22 +81,21 @@ TEST(EndToEnd, DraggingMOntoTheMidpointSolvesActivity1) {
 }
 
 // A press at one place of the figure and a release at another, in figure coordinates.
-void geste(platform::FigureWidget& vue, figure::Vec de, figure::Vec à) {
+void geste(platform::FigureControl& hôte, figure::Vec de, figure::Vec à) {
+    const figure::view::FigureView& vue = hôte.view();
     const graphics::PointF d = vue.mapping().toView(de);
     const graphics::PointF a = vue.mapping().toView(à);
     const QPointF p(d.x, d.y);
     const QPointF q(a.x, a.y);
-    souris(&vue, QEvent::MouseButtonPress, p, Qt::LeftButton);
+    souris(hôte, QEvent::MouseButtonPress, p, Qt::LeftButton);
     for (int i = 1; i <= 8; ++i)
-        souris(&vue, QEvent::MouseMove, p + (q - p) * (i / 8.0), Qt::LeftButton);
-    souris(&vue, QEvent::MouseButtonRelease, q, Qt::NoButton);
+        souris(hôte, QEvent::MouseMove, p + (q - p) * (i / 8.0), Qt::LeftButton);
+    souris(hôte, QEvent::MouseButtonRelease, q, Qt::NoButton);
 }
 
-void touche(QWidget* widget, Qt::Key key) {
-    QKeyEvent appui(QEvent::KeyPress, key, Qt::NoModifier);
-    QApplication::sendEvent(widget, &appui);
-    QKeyEvent relâche(QEvent::KeyRelease, key, Qt::NoModifier);
-    QApplication::sendEvent(widget, &relâche);
+// A key in the window, which gives it to the control holding the keyboard.
+void touche(const platform::Widget& contrôle, Qt::Key key) {
+    desktop::key(contrôle, key);
 }
 
 struct Verrou {
@@ -114,9 +114,10 @@ TEST_P(SolvedFigure, StaysAsItsSummarySaysWhateverThePupilDoes) {
     TestForm form(platform::Screen::system());
     form.Form_Load();
     shell_tests::clique(&form.LblNumAct(v.activité - 1));
-    platform::FigureWidget& vue = form.Figure(v.activité).widget();
+    platform::FigureControl& hôte = form.Figure(v.activité);
+    figure::view::FigureView& vue = hôte.view();
     ASSERT_NE(vue.figure(), nullptr);
-    for (const auto& g : v.solution) geste(vue, {g[0], g[1]}, {g[2], g[3]});
+    for (const auto& g : v.solution) geste(hôte, {g[0], g[1]}, {g[2], g[3]});
     ASSERT_EQ(vue.figure()->number("test"), 1.0);
     shell_tests::clique(form.CmdTest);
     ASSERT_EQ(form.LblNumAct(v.activité - 1).backColor(), shell::kCouleurRéussi);
@@ -138,17 +139,17 @@ TEST_P(SolvedFigure, StaysAsItsSummarySaysWhateverThePupilDoes) {
     const std::vector<figure::Vec> tenus = positions(v.tenus), cachés = positions(v.cachés);
     for (const char* nom : v.saisis) {
         const figure::Vec p = vue.figure()->point(nom).value();
-        geste(vue, p, {p.x + 1.5, p.y - 1.2});
+        geste(hôte, p, {p.x + 1.5, p.y - 1.2});
         restent(v.tenus, tenus, nom);
         restent(v.cachés, cachés, nom);  // a hidden point is not to be dragged either
     }
     // R may put back a hidden driver, never what the summary speaks of.
-    touche(&vue, Qt::Key_R);
+    touche(hôte, Qt::Key_R);
     restent(v.tenus, tenus, "R");
 
     if (v.mobile) {
         const figure::Vec p = vue.figure()->point(v.mobile).value();
-        geste(vue, p, {p.x + 0.5, p.y - 0.3});
+        geste(hôte, p, {p.x + 0.5, p.y - 0.3});
         const figure::Vec q = vue.figure()->point(v.mobile).value();
         EXPECT_GT(std::hypot(q.x - p.x, q.y - p.y), 0.1) << v.mobile << " still moves";
         EXPECT_EQ(vue.figure()->number("test"), 1.0) << "and the drawing stays right";

@@ -35,7 +35,7 @@ TEST(WindowClicks, EachNumberShowsItsInstructionAndBringsItsFigureToTheFront) {
                 << "figure " << n << " in front of " << i;
         }
         // The instruction is on the screen: the box's image holds the text colour.
-        const QImage image = form.PictHypo->grab().toImage();
+        const QImage image = desktop::grab(*form.PictHypo);
         bool encre = false;
         for (int y = 0; y < image.height() && !encre; ++y)
             for (int x = 0; x < image.width() && !encre; ++x)
@@ -68,8 +68,7 @@ std::string clavier(TestForm& form) {
 
 // A key as the platform delivers it: to the control that holds the keyboard.
 void touche(TestForm& form, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    QWidget* cible = form.focusWidget() ? form.focusWidget() : &form;
-    QTest::keyClick(cible, key, modifiers);
+    QTest::keyClick(form.natif(), key, modifiers);
 }
 void tab(TestForm& form) {
     touche(form, Qt::Key_Tab);
@@ -101,8 +100,8 @@ std::vector<std::string> suite(std::vector<std::string> a, const std::vector<std
 }
 
 // Pixels of the board's focus blue (&H00C00000) in a control's image.
-int pixelsDeLAnneau(QWidget* widget) {
-    const QImage image = widget->grab().toImage();
+int pixelsDeLAnneau(const platform::Widget* contrôle) {
+    const QImage image = desktop::grab(*contrôle);
     int count = 0;
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x) {
@@ -117,8 +116,8 @@ class WindowKeyboard : public ::testing::Test {
     WindowKeyboard() : form(1920, 1080) {}
     void SetUp() override {
         form.Form_Load();
-        form.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+        form.natif()->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.natif()));
     }
     TestForm form;
 };
@@ -211,7 +210,7 @@ TEST_F(WindowKeyboard, SpaceOnTheButtonPressesItAndTheFocusBoxGoesOnFromThere) {
 }
 
 TEST_F(WindowKeyboard, AnActivitySolvedFromTheKeyboardLeavesThePathWithoutItsLockedPoints) {
-    figure::Figure& figure = *form.Figure(1).widget().figure();
+    figure::Figure& figure = *form.Figure(1).view().figure();
     const auto A = figure.point("A");
     const auto B = figure.point("B");
     ASSERT_TRUE(A && B);
@@ -228,7 +227,7 @@ TEST_F(WindowKeyboard, AnActivitySolvedFromTheKeyboardLeavesThePathWithoutItsLoc
 TEST_F(WindowKeyboard, TheArrowsMoveThePointThePathChose) {
     parcours(form, 14);
     ASSERT_EQ(clavier(form), "A");
-    figure::Figure& figure = *form.Figure(1).widget().figure();
+    figure::Figure& figure = *form.Figure(1).view().figure();
     const auto avant = figure.point("A");
     const auto M = figure.point("M");
     touche(form, Qt::Key_Right);
@@ -239,7 +238,7 @@ TEST_F(WindowKeyboard, TheArrowsMoveThePointThePathChose) {
 }
 
 TEST_F(WindowKeyboard, EveryStopShowsItsRing) {
-    QWidget* trois = &form.LblNumAct(2);
+    const platform::Widget* trois = &form.LblNumAct(2);
     EXPECT_EQ(pixelsDeLAnneau(trois), 0);
     parcours(form, 3);
     EXPECT_GT(pixelsDeLAnneau(trois), 10) << "the number that holds the keyboard";
@@ -254,7 +253,7 @@ TEST_F(WindowKeyboard, EveryStopShowsItsRing) {
         EXPECT_GT(pixelsDeLAnneau(&form.LblNumAct(i)), 10) << i;
     }
 
-    QWidget* bouton = form.CmdTest;
+    const platform::Widget* bouton = form.CmdTest;
     EXPECT_EQ(pixelsDeLAnneau(bouton), 0);
     tabArrière(form);  // from 6 back to 5
     while (clavier(form) != "bouton") tabArrière(form);
@@ -263,8 +262,8 @@ TEST_F(WindowKeyboard, EveryStopShowsItsRing) {
     // A point: the figure's own dashed ring, around the chosen point.
     tabArrière(form);
     ASSERT_EQ(clavier(form), "B");
-    platform::FigureWidget& vue = form.Figure(1).widget();
-    const QImage image = vue.grab().toImage();
+    figure::view::FigureView& vue = form.Figure(1).view();
+    const QImage image = desktop::grab(form.Figure(1));
     const graphics::PointF at = vue.mapping().toView(*vue.figure()->point("B"));
     const QPointF b = QPointF(at.x, at.y) * image.devicePixelRatio();
     int anneau = 0;
@@ -294,7 +293,8 @@ TEST_F(WindowKeyboard, TheMouseLeavesTheKeyboardAndTheRingsAlone) {
 
     // A click on the figure gives it the keyboard with no point chosen; Tab then takes its
     // first point, and from there Shift+Tab the number before them.
-    QTest::mouseClick(&form.Figure(4).widget(), Qt::LeftButton, {}, QPoint(3, 3));
+    QTest::mouseClick(form.natif(), Qt::LeftButton, {},
+                      desktop::inWindow(form.Figure(4), QPointF(3, 3)).toPoint());
     EXPECT_EQ(clavier(form), "figure");
     tab(form);
     EXPECT_EQ(clavier(form), "M");
@@ -308,7 +308,7 @@ TEST_F(WindowKeyboard, TheMouseLeavesTheKeyboardAndTheRingsAlone) {
 TEST_F(WindowKeyboard, AFigureSentBehindLetsGoOfTheKeyboard) {
     parcours(form, 13);
     ASSERT_EQ(clavier(form), "M");
-    figure::Figure& figure = *form.Figure(1).widget().figure();
+    figure::Figure& figure = *form.Figure(1).view().figure();
     const auto M = figure.point("M");
     shell_tests::clique(&form.LblNumAct(1));
     ASSERT_EQ(form.NumAct, 2);

@@ -17,6 +17,7 @@
 
 #include "figure-view/FakeScene.h"
 #include "platform/FigureControl.h"
+#include "support/DesktopFigure.h"
 
 namespace figure::view {
 namespace {
@@ -276,7 +277,7 @@ class Widget : public ::testing::Test {
         ASSERT_FALSE(widget.view().setFigureText(driverFigure()));
         widget.resize(1500, 1000);
         widget.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&widget));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(widget.native()));
     }
     QPoint at(Vec p) const {
         const PointF q = widget.mapping().toView(p);
@@ -284,7 +285,7 @@ class Widget : public ::testing::Test {
     }
     Vec pos(const char* name) { return widget.figure()->point(name).value_or(Vec{-99, -99}); }
 
-    platform::FigureWidget widget;
+    desktop::FigureWindow widget;
 };
 
 TEST_F(Widget, MapsTheFigureWindowOntoItself) {
@@ -298,31 +299,31 @@ TEST_F(Widget, MapsTheFigureWindowOntoItself) {
 }
 
 TEST_F(Widget, TheMouseDragsThroughTheDriver) {
-    QTest::mousePress(&widget, Qt::LeftButton, {}, at({-2, 1}));
-    QTest::mouseMove(&widget, at({-1, 0}));
-    QTest::mouseRelease(&widget, Qt::LeftButton, {}, at({0, 0.5}));
+    QTest::mousePress(widget.native(), Qt::LeftButton, {}, at({-2, 1}));
+    QTest::mouseMove(widget.native(), at({-1, 0}));
+    QTest::mouseRelease(widget.native(), Qt::LeftButton, {}, at({0, 0.5}));
     EXPECT_NEAR(pos("M0").x, 0, 1e-9);
     EXPECT_NEAR(pos("M0").y, 0.5, 1e-9);
     EXPECT_NEAR(pos("M").x, 0, 1e-9);
     // R puts the memo back.
-    QTest::keyClick(&widget, Qt::Key_R);
+    QTest::keyClick(widget.native(), Qt::Key_R);
     EXPECT_NEAR(pos("M").x, -2, 1e-9);
     EXPECT_NEAR(pos("M").y, 1, 1e-9);
 }
 
 TEST_F(Widget, ArrowKeysMoveTheFocusedPoint) {
     widget.setFocus();
-    QTest::keyClick(&widget, Qt::Key_Right);
+    QTest::keyClick(widget.native(), Qt::Key_Right);
     EXPECT_EQ(widget.view().hand().focused(), "M");
     const double unit = widget.mapping().scale();
     EXPECT_NEAR(pos("M").x, -2 + kKeyStepPx / unit, 1e-9);
-    QTest::keyClick(&widget, Qt::Key_Up, Qt::ShiftModifier);
+    QTest::keyClick(widget.native(), Qt::Key_Up, Qt::ShiftModifier);
     EXPECT_NEAR(pos("M").y, 1 + 1.0 / unit, 1e-9);
 }
 
 TEST_F(Widget, TheHostChoosesThePointAndTheChosenOneIsRinged) {
     widget.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&widget));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(widget.native()));
     EXPECT_EQ(widget.view().keyboardPoints(), (std::vector<std::string>{"M", "P"}));
     // Pixels of the ring's blue around a point.
     const auto ring = [&](const char* name) {
@@ -351,11 +352,11 @@ TEST_F(Widget, TheHostChoosesThePointAndTheChosenOneIsRinged) {
     EXPECT_EQ(widget.view().keyboardPoint(), "P");
 
     // Tab is the host's: the widget does not walk its points by itself.
-    QTest::keyClick(&widget, Qt::Key_Tab);
+    QTest::keyClick(widget.native(), Qt::Key_Tab);
     EXPECT_NE(widget.view().keyboardPoint(), "M");
     // The arrows move the chosen point.
     ASSERT_TRUE(widget.view().focusPoint("P"));
-    QTest::keyClick(&widget, Qt::Key_Left);
+    QTest::keyClick(widget.native(), Qt::Key_Left);
     EXPECT_NEAR(pos("P").x, 3 - kKeyStepPx / widget.mapping().scale(), 1e-9);
 }
 
@@ -377,23 +378,25 @@ class PaintLog : public QObject {
 TEST_F(Widget, ADragRepaintsOnlyAroundTheMovedPointAndShowsWhatAWholePaintWould) {
     // The press and the first move bring focus and activation, which repaint the whole
     // figure; the moves after them are the drag's own.
-    QTest::mousePress(&widget, Qt::LeftButton, {}, at({-2, 1}));
-    QTest::mouseMove(&widget, at({-1.95, 1}));
+    QTest::mousePress(widget.native(), Qt::LeftButton, {}, at({-2, 1}));
+    QTest::mouseMove(widget.native(), at({-1.95, 1}));
     QTest::qWait(20);
-    PaintLog paints(widget);
+    PaintLog paints(*widget.native());
     for (const Vec to : {Vec{-1.9, 1.05}, Vec{-1.8, 1.1}, Vec{-1.6, 0.9}}) {
         const Vec before = pos("M");
-        QTest::mouseMove(&widget, at(to));
+        QTest::mouseMove(widget.native(), at(to));
         QCoreApplication::processEvents();
         ASSERT_EQ(paints.regions.size(), 1u) << "one paint a move";
         const QRegion area = paints.regions.front();
         const QRect bounds = area.boundingRect();
-        EXPECT_LT(bounds.width() * bounds.height() * 20, widget.width() * widget.height());
+        EXPECT_LT(bounds.width() * bounds.height() * 20,
+                  widget.native()->width() * widget.native()->height());
         EXPECT_TRUE(area.contains(at(before)));
         EXPECT_TRUE(area.contains(at(pos("M"))));
         // What the window shows, pieced together from partial paints, is a whole paint.
-        const QImage shown = widget.screen()
-                                 ->grabWindow(widget.winId())
+        const QImage shown = widget.native()
+                                 ->screen()
+                                 ->grabWindow(widget.native()->winId())
                                  .toImage()
                                  .convertToFormat(QImage::Format_RGB32);
         const QImage whole = widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
@@ -401,7 +404,7 @@ TEST_F(Widget, ADragRepaintsOnlyAroundTheMovedPointAndShowsWhatAWholePaintWould)
         EXPECT_TRUE(shown == whole);
         paints.regions.clear();  // the grab's own paint
     }
-    QTest::mouseRelease(&widget, Qt::LeftButton, {}, at({-1.6, 0.9}));
+    QTest::mouseRelease(widget.native(), Qt::LeftButton, {}, at({-1.6, 0.9}));
 }
 
 TEST(WidgetRepaint, ADragMovingManyPointsRepaintsTheWholeViewAtOnce) {
@@ -418,37 +421,37 @@ TEST(WidgetRepaint, ADragMovingManyPointsRepaintsTheWholeViewAtOnce) {
                 std::to_string(i % 8) + "vec(i)+0." + std::to_string(i / 8) + "vec(j)\n";
     }
     text += "\nChangement de cadrage interdit\n\nCommentaire\nFin de la figure\n";
-    platform::FigureWidget widget;
+    desktop::FigureWindow widget;
     ASSERT_FALSE(widget.view().setFigureText(text));
     widget.resize(600, 400);
     widget.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&widget));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(widget.native()));
     const PointF origin = widget.mapping().toView({0, 0});
     const QPoint p = QPointF(origin.x, origin.y).toPoint();
-    QTest::mousePress(&widget, Qt::LeftButton, {}, p);
+    QTest::mousePress(widget.native(), Qt::LeftButton, {}, p);
     ASSERT_TRUE(widget.view().hand().grabbed());
-    QTest::mouseMove(&widget, p + QPoint(2, 0));
+    QTest::mouseMove(widget.native(), p + QPoint(2, 0));
     QTest::qWait(20);
-    PaintLog paints(widget);
-    QTest::mouseMove(&widget, p + QPoint(5, 3));
+    PaintLog paints(*widget.native());
+    QTest::mouseMove(widget.native(), p + QPoint(5, 3));
     QCoreApplication::processEvents();
     ASSERT_EQ(paints.regions.size(), 1u);
-    EXPECT_TRUE((QRegion(widget.rect()) - paints.regions.front()).isEmpty())
+    EXPECT_TRUE((QRegion(widget.native()->rect()) - paints.regions.front()).isEmpty())
         << paints.regions.front().boundingRect().width() << " x "
         << paints.regions.front().boundingRect().height();
-    QTest::mouseRelease(&widget, Qt::LeftButton, {}, p + QPoint(5, 3));
+    QTest::mouseRelease(widget.native(), Qt::LeftButton, {}, p + QPoint(5, 3));
 }
 
 TEST_F(Widget, FramingStaysPutWhenForbidden) {
     const double before = widget.mapping().window().xmin;
-    QWheelEvent wheel(QPointF(300, 300), widget.mapToGlobal(QPointF(300, 300)), QPoint(),
+    QWheelEvent wheel(QPointF(300, 300), widget.native()->mapToGlobal(QPointF(300, 300)), QPoint(),
                       QPoint(0, 240), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
-    QApplication::sendEvent(&widget, &wheel);
+    QApplication::sendEvent(widget.native(), &wheel);
     EXPECT_EQ(widget.mapping().window().xmin, before);
     // A drag on empty space does not pan either.
-    QTest::mousePress(&widget, Qt::LeftButton, {}, QPoint(700, 900));
-    QTest::mouseMove(&widget, QPoint(800, 950));
-    QTest::mouseRelease(&widget, Qt::LeftButton, {}, QPoint(800, 950));
+    QTest::mousePress(widget.native(), Qt::LeftButton, {}, QPoint(700, 900));
+    QTest::mouseMove(widget.native(), QPoint(800, 950));
+    QTest::mouseRelease(widget.native(), Qt::LeftButton, {}, QPoint(800, 950));
     EXPECT_EQ(widget.mapping().window().xmin, before);
 }
 
@@ -460,14 +463,14 @@ TEST_F(Widget, ZoomAndPanWhereTheFigureAllowsThem) {
     text.erase(at, forbid.size());
     ASSERT_FALSE(widget.view().setFigureText(text));
     const double scale = widget.mapping().scale();
-    QWheelEvent wheel(QPointF(300, 300), widget.mapToGlobal(QPointF(300, 300)), QPoint(),
+    QWheelEvent wheel(QPointF(300, 300), widget.native()->mapToGlobal(QPointF(300, 300)), QPoint(),
                       QPoint(0, 240), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
-    QApplication::sendEvent(&widget, &wheel);
+    QApplication::sendEvent(widget.native(), &wheel);
     EXPECT_GT(widget.mapping().scale(), scale);
     const double xmin = widget.mapping().window().xmin;
-    QTest::mousePress(&widget, Qt::LeftButton, {}, QPoint(700, 900));
-    QTest::mouseMove(&widget, QPoint(800, 900));
-    QTest::mouseRelease(&widget, Qt::LeftButton, {}, QPoint(800, 900));
+    QTest::mousePress(widget.native(), Qt::LeftButton, {}, QPoint(700, 900));
+    QTest::mouseMove(widget.native(), QPoint(800, 900));
+    QTest::mouseRelease(widget.native(), Qt::LeftButton, {}, QPoint(800, 900));
     EXPECT_LT(widget.mapping().window().xmin, xmin);
 }
 

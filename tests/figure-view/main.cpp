@@ -8,10 +8,13 @@
 #include <QApplication>
 #include <cstdlib>
 
+#include "platform/qt/QtBackend.h"
+
 int main(int argc, char** argv) {
     // Test discovery runs this program without the test environment.
     if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication app(argc, argv);
+    platform::installBackend(platform::qt::makeBackend());
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -16,6 +16,8 @@
 #include <string>
 
 #include "platform/FigureControl.h"
+#include "platform/qt/QtBackend.h"
+#include "support/DesktopFigure.h"
 
 namespace {
 
@@ -30,18 +32,18 @@ std::string driverFigure() {
 // The figure's points lie well inside the view: its edges show the background alone.
 TEST(FractionalRatio, TheBackgroundReachesTheLastRowAndColumn) {
     for (const QSize size : {QSize(301, 201), QSize(333, 257), QSize(300, 200)}) {
-        platform::FigureWidget widget;
+        desktop::FigureWindow widget;
         ASSERT_FALSE(widget.view().setFigureText(driverFigure()));
         widget.resize(size);
         widget.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&widget));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(widget.native()));
         ASSERT_DOUBLE_EQ(widget.devicePixelRatioF(), 1.5);
         // Another figure first leaves its drawing in the image the views share.
-        platform::FigureWidget other;
+        desktop::FigureWindow other;
         ASSERT_FALSE(other.view().setFigureText(driverFigure()));
         other.resize(size);
         other.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&other));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(other.native()));
         (void)other.grab();
 
         const QImage image = widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
@@ -64,6 +66,7 @@ int main(int argc, char** argv) {
     setenv("QT_SCALE_FACTOR", "1.5", 1);
     if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication application(argc, argv);
+    platform::installBackend(platform::qt::makeBackend());
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

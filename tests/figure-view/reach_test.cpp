@@ -14,6 +14,7 @@
 #include "activities/figures/FigureTexts.h"
 #include "figure/view/Hand.h"
 #include "platform/FigureControl.h"
+#include "support/DesktopFigure.h"
 
 namespace figure::view {
 namespace {
@@ -292,17 +293,17 @@ TEST(Clamp, TheDraggedPointFollowsTheEdgeWhenTheHandIsPastIt) {
 
 // The widget gives the mouse its reach.
 TEST(ReachInTheWidget, AMouseRelease6PixelsFromTheMidpointSolvesActivity1) {
-    platform::FigureWidget widget;
+    desktop::FigureWindow widget;
     ASSERT_FALSE(widget.view().setFigureText(activities::activityFigureText(1)));
     widget.resize(630, 420);
     widget.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&widget));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(widget.native()));
     const ViewMapping mapping = widget.mapping();
     const PointF m = mapping.toView(*widget.figure()->point("M"));
     const PointF i = mapping.toView(*widget.figure()->point("I"));
-    QTest::mousePress(&widget, Qt::LeftButton, {}, toQ(m).toPoint());
-    QTest::mouseMove(&widget, toQ((m + i) / 2).toPoint());
-    QTest::mouseRelease(&widget, Qt::LeftButton, {}, toQ(i + PointF(6, 0)).toPoint());
+    QTest::mousePress(widget.native(), Qt::LeftButton, {}, toQ(m).toPoint());
+    QTest::mouseMove(widget.native(), toQ((m + i) / 2).toPoint());
+    QTest::mouseRelease(widget.native(), Qt::LeftButton, {}, toQ(i + PointF(6, 0)).toPoint());
     EXPECT_EQ(widget.view().variable("test"), 1);
 }
 

@@ -19,69 +19,74 @@
 #include "platform/Frame.h"
 #include "platform/Label.h"
 #include "platform/Twips.h"
+#include "platform/Window.h"
+#include "platform/qt/QtBackend.h"
+#include "support/DesktopInput.h"
 
 namespace {
 
-void send(QWidget* widget, QEvent::Type type, QPoint at, Qt::MouseButton button) {
+void send(const platform::Widget& control, QEvent::Type type, QPoint at, Qt::MouseButton button) {
     const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? button : Qt::NoButton;
-    QMouseEvent event(type, QPointF(at), widget->mapToGlobal(QPointF(at)), button, held,
-                      Qt::NoModifier);
-    QApplication::sendEvent(widget, &event);
+    desktop::mouse(control, type, QPointF(at), button, held);
 }
 
-void click(QWidget* widget, QPoint at) {
-    send(widget, QEvent::MouseButtonPress, at, Qt::LeftButton);
-    send(widget, QEvent::MouseButtonRelease, at, Qt::LeftButton);
+void click(const platform::Widget& control, QPoint at) {
+    send(control, QEvent::MouseButtonPress, at, Qt::LeftButton);
+    send(control, QEvent::MouseButtonRelease, at, Qt::LeftButton);
 }
 
-void key(QWidget* widget, int key, bool autoRepeat = false) {
+void key(const platform::Widget& control, int key, bool autoRepeat = false) {
     QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier, QString(), autoRepeat);
-    QApplication::sendEvent(widget, &event);
+    QApplication::sendEvent(desktop::surface(control), &event);
 }
 
 // Return, Enter or Space is a click of the control that holds the keyboard; a held key is one.
 template <typename Control>
 void keysClick() {
-    Control control(nullptr, platform::kComicSans);
+    platform::Window window(nullptr);
+    Control control(&window, platform::kComicSans);
+    control.setFocus();
+    ASSERT_EQ(window.focusWidget(), &control);
     int clicks = 0;
-    QObject::connect(&control, &Control::clicked, [&] { ++clicks; });
+    control.clicked = [&] { ++clicks; };
     for (int k : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
         clicks = 0;
-        key(&control, k);
-        key(&control, k, true);
-        key(&control, k, true);
+        key(control, k);
+        key(control, k, true);
+        key(control, k, true);
         EXPECT_EQ(clicks, 1) << k;
     }
     clicks = 0;
-    for (int k : {Qt::Key_A, Qt::Key_Escape, Qt::Key_Right}) key(&control, k);
+    for (int k : {Qt::Key_A, Qt::Key_Escape, Qt::Key_Right}) key(control, k);
     EXPECT_EQ(clicks, 0);
 }
 
 TEST(Fonts, TheDesignsFontsResolveToInstalledOnes) {
-    platform::installFontSubstitutions();
     const QStringList families = QFontDatabase::families();
-    const QString comic = QFontInfo(platform::designFont(platform::kComicSans, 12)).family();
+    const QString comic =
+        QFontInfo(platform::qt::qtFont(platform::designFont(platform::kComicSans, 12))).family();
     if (!families.contains(QString::fromUtf8(platform::kComicSans))) {
         EXPECT_EQ(comic, QStringLiteral("Comic Neue"));
     }
-    const QString sans = QFontInfo(platform::designFont(platform::kSansSerif, 8.25f)).family();
+    const QString sans =
+        QFontInfo(platform::qt::qtFont(platform::designFont(platform::kSansSerif, 8.25f))).family();
     if (!families.contains(QString::fromUtf8(platform::kSansSerif))) {
         EXPECT_EQ(sans, QStringLiteral("DejaVu Sans"));
     }
 }
 
 TEST(Label, AClickIsAPressAndAReleaseInside) {
-    QWidget parent;
+    platform::Window parent(nullptr);
     platform::Label label(&parent, platform::kComicSans);
     label.Move(0, 0, 450, 300);
     int clicks = 0;
-    QObject::connect(&label, &platform::Label::clicked, [&] { ++clicks; });
-    click(&label, QPoint(5, 5));
+    label.clicked = [&] { ++clicks; };
+    click(label, QPoint(5, 5));
     EXPECT_EQ(clicks, 1);
-    send(&label, QEvent::MouseButtonPress, QPoint(5, 5), Qt::LeftButton);
-    send(&label, QEvent::MouseButtonRelease, QPoint(100, 100), Qt::LeftButton);
+    send(label, QEvent::MouseButtonPress, QPoint(5, 5), Qt::LeftButton);
+    send(label, QEvent::MouseButtonRelease, QPoint(100, 100), Qt::LeftButton);
     EXPECT_EQ(clicks, 1) << "released outside: no click";
-    click(&label, QPoint(5, 5));
+    click(label, QPoint(5, 5));
     EXPECT_EQ(clicks, 2);
 }
 
@@ -90,16 +95,16 @@ TEST(Label, ReturnEnterAndSpaceClickIt) {
 }
 
 TEST(Label, GeometryIsKeptInTwipsAndRoundedForTheWidget) {
-    QWidget parent;
+    platform::Window parent(nullptr);
     platform::Label label(&parent, platform::kComicSans);
     label.Move(51.75f, 258.75f, 194.0625f, 178.5375f);
     EXPECT_FLOAT_EQ(label.Left(), 51.75f);
     EXPECT_FLOAT_EQ(label.Width(), 194.0625f);
-    EXPECT_EQ(label.geometry(), QRect(3, 17, 13 - 0, 12));
+    EXPECT_EQ(desktop::geometry(label), QRect(3, 17, 13 - 0, 12));
 }
 
 TEST(CommandButton, WindowButtonsKeepTheirCaptionsAndDrawTheirSymbols) {
-    QWidget parent;
+    platform::Window parent(nullptr);
     for (const char* caption : {"0", "1", "2", "r"}) {
         platform::CommandButton button(&parent, platform::kWebdings);
         button.setCaption(std::string(caption));
@@ -108,7 +113,7 @@ TEST(CommandButton, WindowButtonsKeepTheirCaptionsAndDrawTheirSymbols) {
         button.Move(0, 0, 216, 203);
         ASSERT_TRUE(button.drawsSymbols());
         EXPECT_EQ(button.caption(), std::string(caption));
-        const QImage image = button.grab().toImage();
+        const QImage image = desktop::grab(button);
         // The symbol is black ink inside the bevel.
         int ink = 0;
         for (int y = 2; y < image.height() - 2; ++y)
@@ -123,32 +128,34 @@ TEST(CommandButton, ReturnEnterAndSpacePressIt) {
 }
 
 TEST(CommandButton, TheGraphicalStyleDrawsTheBackColour) {
-    QWidget parent;
+    platform::Window parent(nullptr);
     platform::CommandButton button(&parent, platform::kComicSans);
     button.setBackColor(0xFFCCC8);
     button.Move(0, 0, 1500, 300);
-    const QImage image = button.grab().toImage();
-    EXPECT_EQ(QColor(image.pixel(image.width() / 2, 3)), platform::toQColor(0xFFCCC8));
+    const QImage image = desktop::grab(button);
+    EXPECT_EQ(QColor(image.pixel(image.width() / 2, 3)), desktop::qColor(0xFFCCC8));
 }
 
 TEST(Frame, MovesOverItsControlsAreNotItsOwn) {
-    platform::Frame frame(nullptr, platform::kComicSans);
+    platform::Window window(nullptr);
+    platform::Frame frame(&window, platform::kComicSans);
     frame.Move(0, 0, 3000, 3000);
     platform::Label label(&frame, platform::kComicSans);
     label.Move(0, 0, 600, 600);
     int moves = 0;
-    QObject::connect(&frame, &platform::Frame::mouseMoved, [&] { ++moves; });
-    send(&frame, QEvent::MouseMove, QPoint(10, 10), Qt::NoButton);
+    frame.mouseMoved = [&] { ++moves; };
+    send(frame, QEvent::MouseMove, QPoint(10, 10), Qt::NoButton);
     EXPECT_EQ(moves, 0);
-    send(&frame, QEvent::MouseMove, QPoint(100, 100), Qt::NoButton);
+    send(frame, QEvent::MouseMove, QPoint(100, 100), Qt::NoButton);
     EXPECT_EQ(moves, 1);
 }
 
 TEST(FigureControl, ForwardsToTheFigureAndKeepsItsProperties) {
-    QWidget parent;
+    platform::Window parent(nullptr);
     platform::FigureControl control(&parent);
     control.Move(0, 0, 6000, 4000);
-    EXPECT_EQ(control.widget().geometry(), QRect(0, 0, 400, 267)) << "the figure fills the host";
+    EXPECT_EQ(desktop::geometry(control), QRect(0, 0, 400, 267));
+    EXPECT_EQ(control.view().size(), (platform::SizeI{400, 267})) << "the figure fills the host";
     EXPECT_EQ(control.tag(), std::string());
     control.setTag("Tester le dessin");
     EXPECT_EQ(control.tag(), "Tester le dessin");
@@ -170,7 +177,7 @@ TEST(FigureControl, ForwardsToTheFigureAndKeepsItsProperties) {
 }
 
 TEST(FigureControl, WithoutAFigureEveryOperationIsHarmless) {
-    QWidget parent;
+    platform::Window parent(nullptr);
     platform::FigureControl control(&parent);
     control.setTextedelafigure("((( pas une figure");
     EXPECT_NE(control.derniereErreur(), std::string());
@@ -180,22 +187,20 @@ TEST(FigureControl, WithoutAFigureEveryOperationIsHarmless) {
 }
 
 TEST(FigureControl, ZOrderBringsItInFront) {
-    QWidget parent;
+    platform::Window parent(nullptr);
     platform::FigureControl first(&parent);
     platform::FigureControl second(&parent);
-    EXPECT_EQ(parent.children().indexOf(&second), parent.children().size() - 1);
+    EXPECT_EQ(parent.childWidgets().back(), &second);
     first.ZOrder();
-    EXPECT_EQ(parent.children().indexOf(&first), parent.children().size() - 1);
+    EXPECT_EQ(parent.childWidgets().back(), &first);
 }
 
 TEST(FigureControl, OnlyTheFigureInFrontTakesTheKeyboard) {
-    QWidget parent;
+    platform::Window parent(nullptr);
     platform::FigureControl first(&parent);
     platform::FigureControl second(&parent);
     platform::FigureControl third(&parent);
-    const auto takesFocus = [](platform::FigureControl& f) {
-        return f.widget().focusPolicy() == Qt::StrongFocus;
-    };
+    const auto takesFocus = [](platform::FigureControl& f) { return f.acceptsFocus(); };
     first.ZOrder();
     EXPECT_TRUE(takesFocus(first));
     EXPECT_FALSE(takesFocus(second));

@@ -10,10 +10,12 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QWidget>
+#include <QImage>
 
 #include "platform/Fonts.h"
 #include "platform/Twips.h"
+#include "platform/Window.h"
+#include "support/DesktopInput.h"
 
 namespace {
 
@@ -27,7 +29,7 @@ class PictureBoxTest : public ::testing::Test {
         box->setFontSize(12);
         box->attachJournal(&journal);
     }
-    QWidget parent;
+    platform::Window parent{nullptr};
     platform::PictureBox* box = nullptr;
     platform::PictureBoxJournal journal;
 };
@@ -82,12 +84,12 @@ TEST_F(PictureBoxTest, StrokesStartAtTheGivenPointOrThePositionAndEndThere) {
 TEST_F(PictureBoxTest, ClsEmptiesTheImageAndGoesBackToTheOrigin) {
     box->setAutoRedraw(true);
     box->line(0, 150, 3000, 150);
-    const QImage& drawn = box->image();
+    const QImage drawn = desktop::qImage(box->image());
     const qreal ratio = drawn.devicePixelRatio();
     const QPoint onLine(static_cast<int>(100 * ratio), static_cast<int>(10 * ratio));
-    EXPECT_EQ(drawn.pixelColor(onLine), platform::toQColor(0xC00000));
+    EXPECT_EQ(drawn.pixelColor(onLine), desktop::qColor(0xC00000));
     box->cls();
-    EXPECT_EQ(box->image().pixelColor(onLine), platform::toQColor(0xF0FBFF));
+    EXPECT_EQ(desktop::qImage(box->image()).pixelColor(onLine), desktop::qColor(0xF0FBFF));
     EXPECT_FLOAT_EQ(box->currentX(), 0);
     EXPECT_FLOAT_EQ(box->currentY(), 0);
 }
@@ -95,10 +97,10 @@ TEST_F(PictureBoxTest, ClsEmptiesTheImageAndGoesBackToTheOrigin) {
 TEST_F(PictureBoxTest, ThePersistentImageIsKeptAtTheDevicePixelRatio) {
     box->setAutoRedraw(true);
     box->print("x");
-    const QImage& image = box->image();
-    EXPECT_EQ(image.devicePixelRatio(), box->devicePixelRatioF());
-    EXPECT_EQ(image.width(), qRound(200 * box->devicePixelRatioF()));
-    EXPECT_EQ(image.height(), qRound(100 * box->devicePixelRatioF()));
+    const QImage image = desktop::qImage(box->image());
+    EXPECT_EQ(image.devicePixelRatio(), box->devicePixelRatio());
+    EXPECT_EQ(image.width(), qRound(200 * box->devicePixelRatio()));
+    EXPECT_EQ(image.height(), qRound(100 * box->devicePixelRatio()));
 }
 
 TEST_F(PictureBoxTest, AGrownBoxKeepsItsDrawingAtTheTopLeft) {
@@ -106,11 +108,11 @@ TEST_F(PictureBoxTest, AGrownBoxKeepsItsDrawingAtTheTopLeft) {
     box->line(0, 150, 1500, 150);
     box->Move(0, 0, 6000, 3000);
     box->lineTo(1500, 1500);  // makes the image follow the new size
-    const QImage& image = box->image();
+    const QImage image = desktop::qImage(box->image());
     const qreal ratio = image.devicePixelRatio();
     EXPECT_EQ(image.width(), qRound(400 * ratio));
     EXPECT_EQ(image.pixelColor(QPoint(static_cast<int>(50 * ratio), static_cast<int>(10 * ratio))),
-              platform::toQColor(0xC00000));
+              desktop::qColor(0xC00000));
 }
 
 TEST_F(PictureBoxTest, ABorderTakesItsPixelsFromTheInnerSize) {

@@ -16,6 +16,7 @@
 #include <memory>
 
 #include "platform/Twips.h"
+#include "support/DesktopInput.h"
 
 namespace {
 
@@ -47,15 +48,15 @@ TEST(Twips, FifteenPerPixelOnTheOffscreenScreen) {
     EXPECT_EQ(platform::toPixels(22.4f), 1);
     EXPECT_EQ(platform::toPixels(22.6f), 2);
     // Edges are rounded, so two controls laid edge to edge in twips touch in pixels.
-    const QRect a = platform::toPixelRect(0, 0, 107, 10);
-    const QRect b = platform::toPixelRect(107, 0, 107, 10);
-    EXPECT_EQ(a.right() + 1, b.left());
+    const platform::RectI a = platform::toPixelRect(0, 0, 107, 10);
+    const platform::RectI b = platform::toPixelRect(107, 0, 107, 10);
+    EXPECT_EQ(a.right(), b.x);
 }
 
 TEST(Twips, ColoursAreBlueGreenRed) {
-    EXPECT_EQ(platform::toQColor(0x0000FF), QColor(255, 0, 0));
-    EXPECT_EQ(platform::toQColor(0xC00000), QColor(0, 0, 192));
-    EXPECT_EQ(platform::toOleColor(QColor(0x95, 0x9D, 0xFF)), 0xFF9D95u);
+    EXPECT_EQ(platform::toColour(0x0000FF), (platform::Colour{255, 0, 0}));
+    EXPECT_EQ(platform::toColour(0xC00000), (platform::Colour{0, 0, 192}));
+    EXPECT_EQ((platform::Colour{0x95, 0x9D, 0xFF}).toOle(), 0xFF9D95u);
 }
 
 TEST(Window, AReadReturnsTheTwipsSetAndTheWidgetGetsPixels) {
@@ -64,7 +65,7 @@ TEST(Window, AReadReturnsTheTwipsSetAndTheWidgetGetsPixels) {
     window.setHeight(7184.6f);
     EXPECT_FLOAT_EQ(window.Width(), 1000.4f);
     EXPECT_FLOAT_EQ(window.Height(), 7184.6f);
-    EXPECT_EQ(window.size(), QSize(67, 479));
+    EXPECT_EQ(window.geometry().size(), (platform::SizeI{67, 479}));
     EXPECT_FLOAT_EQ(window.ScaleWidth(), 1000.4f);
 }
 
@@ -97,12 +98,13 @@ TEST(Window, ASizeChangedByTheSystemReachesTheHandlerOnce) {
     window.Show();
     QApplication::processEvents();
     window.resizes = 0;
-    window.resize(1, 1);  // as a window manager would
+    desktop::surface(window)->resize(1, 1);  // as a window manager would
     QApplication::processEvents();
     EXPECT_EQ(window.resizes, 1);
     // The outer size, frame included.
-    EXPECT_FLOAT_EQ(window.Width(), static_cast<float>(window.frameGeometry().width()) * 15.0f);
-    EXPECT_FLOAT_EQ(window.Height(), static_cast<float>(window.frameGeometry().height()) * 15.0f);
+    const QRect frame = desktop::surface(window)->frameGeometry();
+    EXPECT_FLOAT_EQ(window.Width(), static_cast<float>(frame.width()) * 15.0f);
+    EXPECT_FLOAT_EQ(window.Height(), static_cast<float>(frame.height()) * 15.0f);
     EXPECT_FLOAT_EQ(window.ScaleWidth(), 15.0f);
 }
 
@@ -130,7 +132,8 @@ TEST(Window, ASizeTheSystemGivesIsTheWindowsEvenIfTheWindowAskedForItBefore) {
     window.setHeight(4500);
     window.Show();
     QApplication::processEvents();
-    const QSize asked = window.size();
+    QWidget* native = desktop::surface(window);
+    const QSize asked = native->size();
     // The window asks for two more sizes of its own, then the system gives them back in turn.
     window.setWidth(7500);
     window.setWidth(6000);
@@ -138,11 +141,12 @@ TEST(Window, ASizeTheSystemGivesIsTheWindowsEvenIfTheWindowAskedForItBefore) {
     window.resizes = 0;
     const QSize other = asked + QSize(100, 0);
     for (const QSize given : {other, asked, other + QSize(0, 50), asked}) {
-        window.windowHandle()->resize(given);
+        native->windowHandle()->resize(given);
         QApplication::processEvents();
-        EXPECT_EQ(window.size(), given);
-        EXPECT_FLOAT_EQ(window.Width(), static_cast<float>(window.frameGeometry().width()) * 15);
-        EXPECT_FLOAT_EQ(window.Height(), static_cast<float>(window.frameGeometry().height()) * 15);
+        EXPECT_EQ(native->size(), given);
+        EXPECT_EQ(window.geometry().size(), (platform::SizeI{given.width(), given.height()}));
+        EXPECT_FLOAT_EQ(window.Width(), static_cast<float>(native->frameGeometry().width()) * 15);
+        EXPECT_FLOAT_EQ(window.Height(), static_cast<float>(native->frameGeometry().height()) * 15);
     }
     EXPECT_EQ(window.resizes, 4) << "one run for each size the system gave";
 }
@@ -193,21 +197,19 @@ TEST(Window, MaximiseFillsTheScreenAndRestoreGoesBack) {
     EXPECT_FLOAT_EQ(window.Top(), 450);
     EXPECT_FLOAT_EQ(window.Width(), 6000);
     EXPECT_FLOAT_EQ(window.Height(), 4500);
-    EXPECT_EQ(window.frameGeometry().size(), QSize(400, 300));
-    EXPECT_EQ(window.frameGeometry().topLeft(), QPoint(20, 30));
+    EXPECT_EQ(desktop::surface(window)->frameGeometry().size(), QSize(400, 300));
+    EXPECT_EQ(desktop::surface(window)->frameGeometry().topLeft(), QPoint(20, 30));
 }
 
 TEST(Window, MovesOverTheSurfaceOnlyOutsideItsControls) {
     ProbeWindow window(screenOf(1024, 768));
     window.setWidth(6000);
     window.setHeight(4500);
-    auto* child = new QWidget(&window);
-    child->setGeometry(0, 0, 50, 50);
+    auto* child = new platform::Widget(&window);
+    child->setGeometry({0, 0, 50, 50});
     window.Show();
     auto move = [&](QPoint at) {
-        QMouseEvent event(QEvent::MouseMove, QPointF(at), window.mapToGlobal(QPointF(at)),
-                          Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(&window, &event);
+        desktop::mouse(window, QEvent::MouseMove, QPointF(at), Qt::NoButton, Qt::NoButton);
     };
     move(QPoint(10, 10));
     EXPECT_EQ(window.moves, 0);
@@ -219,7 +221,7 @@ TEST(Window, MousePointerIsKept) {
     ProbeWindow window(screenOf(1024, 768));
     window.setMousePointer(platform::Window::Hourglass);
     EXPECT_EQ(window.mousePointer(), 11);
-    EXPECT_EQ(window.cursor().shape(), Qt::WaitCursor);
+    EXPECT_EQ(desktop::surface(window)->cursor().shape(), Qt::WaitCursor);
     window.setMousePointer(platform::Window::DefaultPointer);
     EXPECT_EQ(window.mousePointer(), 0);
 }

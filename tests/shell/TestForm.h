@@ -9,12 +9,16 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QWindow>
+#include <algorithm>
+#include <functional>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <vector>
 
 #include "platform/Screen.h"
 #include "shell/Form1.h"
+#include "support/DesktopInput.h"
 
 namespace shell_tests {
 
@@ -64,14 +68,20 @@ class TestForm : public shell::Form1 {
     }
 
     // A window manager's frame, in pixels, in place of the platform's own.
-    std::optional<QMargins> cadre;
+    std::optional<platform::Margins> cadre;
+
+    // The window's one native widget, which the system sizes and moves.
+    QWidget* natif() const { return desktop::surface(*this); }
 
     // The system gives the window this inner size in pixels, as a window manager or xdotool
     // would, and the report comes back through the platform.
     void redimensionnéParLeSystème(int largeur, int hauteur) {
-        windowHandle()->resize(largeur, hauteur);
+        natif()->windowHandle()->resize(largeur, hauteur);
         QApplication::processEvents();
     }
+
+    // Called each time part of the window is to be painted again, before the paint.
+    std::function<void()> avantChaquePeinture;
 
     // Every text handed to the printers, in order.
     std::vector<Impression> impressions;
@@ -82,38 +92,37 @@ class TestForm : public shell::Form1 {
     int fins = 0;
 
   protected:
-    QMargins platformFrameMargins() const override {
+    platform::Margins platformFrameMargins() const override {
         return cadre ? *cadre : shell::Form1::platformFrameMargins();
+    }
+    void requestPaint(const platform::RectI& treeArea) override {
+        if (avantChaquePeinture) avantChaquePeinture();
+        shell::Form1::requestPaint(treeArea);
     }
 };
 
-inline void envoieSouris(QWidget* widget, QEvent::Type type, QPoint at = QPoint(2, 2)) {
+// The mouse at a point of a control (its own pixels), through the window's native widget.
+inline void envoieSouris(const platform::Widget* control, QEvent::Type type,
+                         QPoint at = QPoint(2, 2)) {
     const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
     const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
-    QMouseEvent event(type, QPointF(at), widget->mapToGlobal(QPointF(at)), button, held,
-                      Qt::NoModifier);
-    QApplication::sendEvent(widget, &event);
+    desktop::mouse(*control, type, QPointF(at), button, held);
 }
 
-inline void clique(QWidget* widget) {
-    envoieSouris(widget, QEvent::MouseButtonPress);
-    envoieSouris(widget, QEvent::MouseButtonRelease);
+inline void clique(const platform::Widget* control) {
+    envoieSouris(control, QEvent::MouseButtonPress);
+    envoieSouris(control, QEvent::MouseButtonRelease);
 }
 
 // The same click, queued: it runs when the next handler lets pending events run.
-inline void cliqueEnAttente(QWidget* widget) {
-    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-        const Qt::MouseButtons held =
-            type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
-        QApplication::postEvent(
-            widget, new QMouseEvent(type, QPointF(2, 2), widget->mapToGlobal(QPointF(2, 2)),
-                                    Qt::LeftButton, held, Qt::NoModifier));
-    }
+inline void cliqueEnAttente(const platform::Widget* control) {
+    desktop::postClick(*control, QPointF(2, 2));
 }
 
 // Index of a figure in the stacking order of its siblings; the highest is in front.
-inline qsizetype rangDansLaPile(QWidget* widget) {
-    return widget->parentWidget()->children().indexOf(widget);
+inline std::ptrdiff_t rangDansLaPile(const platform::Widget* widget) {
+    const auto& frères = widget->parentWidget()->childWidgets();
+    return std::distance(frères.begin(), std::find(frères.begin(), frères.end(), widget));
 }
 
 }  // namespace shell_tests

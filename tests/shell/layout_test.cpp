@@ -275,7 +275,7 @@ TEST(Layout, StartUpsHeightChangeLaysNothingOut) {
 TEST(Layout, ASecondRunGivesTheSameLayout) {
     TestForm form(1920, 1080);
     form.Form_Load();
-    const QRect figure = form.Figure(1).geometry();
+    const platform::RectI figure = form.Figure(1).geometry();
     const float taille = form.TaillePolice;
     const auto impressions = form.impressions;
     form.impressions.clear();
@@ -290,13 +290,13 @@ TEST(Layout, ASecondRunGivesTheSameLayout) {
 TEST(Layout, ExtremeSizesFromTheSystem) {
     TestForm form(1920, 1080);
     form.Form_Load();
-    form.resize(1, 1);
+    form.natif()->resize(1, 1);
     QApplication::processEvents();
     EXPECT_GE(form.Width(), 5600);
     EXPECT_GE(form.Height(), 3785);
     EXPECT_GT(form.TaillePolice, 0);
 
-    form.resize(3000, 2000);
+    form.natif()->resize(3000, 2000);
     QApplication::processEvents();
     EXPECT_LE(form.Width(), 28800);
     EXPECT_LE(form.Height(), 16185);

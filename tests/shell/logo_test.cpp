@@ -11,6 +11,7 @@
 
 #include "platform/Twips.h"
 #include "shell/TestForm.h"
+#include "support/DesktopInput.h"
 
 namespace {
 
@@ -78,15 +79,14 @@ TEST_F(LogoTest, NineSegmentsThenTheSignature) {
 }
 
 TEST_F(LogoTest, ASecondRunShowsOnlyTheNewDrawing) {
-    const QImage& image = form.PictLogo->image();
-    const qreal ratio = image.devicePixelRatio();
+    const qreal ratio = desktop::qImage(form.PictLogo->image()).devicePixelRatio();
     auto pixel = [&](float x, float y) {
-        return form.PictLogo->image().pixelColor(
-            QPoint(static_cast<int>(std::floor(x / 15 * ratio)),
-                   static_cast<int>(std::floor(y / 15 * ratio))));
+        return desktop::qImage(form.PictLogo->image())
+            .pixelColor(QPoint(static_cast<int>(std::floor(x / 15 * ratio)),
+                               static_cast<int>(std::floor(y / 15 * ratio))));
     };
-    const QColor trait = platform::toQColor(0xFF9D95);
-    const QColor fond = platform::toQColor(0xF0FBFF);
+    const QColor trait = desktop::qColor(0xFF9D95);
+    const QColor fond = desktop::qColor(0xF0FBFF);
     EXPECT_EQ(pixel(480, 120), trait) << "segment 1 at s = 1";
 
     // The same box drawn again at another scale: the old segment 1 is gone.

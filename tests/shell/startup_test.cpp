@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QEvent>
 #include <cstdio>
 
 #include "activities/ActivityTexts.h"
@@ -66,14 +65,17 @@ TEST(StartUp, TheFiguresCarryTheirDesign) {
     EXPECT_FALSE(form.PictTab->Visible());
 }
 
-// Records the order in which the figures are hidden.
-class Observateur : public QObject {
-  public:
+// Records the order in which the figures are hidden: a hidden figure asks the window for a
+// paint of where it was, so the figures are looked at before each paint and at the end.
+struct Observateur {
     std::vector<int> cachées;
-    std::map<QObject*, int> numéros;
-    bool eventFilter(QObject* objet, QEvent* event) override {
-        if (event->type() == QEvent::Hide) cachées.push_back(numéros[objet]);
-        return false;
+    std::vector<bool> vues = std::vector<bool>(13, false);
+    void regarde(TestForm& form) {
+        for (int i = 1; i <= 12; ++i) {
+            if (vues[static_cast<std::size_t>(i)] || form.Figure(i).Visible()) continue;
+            vues[static_cast<std::size_t>(i)] = true;
+            cachées.push_back(i);
+        }
     }
 };
 
@@ -81,14 +83,14 @@ TEST(Quit, HidesTheFiguresInOrderThenEndsTheProgram) {
     TestForm form(1024, 768);
     form.Form_Load();
     Observateur observateur;
-    for (int i = 1; i <= 12; ++i) {
-        observateur.numéros[&form.Figure(i)] = i;
-        form.Figure(i).installEventFilter(&observateur);
-    }
+    observateur.regarde(form);
+    ASSERT_TRUE(observateur.cachées.empty()) << "every figure is shown before";
+    form.avantChaquePeinture = [&] { observateur.regarde(form); };
     int finsVues = -1;
     std::vector<int> cachéesÀLaFin;
     form.finDuProgramme = [&] {
         finsVues = 1;
+        observateur.regarde(form);
         cachéesÀLaFin = observateur.cachées;
     };
     shell_tests::clique(form.CommandFin);

@@ -32,19 +32,19 @@ void expectLaidOutForItsSize(TestForm& form, const std::string& étape) {
 
 struct Cadre {
     const char* nom;
-    QMargins marges;
+    platform::Margins marges;
 };
 
 class SystemSizes : public ::testing::TestWithParam<Cadre> {};
 
 TEST_P(SystemSizes, EverySizeTheSystemReportsIsLaidOutEvenOneAskedBefore) {
-    const QMargins m = GetParam().marges;
+    const platform::Margins m = GetParam().marges;
     TestForm form(1920, 1080);
     form.cadre = m;
     form.Form_Load();
     QApplication::processEvents();
-    const int bordsL = m.left() + m.right();
-    const int bordsH = m.top() + m.bottom();
+    const int bordsL = m.left + m.right;
+    const int bordsH = m.top + m.bottom;
     ASSERT_FLOAT_EQ(form.Width(), 28800.0f);
     ASSERT_FLOAT_EQ(form.Height(), 16185.0f);
 
@@ -71,9 +71,10 @@ TEST_P(SystemSizes, EverySizeTheSystemReportsIsLaidOutEvenOneAskedBefore) {
         form.redimensionnéParLeSystème(é.largeur, é.hauteur);
         EXPECT_FLOAT_EQ(form.Width(), é.width) << nom;
         EXPECT_FLOAT_EQ(form.Height(), é.height) << nom;
-        const QRect dehors =
+        const platform::RectI dehors =
             platform::toPixelRect(form.Left(), form.Top(), form.Width(), form.Height());
-        EXPECT_EQ(form.size(), dehors.marginsRemoved(m).size()) << nom;
+        EXPECT_EQ(form.natif()->size(), QSize(dehors.width - bordsL, dehors.height - bordsH))
+            << nom;
         if (!é.limité) {
             EXPECT_EQ(form.impressions.size(), 2u) << nom
                                                    << ": one layout, one clear and one "
@@ -86,8 +87,8 @@ TEST_P(SystemSizes, EverySizeTheSystemReportsIsLaidOutEvenOneAskedBefore) {
 }
 
 INSTANTIATE_TEST_SUITE_P(WindowManagers, SystemSizes,
-                         ::testing::Values(Cadre{"withoutWindowManager", QMargins()},
-                                           Cadre{"withAFrame", QMargins(1, 20, 1, 5)}),
+                         ::testing::Values(Cadre{"withoutWindowManager", platform::Margins{}},
+                                           Cadre{"withAFrame", platform::Margins{1, 20, 1, 5}}),
                          [](const auto& essai) { return std::string(essai.param.nom); });
 
 // The offscreen platform draws a frame of 2 pixels all round, known as soon as the window shows.
@@ -99,8 +100,8 @@ TEST(Frame, AFrameKnownAtShowIsCountedInTheStartUpSize) {
     EXPECT_FLOAT_EQ(form.Top(), 0.0f);
     EXPECT_FLOAT_EQ(form.Width(), 28800.0f);
     EXPECT_FLOAT_EQ(form.Height(), 16185.0f);
-    EXPECT_EQ(form.frameGeometry(), QRect(0, 0, 1920, 1079));
-    EXPECT_EQ(form.size(), QSize(1916, 1075));
+    EXPECT_EQ(form.natif()->frameGeometry(), QRect(0, 0, 1920, 1079));
+    EXPECT_EQ(form.natif()->size(), QSize(1916, 1075));
     EXPECT_FLOAT_EQ(form.ScaleWidth(), 1916.0f * 15.0f);
     EXPECT_FLOAT_EQ(form.ScaleHeight(), 1075.0f * 15.0f);
     expectLaidOutForItsSize(form, "start-up");
@@ -114,31 +115,31 @@ TEST(Frame, AFrameThatComesAfterTheWindowIsShownTakesItsRoomFromTheInside) {
     TestForm form(1920, 1080);
     form.Form_Load();
     QApplication::processEvents();
-    ASSERT_EQ(form.size(), QSize(1916, 1075));
+    ASSERT_EQ(form.natif()->size(), QSize(1916, 1075));
     const float taille = form.TaillePolice;
     form.impressions.clear();
 
     // A window manager frames the window with a title bar: the platform reports the inside
     // moved into the new frame.
-    const QMargins titre(2, 22, 2, 6);
+    const platform::Margins titre{2, 22, 2, 6};
     form.cadre = titre;
     QMoveEvent déplacé(QPoint(2, 22), QPoint(2, 2));
-    QApplication::sendEvent(&form, &déplacé);
+    QApplication::sendEvent(form.natif(), &déplacé);
     QApplication::processEvents();
 
     EXPECT_FLOAT_EQ(form.Width(), 28800.0f) << "the outer size stays the screen's";
     EXPECT_FLOAT_EQ(form.Height(), 16185.0f);
     EXPECT_FLOAT_EQ(form.Left(), 0.0f);
     EXPECT_FLOAT_EQ(form.Top(), 0.0f);
-    EXPECT_EQ(form.size(), QSize(1916, 1051));
-    EXPECT_EQ(form.geometry().topLeft(), QPoint(2, 22));
+    EXPECT_EQ(form.natif()->size(), QSize(1916, 1051));
+    EXPECT_EQ(form.natif()->geometry().topLeft(), QPoint(2, 22));
     EXPECT_EQ(form.impressions.size(), 2u) << "laid out once for the smaller inside";
     EXPECT_LE(form.TaillePolice, taille);
     expectLaidOutForItsSize(form, "framed");
 
     // A move of the frame by the pupil is followed; the size does not change.
     form.impressions.clear();
-    form.windowHandle()->setPosition(302, 222);
+    form.natif()->windowHandle()->setPosition(302, 222);
     QApplication::processEvents();
     EXPECT_FLOAT_EQ(form.Left(), 300.0f * 15.0f);
     EXPECT_FLOAT_EQ(form.Top(), 200.0f * 15.0f);
@@ -147,7 +148,7 @@ TEST(Frame, AFrameThatComesAfterTheWindowIsShownTakesItsRoomFromTheInside) {
     form.Form_MouseMove();
     EXPECT_FLOAT_EQ(form.Left(), 0.0f) << "the frame's right edge went past the screen's";
     EXPECT_FLOAT_EQ(form.Top(), 0.0f);
-    EXPECT_EQ(form.geometry().topLeft(), QPoint(2, 22));
+    EXPECT_EQ(form.natif()->geometry().topLeft(), QPoint(2, 22));
 }
 
 }  // namespace

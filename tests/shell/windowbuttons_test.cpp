@@ -57,18 +57,18 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(WindowButtons, AWindowDraggedFarOffTheScreenComesBackAtTheNextPointerMove) {
     TestForm form(1024, 768);
     form.Form_Load();
-    form.move(-3000, -2000);  // as the pupil would drag it
+    form.natif()->move(-3000, -2000);  // as the pupil would drag it
     QApplication::processEvents();
     // Where the system says the frame is (some platforms add their frame's few pixels).
-    EXPECT_FLOAT_EQ(form.Left(), static_cast<float>(form.frameGeometry().left()) * 15);
+    EXPECT_FLOAT_EQ(form.Left(), static_cast<float>(form.natif()->frameGeometry().left()) * 15);
     EXPECT_LT(form.Left(), -40000);
     EXPECT_LT(form.Top(), -25000);
     form.Form_MouseMove();
     EXPECT_FLOAT_EQ(form.Left(), 0);
     EXPECT_FLOAT_EQ(form.Top(), 0);
-    EXPECT_EQ(form.frameGeometry().topLeft(), QPoint(0, 0));
+    EXPECT_EQ(form.natif()->frameGeometry().topLeft(), QPoint(0, 0));
 
-    form.move(5000, 4000);
+    form.natif()->move(5000, 4000);
     QApplication::processEvents();
     form.Form_MouseMove();
     EXPECT_FLOAT_EQ(form.Left() + form.Width(), W);
@@ -148,11 +148,11 @@ TEST(WindowButtons, AChangeOfStateByTheSystemRunsTheLayoutOnce) {
     TestForm form(shell_tests::écran(800, 600));
     form.Form_Load();
     form.impressions.clear();
-    form.setWindowState(Qt::WindowMinimized);  // as a window manager would
+    form.natif()->setWindowState(Qt::WindowMinimized);  // as a window manager would
     QApplication::processEvents();
     EXPECT_EQ(form.WindowState(), 1);
     EXPECT_TRUE(form.impressions.empty());
-    form.setWindowState(Qt::WindowNoState);
+    form.natif()->setWindowState(Qt::WindowNoState);
     QApplication::processEvents();
     EXPECT_EQ(form.WindowState(), 0);
     EXPECT_EQ(form.impressions.size(), 2u) << "one layout run: one clear, one instruction";

@@ -15,11 +15,13 @@
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QScreen>
+#include <QWidget>
 #include <array>
 #include <cstdio>
 #include <vector>
 
 #include "platform/FigureControl.h"
+#include "platform/qt/QtBackend.h"
 #include "shell/Form1.h"
 
 namespace {
@@ -49,17 +51,23 @@ const std::array<std::vector<Geste>, 12> kSolutions = {{
     {{2.5172815642, 3.10858384583, 1.70, 3.62}},
 }};
 
-void souris(QWidget* widget, QEvent::Type type, QPointF at) {
+// The mouse at a point of a control, through its window's one native widget.
+void souris(platform::Widget& contrôle, QEvent::Type type, QPointF at) {
     const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
     const Qt::MouseButtons held =
         type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(Qt::LeftButton);
-    QMouseEvent event(type, at, widget->mapToGlobal(at), button, held, Qt::NoModifier);
-    QApplication::sendEvent(widget, &event);
+    auto& fenêtre = dynamic_cast<platform::Window&>(*contrôle.tree());
+    QWidget* natif = platform::qt::nativeWidget(fenêtre.nativeWindow());
+    const platform::PointI origine = contrôle.mapToTree({0, 0});
+    const QPointF dansLaFenêtre = at + QPointF(origine.x, origine.y);
+    QMouseEvent event(type, dansLaFenêtre, natif->mapToGlobal(dansLaFenêtre), button, held,
+                      Qt::NoModifier);
+    QApplication::sendEvent(natif, &event);
 }
 
-void clique(QWidget* widget) {
-    souris(widget, QEvent::MouseButtonPress, QPointF(2, 2));
-    souris(widget, QEvent::MouseButtonRelease, QPointF(2, 2));
+void clique(platform::Widget* contrôle) {
+    souris(*contrôle, QEvent::MouseButtonPress, QPointF(2, 2));
+    souris(*contrôle, QEvent::MouseButtonRelease, QPointF(2, 2));
 }
 
 // Lets the window paint and the display server catch up before the picture.
@@ -69,14 +77,15 @@ void attends(int ms) {
     while (t.elapsed() < ms) QApplication::processEvents(QEventLoop::AllEvents, 20);
 }
 
-void geste(platform::FigureWidget& vue, const Geste& g) {
+void geste(platform::FigureControl& hôte, const Geste& g) {
+    const figure::view::FigureView& vue = hôte.view();
     const graphics::PointF p = vue.mapping().toView(figure::Vec{g.x1, g.y1});
     const graphics::PointF q = vue.mapping().toView(figure::Vec{g.x2, g.y2});
     const QPointF de(p.x, p.y);
     const QPointF à(q.x, q.y);
-    souris(&vue, QEvent::MouseButtonPress, de);
-    for (int i = 1; i <= 8; ++i) souris(&vue, QEvent::MouseMove, de + (à - de) * (i / 8.0));
-    souris(&vue, QEvent::MouseButtonRelease, à);
+    souris(hôte, QEvent::MouseButtonPress, de);
+    for (int i = 1; i <= 8; ++i) souris(hôte, QEvent::MouseMove, de + (à - de) * (i / 8.0));
+    souris(hôte, QEvent::MouseButtonRelease, à);
 }
 
 bool photographie(const QString& fichier) {
@@ -100,6 +109,7 @@ QString nom(const QString& dossier, const char* état, int n) {
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
+    platform::installBackend(platform::qt::makeBackend());
     if (argc != 2) {
         std::fprintf(stderr, "usage: trivelle-screenshots DIR\n");
         return 2;
@@ -116,9 +126,9 @@ int main(int argc, char** argv) {
     }
     for (int n = 1; n <= 12; ++n) {
         clique(&form.LblNumAct(n - 1));
-        platform::FigureWidget& vue = form.Figure(n).widget();
-        for (const Geste& g : kSolutions[static_cast<std::size_t>(n - 1)]) geste(vue, g);
-        const std::optional<double> test = vue.figure()->number("test");
+        platform::FigureControl& hôte = form.Figure(n);
+        for (const Geste& g : kSolutions[static_cast<std::size_t>(n - 1)]) geste(hôte, g);
+        const std::optional<double> test = hôte.view().figure()->number("test");
         if (!test || *test != 1) {
             std::fprintf(stderr, "activity %d: the drawing is not right (test = %g)\n", n,
                          test ? *test : -1.0);

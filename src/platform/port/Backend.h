@@ -75,6 +75,8 @@ class NativeWindow {
     // The frame the window manager adds; zero without one or before the window is shown.
     virtual Margins frameMargins() const = 0;
     virtual void setTitle(std::string_view utf8) = 0;
+    // The window's own font, which its tooltips use.
+    virtual void setFont(const FontSpec& font) = 0;
     virtual std::string title() const = 0;
     // Whether the platform can put the window in a state (a page cannot minimise).
     virtual bool canEnter(NativeState state) const = 0;
@@ -86,6 +88,11 @@ class NativeWindow {
     virtual void update(const RectI& area) = 0;
     // Paints what was asked for now, before returning.
     virtual void repaintNow() = 0;
+    // Paints this part now, before returning; what else was asked for waits for its turn.
+    virtual void repaintNow(const RectI& area) {
+        update(area);
+        repaintNow();
+    }
     virtual void setCursor(Cursor cursor) = 0;
     virtual double devicePixelRatio() const = 0;
     virtual bool hasFocus() const = 0;
@@ -106,6 +113,8 @@ class Backend {
     // Kept by the backend for as long as it lives.
     virtual const FontMetrics& metrics(const FontSpec& font) = 0;
     virtual std::unique_ptr<Image> createImage(SizeI deviceSize, double ratio) = 0;
+    // The system's colour for text on a window.
+    virtual Colour windowTextColour() const = 0;
     // Runs the handlers of every window event that is waiting, then returns.
     virtual void processPendingEvents() = 0;
     // Runs `task` once the current handler has returned.

@@ -15,6 +15,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPalette>
 #include <QPointingDevice>
 #include <QScreen>
 #include <QTimer>
@@ -23,8 +24,14 @@
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
 #include <map>
 #include <vector>
+
+#ifdef TRIVELLE_HAVE_XCB
+#include <xcb/xcb.h>
+#endif
 
 namespace platform::qt {
 namespace {
@@ -68,6 +75,62 @@ QPen toQ(const Pen& pen) {
     if (pen.join == Pen::Join::Round) q.setJoinStyle(Qt::RoundJoin);
     if (pen.dashed) q.setStyle(Qt::DashLine);
     return q;
+}
+
+#ifdef TRIVELLE_HAVE_XCB
+xcb_atom_t atom(xcb_connection_t* connection, const char* name) {
+    const auto cookie =
+        xcb_intern_atom(connection, 1, static_cast<std::uint16_t>(std::strlen(name)), name);
+    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, cookie, nullptr);
+    const xcb_atom_t result = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+    std::free(reply);
+    return result;
+}
+
+// A window manager owns the selection WM_S<screen> (ICCCM) or names its check window on the root
+// (EWMH); most do both.
+bool windowManagerOn(xcb_connection_t* connection) {
+    int screen = 0;
+    for (auto it = xcb_setup_roots_iterator(xcb_get_setup(connection)); it.rem;
+         xcb_screen_next(&it), ++screen) {
+        const QByteArray selection = "WM_S" + QByteArray::number(screen);
+        if (const xcb_atom_t wmS = atom(connection, selection.constData()); wmS != XCB_ATOM_NONE) {
+            xcb_get_selection_owner_reply_t* owner = xcb_get_selection_owner_reply(
+                connection, xcb_get_selection_owner(connection, wmS), nullptr);
+            const bool owned = owner && owner->owner != XCB_WINDOW_NONE;
+            std::free(owner);
+            if (owned) return true;
+        }
+        if (const xcb_atom_t check = atom(connection, "_NET_SUPPORTING_WM_CHECK");
+            check != XCB_ATOM_NONE) {
+            xcb_get_property_reply_t* property = xcb_get_property_reply(
+                connection,
+                xcb_get_property(connection, 0, it.data->root, check, XCB_ATOM_WINDOW, 0, 1),
+                nullptr);
+            const bool named = property && xcb_get_property_value_length(property) > 0;
+            std::free(property);
+            if (named) return true;
+        }
+    }
+    return false;
+}
+#endif
+
+// Whether something on the running desktop can minimise a window: on X11, a window manager.
+bool desktopCanMinimise() {
+    const QString name = QGuiApplication::platformName();
+    // Platforms that draw into memory or onto a bare framebuffer have nothing to minimise into.
+    for (const char* bare :
+         {"offscreen", "minimal", "minimalegl", "linuxfb", "eglfs", "vnc", "vkkhrdisplay"})
+        if (name == QLatin1String(bare)) return false;
+#if defined(TRIVELLE_HAVE_XCB) && QT_CONFIG(xcb)
+    if (name == QLatin1String("xcb")) {
+        auto* x11 =
+            qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+        if (x11 && x11->connection()) return windowManagerOn(x11->connection());
+    }
+#endif
+    return true;
 }
 
 class QtPainter : public Painter {
@@ -136,6 +199,12 @@ class QtPainter : public Painter {
         p_.setBrush(toQ(colour));
         p_.drawEllipse(toQ(centre), rx, ry);
         p_.restore();
+    }
+    void drawRoundedRect(const RectF& rect, double rx, double ry, const Pen& pen) override {
+        withPen(pen, [&] {
+            p_.setBrush(Qt::NoBrush);
+            p_.drawRoundedRect(toQ(rect), rx, ry);
+        });
     }
 
     void drawText(PointF origin, std::string_view utf8, const FontSpec& font,
@@ -366,7 +435,7 @@ class QtWindowWidget : public QWidget {
     }
     void keyPressEvent(QKeyEvent* e) override {
         const std::string text = e->text().toStdString();
-        if (!events_.nativeKey({keyOf(*e), modifiersOf(e->modifiers()), text}))
+        if (!events_.nativeKey({keyOf(*e), modifiersOf(e->modifiers()), text, e->isAutoRepeat()}))
             QWidget::keyPressEvent(e);
     }
     void focusInEvent(QFocusEvent* e) override {
@@ -426,12 +495,11 @@ class QtWindow : public NativeWindow {
                 f.bottom() - c.bottom()};
     }
     void setTitle(std::string_view utf8) override { widget_.setWindowTitle(toQ(utf8)); }
+    void setFont(const FontSpec& font) override { widget_.setFont(qtFont(font)); }
     std::string title() const override { return widget_.windowTitle().toStdString(); }
     bool canEnter(NativeState state) const override {
         // Without a window manager (a bare X server, the offscreen platform) nothing iconifies.
-        if (state != NativeState::Minimised) return true;
-        const QString platform = QGuiApplication::platformName();
-        return platform != QLatin1String("offscreen") && platform != QLatin1String("minimal");
+        return state != NativeState::Minimised || desktopCanMinimise();
     }
     void setState(NativeState state) override {
         widget_.setWindowState(state == NativeState::Maximised   ? Qt::WindowMaximized
@@ -446,6 +514,9 @@ class QtWindow : public NativeWindow {
     }
     void repaintNow() override {
         if (widget_.isVisible()) widget_.repaint();
+    }
+    void repaintNow(const RectI& area) override {
+        if (widget_.isVisible()) widget_.repaint(QRect(area.x, area.y, area.width, area.height));
     }
     void setCursor(Cursor cursor) override {
         switch (cursor) {
@@ -499,6 +570,11 @@ class QtBackend : public Backend {
     std::unique_ptr<Image> createImage(SizeI deviceSize, double ratio) override {
         return std::make_unique<QtImage>(deviceSize, ratio);
     }
+    Colour windowTextColour() const override {
+        const QColor c = QGuiApplication::palette().color(QPalette::WindowText);
+        return {static_cast<std::uint8_t>(c.red()), static_cast<std::uint8_t>(c.green()),
+                static_cast<std::uint8_t>(c.blue()), 255};
+    }
     void processPendingEvents() override {
         QCoreApplication::sendPostedEvents();
         QCoreApplication::processEvents(QEventLoop::AllEvents);
@@ -533,6 +609,11 @@ QFont qtFont(const FontSpec& font) {
 
 std::unique_ptr<Painter> wrap(QPainter& painter) {
     return std::make_unique<QtPainter>(painter);
+}
+
+QWidget* nativeWidget(NativeWindow& window) {
+    auto* qt = dynamic_cast<QtWindow*>(&window);
+    return qt ? &qt->widget() : nullptr;
 }
 
 std::unique_ptr<Backend> makeBackend() {

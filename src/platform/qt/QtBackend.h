@@ -12,6 +12,7 @@
 
 class QPainter;
 class QFont;
+class QWidget;
 
 namespace platform::qt {
 
@@ -21,6 +22,10 @@ QFont qtFont(const FontSpec& font);
 
 // A painter over a QPainter that the caller owns.
 std::unique_ptr<Painter> wrap(QPainter& painter);
+
+// The one QWidget of a window this backend made (for the desktop's tests and tools); null for
+// another backend's window.
+QWidget* nativeWidget(NativeWindow& window);
 
 // Needs a QApplication.
 std::unique_ptr<Backend> makeBackend();

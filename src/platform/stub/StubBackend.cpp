@@ -52,6 +52,7 @@ class RecordingPainter : public Painter {
     void fillPolygon(const PointF*, int, Colour) override {}
     void drawEllipse(PointF, double, double, const Pen&) override {}
     void fillEllipse(PointF, double, double, Colour) override {}
+    void drawRoundedRect(const RectF&, double, double, const Pen&) override {}
     void drawText(PointF, std::string_view utf8, const FontSpec&, Colour) override { note(utf8); }
     void drawText(const RectF&, unsigned, std::string_view utf8, const FontSpec&, Colour) override {
         note(utf8);

@@ -31,6 +31,8 @@ class StubWindow : public NativeWindow {
     RectI clientGeometry() const override;
     Margins frameMargins() const override { return visible_ ? margins_ : Margins{}; }
     void setTitle(std::string_view utf8) override { title_ = utf8; }
+    void setFont(const FontSpec& font) override { font_ = font; }
+    const FontSpec& font() const { return font_; }
     std::string title() const override { return title_; }
     bool canEnter(NativeState state) const override;
     void setState(NativeState state) override;
@@ -62,6 +64,7 @@ class StubWindow : public NativeWindow {
     RectI frame_;
     Margins margins_;
     std::string title_;
+    FontSpec font_;
     NativeState state_ = NativeState::Normal;
     bool visible_ = false;
     bool focused_ = false;
@@ -79,6 +82,7 @@ class StubBackend : public Backend {
     std::unique_ptr<NativeWindow> createWindow(NativeWindowEvents& events) override;
     const FontMetrics& metrics(const FontSpec& font) override;
     std::unique_ptr<Image> createImage(SizeI deviceSize, double ratio) override;
+    Colour windowTextColour() const override { return {0, 0, 0}; }
     void processPendingEvents() override;
     void post(std::function<void()> task) override { posted_.push_back(std::move(task)); }
     void quit(int status) override { quitStatus_ = status; }

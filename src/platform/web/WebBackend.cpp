@@ -73,14 +73,16 @@ Family familyOf(const std::string& name) {
     return name == "Comic Sans MS" || name == "Comic Neue" ? ComicNeue : DejaVuSans;
 }
 
-// Points to CSS pixels at the logical 96 dpi; under the smallest size the desktop keeps, that.
+// A size in pixels as given, or points to CSS pixels at the logical 96 dpi; under the smallest
+// size the desktop keeps, that.
 double pixelsOf(const FontSpec& font) {
     if (font.pixels > 0) return font.pixels;
     return (font.points > 0 ? font.points : 0.75) * 96.0 / 72.0;
 }
 
 struct FontTable {
-    double ascent, descent, averageWidth, capHeight;  // in ems, from the fonts' own tables
+    // In ems, from the fonts' hhea and OS/2 tables (DejaVu's capital H for its cap height).
+    double ascent, descent, averageWidth, capHeight;
 };
 constexpr FontTable kFontTables[] = {
     {900.0 / 1000, 250.0 / 1000, 493.0 / 1000, 670.0 / 1000},     // Comic Neue Regular
@@ -358,6 +360,11 @@ class CanvasPainter : public Painter {
     void fillEllipse(PointF centre, double rx, double ry, Colour colour) override {
         ellipse(centre, rx, ry, 0, colour);
     }
+    // The corners stay square and the dashes whole: the focus frames it draws are a pixel wide
+    // and a few radii round.
+    void drawRoundedRect(const RectF& rect, double, double, const Pen& pen) override {
+        drawRect(rect, pen);
+    }
 
     void drawText(PointF origin, std::string_view utf8, const FontSpec& font,
                   Colour colour) override {
@@ -490,6 +497,7 @@ class WebBackend : public Backend {
         return {{static_cast<int>(s[0]), static_cast<int>(s[1])}, 96, s[2]};
     }
     std::unique_ptr<NativeWindow> createWindow(NativeWindowEvents& events) override;
+    Colour windowTextColour() const override { return {0, 0, 0}; }
     const FontMetrics& metrics(const FontSpec& font) override {
         auto found = metrics_.find(font);
         if (found == metrics_.end())
@@ -529,9 +537,8 @@ class WebBackend : public Backend {
   private:
     struct Less {
         bool operator()(const FontSpec& a, const FontSpec& b) const {
-            if (a.points != b.points) return a.points < b.points;
             if (a.pixels != b.pixels) return a.pixels < b.pixels;
-            return a.family < b.family;
+            return a.points != b.points ? a.points < b.points : a.family < b.family;
         }
     };
     std::map<FontSpec, std::unique_ptr<WebFontMetrics>, Less> metrics_;
@@ -780,6 +787,8 @@ class WebWindow : public NativeWindow {
         tv_window_label(id_, title_.data(), static_cast<int>(title_.size()));
     }
     std::string title() const override { return title_; }
+    // The page's tooltips are its own elements, in the page's font.
+    void setFont(const FontSpec&) override {}
     bool canEnter(NativeState state) const override {
         if (state == NativeState::Minimised) return false;
         return state == NativeState::Normal || tv_fullscreen_enabled();

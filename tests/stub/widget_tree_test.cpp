@@ -54,6 +54,7 @@ class NullPainter : public Painter {
     void fillPolygon(const PointF*, int, Colour) override {}
     void drawEllipse(PointF, double, double, const Pen&) override {}
     void fillEllipse(PointF, double, double, Colour) override {}
+    void drawRoundedRect(const RectF&, double, double, const Pen&) override {}
     void drawText(PointF, std::string_view, const FontSpec&, Colour) override {}
     void drawText(const RectF&, unsigned, std::string_view, const FontSpec&, Colour) override {}
     void drawImage(PointF, const Image&) override {}
@@ -84,6 +85,7 @@ class Box : public Widget {
     void pointerReleased(const PointerEvent& e) override { note("release", e); }
     void pointerCancelled() override { log_.events.push_back(name_ + " cancel"); }
     void pointerLeft() override { log_.events.push_back(name_ + " left"); }
+    void stackingChanged() override { log_.events.push_back(name_ + " in front"); }
     void focusChanged(bool in) override {
         log_.events.push_back(name_ + (in ? " focus" : " blur"));
     }
@@ -136,6 +138,10 @@ TEST(WidgetTree, TheFrontmostShownWidgetUnderThePointGetsItInItsOwnPixels) {
     EXPECT_EQ(tree.widgetAt({190, 90}), tree.root());
     back->raise();
     EXPECT_EQ(tree.widgetAt({70, 40}), back);
+    EXPECT_EQ(log.events.back(), "back in front");
+    const std::size_t told = log.events.size();
+    back->raise();
+    EXPECT_EQ(log.events.size(), told) << "already in front: nothing changed";
     back->setVisible(false);
     EXPECT_EQ(tree.widgetAt({70, 40}), front);
 
