@@ -42,7 +42,7 @@ rm -rf "$site" "$web/floor"
 mkdir -p "$site/fonts"
 cp "$root"/web/site/{index.html,style.css,main.js,manifest.webmanifest} "$site/"
 cp "$web/cmake/trivelle.js" "$web/cmake/trivelle.wasm" "$site/"
-"$web/native/src/icons/trivelle_make_icons" "$site" 192 512
+"$web/native/tools/make-icons/trivelle_make_icons" "$site" 192 512
 
 # The fonts, cut down to what the program writes: Latin-1 and a few typographic signs.
 glyphs="U+0020-007E,U+00A0-00FF,U+2013-2014,U+2018-2019,U+201C-201D,U+2026,U+2212,U+20AC"

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "app/Display.h"
-#include "icons/TrivelleIconImage.h"
+#include "platform/qt/IconImage.h"
 #include "platform/qt/QtBackend.h"
 #include "shell/Form1.h"
 

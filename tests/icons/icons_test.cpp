@@ -10,7 +10,7 @@
 #include <QSet>
 #include <QString>
 
-#include "icons/TrivelleIconImage.h"
+#include "platform/qt/IconImage.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "icons/TrivelleIconImage.h"
+#include "platform/qt/IconImage.h"
 
 int main(int argc, char** argv) {
     if (argc < 2) {
