@@ -14,6 +14,12 @@ Widget::Widget(Widget* parent) : parent_(parent), tree_(parent ? parent->tree_ :
 
 Widget::Widget(WidgetTree& tree) : tree_(&tree) {}
 
+void Widget::leaveTree() {
+    while (!children_.empty()) delete children_.back();
+    if (tree_) tree_->forget(this, false);
+    tree_ = nullptr;
+}
+
 Widget::~Widget() {
     // Children first, while they can still reach the tree.
     while (!children_.empty()) delete children_.back();

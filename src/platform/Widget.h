@@ -89,6 +89,9 @@ class Widget {
     virtual void stackingChanged() {}
     // The root of a tree, owned by a window.
     explicit Widget(WidgetTree& tree);
+    // For the root's owner, while its tree is still whole: the controls go, then the root lets go
+    // of the tree, which is destroyed before the root's own destructor runs.
+    void leaveTree();
 
   private:
     friend class WidgetTree;

@@ -39,7 +39,7 @@ Window::Window(std::shared_ptr<const Screen> screen)
 Window::~Window() {
     *alive_ = false;
     // The controls go first, while the tree they tell of their going is still whole.
-    while (!childWidgets().empty()) delete childWidgets().back();
+    leaveTree();
     native_.reset();
 }
 
