@@ -15,7 +15,9 @@
 
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "platform/web/WebBackend.h"
 #include "shell/Form1.h"
@@ -112,6 +114,38 @@ val state() {
     button.set("rect", rectOnPage(*form->CmdTest));
     button.set("shown", form->CmdTest->isShown());
     s.set("button", button);
+    val summary = val::object();
+    summary.set("rect", rectOnPage(*form->PictDonc));
+    summary.set("shown", form->PictDonc->isShown());
+    s.set("summary", summary);
+    // The window's own buttons, those the page shows and those it does not.
+    val windowButtons = val::object();
+    const std::pair<const char*, const platform::CommandButton*> buttons[] = {
+        {"minimise", form->CommandRéduire},
+        {"maximise", form->CommandAgrandir},
+        {"close", form->CommandFin}};
+    for (const auto& [name, b] : buttons) {
+        val o = val::object();
+        o.set("caption", b->caption());
+        o.set("toolTip", b->toolTipText());
+        o.set("rect", rectOnPage(*b));
+        o.set("shown", b->isShown());
+        windowButtons.set(name, o);
+    }
+    s.set("windowButtons", windowButtons);
+    // Where the keyboard is on its path: a number, a point of the figure, the test button.
+    if (const std::optional<shell::Arrêt> stop = form->ArrêtAuClavier()) {
+        val k = val::object();
+        k.set("stop", stop->genre == shell::Arrêt::Numéro  ? "number"
+                      : stop->genre == shell::Arrêt::Point ? "point"
+                                                           : "button");
+        k.set("index", stop->rang);
+        if (stop->genre == shell::Arrêt::Point)
+            k.set("point", form->Figure(form->NumAct).pointChoisi());
+        s.set("keyboard", k);
+    } else {
+        s.set("keyboard", val::null());
+    }
     // The figure in front: its view on the page and its movable points.
     const int n = form->NumAct;
     if (validActivity(n)) {

@@ -248,6 +248,19 @@ mergeInto(LibraryManager.library, {
         });
       };
       on(window, 'resize', resized);
+      // A new device pixel ratio (the window taken to another screen) fires no resize.
+      const watchRatio = () => {
+        const query = matchMedia(`(resolution: ${window.devicePixelRatio || 1}dppx)`);
+        const changed = () => {
+          query.removeEventListener('change', changed);
+          resized();
+          watchRatio();
+        };
+        query.addEventListener('change', changed);
+        w.unwatchRatio = () => query.removeEventListener('change', changed);
+      };
+      watchRatio();
+      w.listeners.push(() => w.unwatchRatio());
       on(window, 'orientationchange', resized);
       if (window.visualViewport) on(window.visualViewport, 'resize', resized);
       on(document, 'fullscreenchange', () => {
