@@ -8,14 +8,16 @@
 #include <charconv>
 #include <cmath>
 
+#include "figure/lang/decimal.h"
+
 namespace activities {
 
 std::string nombrePourFigure(double value) {
     if (!std::isfinite(value) || value == 0.0) value = 0.0;  // also turns -0 into 0
     // Fixed notation of the largest double holds 309 digits before the point.
     std::array<char, 400> buffer{};
-    const auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                            std::chars_format::fixed);
+    const auto [end, error] =
+        figure::lang::toCharsShortestFixed(buffer.data(), buffer.data() + buffer.size(), value);
     const std::string digits = error == std::errc() ? std::string(buffer.data(), end) : "0";
     return value < 0 ? digits : ' ' + digits;
 }

@@ -118,17 +118,15 @@ void Window::changeWindowState(int state) {
     if (state < Normal || state > Maximised || state == state_) return;
     // Without a window manager nothing would take the window off the screen.
     if (state == Minimised && !screen_->canMinimise()) return;
-    if (state == Minimised && screen_->isSystem() && !native_->canEnter(NativeState::Minimised))
-        return;
+    const NativeState native = state == Maximised   ? NativeState::Maximised
+                               : state == Minimised ? NativeState::Minimised
+                                                    : NativeState::Normal;
+    if (screen_->isSystem() && !native_->canEnter(native)) return;
     const int old = state_;
     if (old == Normal) normal_ = {left_, top_, width_, height_};
     state_ = state;
     ++applying_;
-    if (screen_->isSystem()) {
-        native_->setState(state == Maximised   ? NativeState::Maximised
-                          : state == Minimised ? NativeState::Minimised
-                                               : NativeState::Normal);
-    }
+    if (screen_->isSystem()) native_->setState(native);
     if (state == Maximised) {
         // A window manager may size the window again; without one, the screen is the limit.
         left_ = 0;

@@ -105,6 +105,10 @@ class Form1 : public platform::Window {
 
   private:
     void RéinitialiseSurvol();
+    // The window's buttons that the platform leaves to the program.
+    void MontreLesBoutonsDeLaFenêtre();
+    // The maximise button's symbol and tooltip for the state the window is in.
+    void SymboleDeLÉtat();
     void DonneLeClavier(const Arrêt& arrêt);
 
     // The last stop the path gave the keyboard to: from the focus box, or from any control off

@@ -129,6 +129,7 @@ Form1::Form1(std::shared_ptr<const platform::Screen> screen)
     CommandRéduire->clicked = [this] { CommandRéduire_Click(); };
     CommandAgrandir->clicked = [this] { CommandAgrandir_Click(); };
     CommandFin->clicked = [this] { CommandFin_Click(); };
+    MontreLesBoutonsDeLaFenêtre();
 }
 
 Form1::~Form1() = default;

@@ -24,6 +24,10 @@ float taille015(float k) {
 
 void Form1::Form_Resize() {
     if (WindowState() == Minimised || FormeChargée == 0) return;
+    // Where the platform closes the window, it also ends full screen by itself (Esc): the maximise
+    // button, the only one there is, shows the state at once. On the desktop the symbol waits for
+    // the pointer to cross the window.
+    if (nativeWindow().ownsClosing()) SymboleDeLÉtat();
 
     // Limits of a normal window: on the screen, not below the smallest size, between 16:9 and 4:3.
     // Each test reads the values in force, which a nested run may already have corrected.
@@ -85,7 +89,10 @@ void Form1::Form_Resize() {
         bouton->setWidth(CommandFin->Width());
         bouton->setHeight(CommandFin->Height());
     }
-    CommandAgrandir->setLeft(CommandFin->Left() - CommandAgrandir->Width() - 15.0f);
+    // Without the close button, maximise takes its corner.
+    CommandAgrandir->setLeft(CommandFin->isHidden()
+                                 ? CommandFin->Left()
+                                 : CommandFin->Left() - CommandAgrandir->Width() - 15.0f);
     CommandRéduire->setLeft(CommandAgrandir->Left() - CommandRéduire->Width());
 
     PictDonc->setFontSize(TaillePolice);

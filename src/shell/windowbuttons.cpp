@@ -24,11 +24,28 @@ void Form1::CommandAgrandir_Click() {
     PictTab->setFocus();
 }
 
+void Form1::MontreLesBoutonsDeLaFenêtre() {
+    // Where the platform closes the window (a browser its page's tab), the program has no button
+    // to close it, none to minimise what cannot be minimised, and maximises only where the
+    // platform can (to full screen). A desktop without a window manager keeps its minimise
+    // button, which then leaves the window as it is.
+    const platform::NativeWindow& natif = nativeWindow();
+    if (!natif.ownsClosing()) return;
+    CommandFin->setVisible(false);
+    CommandRéduire->setVisible(natif.canEnter(platform::NativeState::Minimised));
+    CommandAgrandir->setVisible(natif.canEnter(platform::NativeState::Maximised));
+}
+
+void Form1::SymboleDeLÉtat() {
+    const bool agrandie = WindowState() != Normal;
+    CommandAgrandir->setToolTipText(agrandie ? " Restaurer " : " Agrandir ");
+    CommandAgrandir->setCaption(agrandie ? "2" : "1");
+}
+
 void Form1::Form_MouseMove() {
     RéinitialiseSurvol();
     if (WindowState() != Normal) {
-        CommandAgrandir->setToolTipText(" Restaurer ");
-        CommandAgrandir->setCaption("2");
+        SymboleDeLÉtat();
         return;
     }
     // Pulls a window moved partly off the screen back onto it; the left and top edges win.
@@ -38,8 +55,7 @@ void Form1::Form_MouseMove() {
     if (Top() + Height() > H - 15.0f) setTop(H - Height() - 15.0f);
     if (Left() < 0.0f) setLeft(0.0f);
     if (Top() < 0.0f) setTop(0.0f);
-    CommandAgrandir->setToolTipText(" Agrandir ");
-    CommandAgrandir->setCaption("1");
+    SymboleDeLÉtat();
 }
 
 }  // namespace shell

@@ -12,8 +12,10 @@
 
 #include <clocale>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <limits>
+#include <random>
 #include <string>
 
 namespace figure::lang {
@@ -136,6 +138,39 @@ TEST(Decimal, writesAsToChars) {
     expectSameWrites();
 }
 
+void expectSameShortestFixed(double v) {
+    char want[400], got[400];
+    const auto w = std::to_chars(want, want + sizeof want, v, std::chars_format::fixed);
+    const auto g = toCharsShortestFixedPortable(got, got + sizeof got, v);
+    ASSERT_EQ(g.ec, std::errc()) << v;
+    EXPECT_EQ(std::string(got, g.ptr), std::string(want, w.ptr));
+}
+
+TEST(Decimal, writesTheShortestFixedAsToChars) {
+    for (const double v : kWrites) expectSameShortestFixed(v);
+    for (const double v : {0.5, 2.0, 10.0, 100.0, 1e23, 5e-324, 9007199254740993.0, 0.001, -3.25e-5,
+                           123.456, 1e15, 1.25e16, 4.35, 0.3})
+        expectSameShortestFixed(v);
+    // Figure coordinates and lengths as the activities print them, and values at every scale.
+    std::mt19937_64 random(12345);
+    std::uniform_real_distribution<double> coordinate(-1000, 1000);
+    std::uniform_int_distribution<std::uint64_t> bits;
+    for (int i = 0; i < 2000; ++i) {
+        expectSameShortestFixed(coordinate(random));
+        const std::uint64_t b = bits(random);
+        double any;
+        std::memcpy(&any, &b, sizeof any);
+        if (std::isfinite(any)) expectSameShortestFixed(any);
+    }
+}
+
+TEST(Decimal, shortestFixedTooLongForTheBufferFails) {
+    char small[4];
+    const auto g = toCharsShortestFixedPortable(small, small + sizeof small, -2.5329);
+    EXPECT_EQ(g.ec, std::errc::value_too_large);
+    EXPECT_EQ(g.ptr, small + sizeof small);
+}
+
 TEST(Decimal, writeTooLongForTheBufferFails) {
     char small[4];
     const auto g = toCharsPortable(small, small + sizeof small, -2.53293488658,
@@ -151,6 +186,7 @@ TEST(Decimal, aCommaLocaleChangesNothing) {
     ASSERT_STREQ(std::localeconv()->decimal_point, ",");
     for (const Read& c : kReads) expectSameRead(c);
     expectSameWrites();
+    for (const double w : kWrites) expectSameShortestFixed(w);
     double v = 0;
     const char text[] = "3,5";
     const auto r = fromCharsPortable(text, text + 3, v);

@@ -4,7 +4,7 @@
 
 // The whole window over the recording stub, with no toolkit anywhere: start-up lays out the
 // board, the twelve figures load, a click on a number changes the activity, and the test of a
-// solved drawing prints its title and summary.
+// solved drawing prints its title and summary; the window's own buttons on a desktop and in a page.
 
 #include <gtest/gtest.h>
 
@@ -159,5 +159,127 @@ TEST_F(ShellOverStub, TheTestOfASolvedDrawingPrintsItsTitleAndSummary) {
             << ligne.texte << "\nprinted: " << printed(summary);
     }
 }
+
+// The window's own buttons on platforms that leave more or less to the program: a desktop keeps
+// all three (without a window manager, minimise does nothing); where the platform closes the
+// window, as a browser its page, only what the platform can do has a button, maximise takes the
+// corner, and its symbol follows a state the platform changes by itself (Esc leaving full screen).
+struct Plateforme {
+    const char* nom;
+    bool fermeLaFenêtre, peutRéduire, peutAgrandir;
+    bool réduireMontré, agrandirMontré, finMontré;
+    bool symboleSuitLePlatforme;
+};
+
+class WindowButtons : public ::testing::TestWithParam<Plateforme> {
+  protected:
+    WindowButtons() {
+        const Plateforme& p = GetParam();
+        auto backend = std::make_unique<StubBackend>(platform::ScreenInfo{{1024, 768}, 96, 1});
+        backend->closesWindows = p.fermeLaFenêtre;
+        backend->canMinimise = p.peutRéduire;
+        backend->canMaximise = p.peutAgrandir;
+        stub = backend.get();
+        platform::installBackend(std::move(backend));
+        // The platform's own screen: the window tells the platform of its states.
+        form = std::make_unique<shell::Form1>();
+        native = stub->windows.back();
+        form->finDuProgramme = [this] { ++fins; };
+        form->Form_Load();
+        stub->processPendingEvents();
+    }
+    ~WindowButtons() override {
+        form.reset();
+        platform::installBackend(nullptr);
+    }
+    void click(const platform::Widget& control) {
+        const platform::RectI r = control.treeRect();
+        platform::PointerEvent e;
+        e.at = {r.x + r.width / 2.0, r.y + r.height / 2.0};
+        e.kind = platform::PointerEvent::Kind::Press;
+        e.button = 1;
+        e.buttons = 1;
+        native->events().nativePointer(e);
+        e.kind = platform::PointerEvent::Kind::Release;
+        e.buttons = 0;
+        native->events().nativePointer(e);
+        stub->processPendingEvents();
+    }
+
+    StubBackend* stub = nullptr;
+    StubWindow* native = nullptr;
+    std::unique_ptr<shell::Form1> form;
+    int fins = 0;
+};
+
+TEST_P(WindowButtons, OnlyWhatThePlatformLeavesToTheProgramHasAButton) {
+    const Plateforme& p = GetParam();
+    EXPECT_EQ(form->CommandRéduire->isShown(), p.réduireMontré);
+    EXPECT_EQ(form->CommandAgrandir->isShown(), p.agrandirMontré);
+    EXPECT_EQ(form->CommandFin->isShown(), p.finMontré);
+
+    // The rightmost button shown stands in the corner, 15 twips from the edge.
+    const platform::CommandButton* coin = p.finMontré ? form->CommandFin : form->CommandAgrandir;
+    EXPECT_FLOAT_EQ(coin->Left() + coin->Width() + 15.0f, form->ScaleWidth());
+    if (p.réduireMontré) {
+        EXPECT_FLOAT_EQ(form->CommandRéduire->Left() + form->CommandRéduire->Width(),
+                        form->CommandAgrandir->Left());
+    }
+    const platform::RectI r = coin->treeRect();
+    const std::string auCoin =
+        native->events().nativeToolTipAt({r.x + r.width / 2.0, r.y + r.height / 2.0});
+    EXPECT_EQ(auCoin, !p.agrandirMontré ? std::string() : p.finMontré ? " Quitter " : " Agrandir ");
+
+    if (p.finMontré) {
+        click(*form->CommandFin);
+        EXPECT_EQ(fins, 1);
+    }
+}
+
+TEST_P(WindowButtons, MaximiseAndTheStateThePlatformGivesBack) {
+    const Plateforme& p = GetParam();
+    const float hauteurNormale = 768 * 15.0f - 15.0f;
+    ASSERT_FLOAT_EQ(form->Height(), hauteurNormale);
+    if (!p.agrandirMontré) {
+        // Nothing to press, and the window asked to maximise stays as it is.
+        form->changeWindowState(platform::Window::Maximised);
+        EXPECT_EQ(form->WindowState(), platform::Window::Normal);
+        EXPECT_EQ(native->state(), platform::NativeState::Normal);
+        return;
+    }
+    click(*form->CommandAgrandir);
+    EXPECT_EQ(form->WindowState(), platform::Window::Maximised);
+    EXPECT_EQ(native->state(), platform::NativeState::Maximised);
+    EXPECT_FLOAT_EQ(form->Height(), 768 * 15.0f);
+    EXPECT_EQ(form->CommandAgrandir->caption(), "2");
+
+    // The platform brings the window back by itself (Esc out of full screen).
+    const std::string bulleAvant = form->CommandAgrandir->toolTipText();
+    native->events().nativeStateChanged(platform::NativeState::Normal);
+    stub->processPendingEvents();
+    EXPECT_EQ(form->WindowState(), platform::Window::Normal);
+    EXPECT_FLOAT_EQ(form->Height(), hauteurNormale) << "laid out as a normal window again";
+    EXPECT_EQ(form->CommandAgrandir->caption(), p.symboleSuitLePlatforme ? "1" : "2");
+    EXPECT_EQ(form->CommandAgrandir->toolTipText(),
+              p.symboleSuitLePlatforme ? " Agrandir " : bulleAvant);
+    form->Form_MouseMove();
+    EXPECT_EQ(form->CommandAgrandir->caption(), "1") << "the pointer over the window shows it";
+
+    // And into the maximised state by itself too.
+    native->events().nativeStateChanged(platform::NativeState::Maximised);
+    stub->processPendingEvents();
+    EXPECT_EQ(form->WindowState(), platform::Window::Maximised);
+    EXPECT_EQ(form->CommandAgrandir->caption(), p.symboleSuitLePlatforme ? "2" : "1");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Platforms, WindowButtons,
+    ::testing::Values(
+        Plateforme{"desktop", false, true, true, true, true, true, false},
+        Plateforme{"desktopWithoutAWindowManager", false, false, true, true, true, true, false},
+        Plateforme{"page", true, false, true, false, true, false, true},
+        Plateforme{"pageWithoutFullScreen", true, false, false, false, false, false, true},
+        Plateforme{"closedByThePlatformButMinimised", true, true, true, true, true, false, true}),
+    [](const auto& essai) { return std::string(essai.param.nom); });
 
 }  // namespace

@@ -2,126 +2,348 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// What the window on the page's canvas must take, as the browser adapter delivers it: a mouse drag
-// held by pointer capture while it leaves the page, a touch cancelled mid-drag, tooltips on hover
-// and on a long press, the keyboard path (Tab, arrows, R, Enter) with the accessible mirror's
-// focus following it, the mirror in the accessibility tree, a partial repaint per move, and
-// viewports of 1x1 and 320x480. Reads the window's own account (trivellePage.state()).
+// The program in the page, used as a pupil uses it: the board's twelve numbers; the window's one
+// button, maximise, which is full screen; tooltips on hover and on a long press; the keyboard
+// path; a mouse drag released outside the page; a touch the browser cancels mid-drag; activity 1
+// solved with the mouse, activity 4 with a finger and its wider reach, R putting a figure back;
+// the page hidden and shown; viewports from 1920x1080 to 1x1 and back, a tablet turned, and a
+// page opened at a device pixel ratio of 2. Every check reads what the window says of itself
+// (trivellePage.state(), tests/web/README.md) or what its canvas shows.
+const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 const frame = (page) => page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
 const state = (page) => page.evaluate(() => trivellePage.state());
-const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+const centre = (r) => ({ x: r.x + r.width / 2, y: r.y + r.height / 2 });
+const distance = (a, b) => Math.hypot(a.x - b.x, a.y - b.y);
+const point = (page, n, name) => page.evaluate((n, name) => trivellePage.figurePoint(n, name), n, name);
+const toPage = (page, n, x, y) => page.evaluate((n, x, y) => trivellePage.figureToPage(n, x, y), n, x, y);
+const number = (page, n, name) => page.evaluate((n, name) => trivellePage.figureNumber(n, name), n, name);
+const json = (v) => JSON.stringify(v);
+
+// The tooltip the page shows, or '' for none.
+const tip = (page) => page.evaluate(() => {
+  const t = document.querySelector('.tooltip');
+  return t && !t.hidden ? t.textContent.trim() : '';
+});
+
+// The canvas's pixels under a rectangle of the page, as one string: whether a part of the window
+// looks the same as before.
+const pixels = (page, r) => page.evaluate((r) => {
+  const canvas = document.getElementById('window');
+  const k = canvas.width / canvas.getBoundingClientRect().width;
+  const data = canvas.getContext('2d').getImageData(Math.round(r.x * k), Math.round(r.y * k),
+    Math.max(1, Math.round(r.width * k)), Math.max(1, Math.round(r.height * k))).data;
+  let h = 0;
+  for (let i = 0; i < data.length; ++i) h = (h * 31 + data[i]) >>> 0;
+  return `${data.length}:${h}`;
+}, r);
+
+// A finger, through the DevTools protocol: the browser makes pointer events of pointerType
+// "touch" of it, as of a real one.
+function finger(cdp) {
+  const send = (type, at) => cdp.send('Input.dispatchTouchEvent', {
+    type, touchPoints: at ? [{ x: at.x, y: at.y, radiusX: 4, radiusY: 4, force: 1 }] : [],
+  });
+  return {
+    down: (at) => send('touchStart', at),
+    move: (at) => send('touchMove', at),
+    up: () => send('touchEnd'),
+    cancel: () => send('touchCancel'),
+    async drag(from, to, steps = 6) {
+      await send('touchStart', from);
+      for (let i = 1; i <= steps; ++i) {
+        await send('touchMove', { x: from.x + (to.x - from.x) * i / steps, y: from.y + (to.y - from.y) * i / steps });
+      }
+      await send('touchEnd');
+    },
+    async tap(at) {
+      await send('touchStart', at);
+      await send('touchEnd');
+    },
+  };
+}
+
+async function mouseDrag(page, from, to, steps = 6) {
+  await page.mouse.move(from.x, from.y);
+  await page.mouse.down();
+  await page.mouse.move(to.x, to.y, { steps });
+  await page.mouse.up();
+}
 
 export async function inputChecks(page, check, problems) {
+  const cdp = await page.createCDPSession();
+  const touch = finger(cdp);
   const viewport = page.viewport();
   let s = await state(page);
-  const area = s.window.width * s.window.height;
 
-  // A mouse drag that leaves the page and is released out of it.
-  const start = await page.evaluate(() => trivellePage.freePoint());
-  const before = s.square;
-  await page.mouse.move(start.x, start.y);
-  await page.mouse.down();
-  await page.mouse.move(start.x + 40, start.y + 20);
-  await frame(page);
-  s = await state(page);
-  check(s.square.x === before.x + 40 && s.square.y === before.y + 20, `the square follows the mouse (${JSON.stringify(s.square)})`);
-  check(s.lastPaint.width * s.lastPaint.height < area / 20,
-        `a move repaints what moved, not the window (${JSON.stringify(s.lastPaint)})`);
-  await page.mouse.move(viewport.width + 300, start.y + 20, { steps: 4 });
-  await frame(page);
-  s = await state(page);
-  check(s.square.x === s.window.width - s.square.width,
-        `captured, the drag goes on outside the page, the square held at the window's edge (${s.square.x})`);
-  const releases = s.releases;
-  await page.mouse.up();
-  await frame(page);
-  s = await state(page);
-  check(s.releases === releases + 1, 'the release outside the page reaches the window');
+  // ---- The board: twelve numbers in order, on the window, drawn, none done yet.
+  check(s.labels.length === 12 && s.labels.every((l, i) => l.caption === String(i + 1)),
+        `the twelve numbers are on the board (${s.labels.map((l) => l.caption).join(' ')})`);
+  const inside = (r, outer) => r.width > 0 && r.height > 0 && r.x >= outer.x && r.y >= outer.y &&
+    r.x + r.width <= outer.x + outer.width && r.y + r.height <= outer.y + outer.height;
+  check(s.labels.every((l) => inside(l.rect, s.window)) && s.labels.every((l) => !l.done),
+        'every number lies on the window, none done');
+  // Beside the figure, right of the instruction, the window shows its bare background.
+  const bare = (r) => pixels(page, { ...r, x: s.window.width - 100 - r.width, y: s.window.height / 2 });
+  const undrawn = [];
+  for (const l of s.labels) {
+    if (await pixels(page, l.rect) === await bare(l.rect)) undrawn.push(l.caption);
+  }
+  check(undrawn.length === 0, `each number is drawn on the canvas (bare: ${undrawn.join(' ') || 'none'})`);
+  check(s.activity === 1 && s.figure.number === 1 && s.figure.shown && s.button.shown &&
+        s.button.caption === 'Tester le dessin' && !s.summary.shown,
+        `activity 1 in front, "Tester le dessin" shown, no summary (${json({ activity: s.activity, button: s.button.caption })})`);
 
-  // A touch drag that the browser cancels: the square goes back.
-  const cdp = await page.createCDPSession();
-  const touch = (type, x, y) => cdp.send('Input.dispatchTouchEvent', {
-    type, touchPoints: type === 'touchEnd' || type === 'touchCancel' ? [] : [{ x, y }],
-  });
-  const p = await page.evaluate(() => trivellePage.freePoint());
-  const held = s.square;
-  await touch('touchStart', p.x, p.y);
-  await touch('touchMove', p.x - 30, p.y + 15);
-  await frame(page);
-  const dragged = (await state(page)).square;
-  await touch('touchCancel');
-  await frame(page);
-  s = await state(page);
-  check(dragged.x === held.x - 30 && s.cancels === 1 && s.square.x === held.x && s.square.y === held.y,
-        `a touch drag moves the square and its cancel puts it back (${JSON.stringify({ dragged, now: s.square, cancels: s.cancels })})`);
-
-  // Tooltips: a long press, and a mouse held still.
-  const tip = () => page.evaluate(() => {
-    const t = document.querySelector('.tooltip');
-    return t && !t.hidden ? t.textContent : '';
-  });
-  const q = await page.evaluate(() => trivellePage.freePoint());
-  await touch('touchStart', q.x, q.y);
-  await sleep(800);
-  check(await tip() === 'Fais-moi glisser', `a long press shows the tooltip ("${await tip()}")`);
-  await touch('touchEnd');
-  await page.mouse.move(38, 118);
-  await sleep(1000);
-  check(await tip() === 'Activité 1', `a mouse held still shows the tooltip ("${await tip()}")`);
-  await page.mouse.move(60, 300);
-  check(await tip() === '', 'the tooltip goes when the mouse moves');
-
-  // The keyboard path, the mirror's focus with it.
-  await page.mouse.click(600, 400);
-  const focusOf = () => page.evaluate(() => {
-    const e = document.activeElement;
-    return e && e.dataset.kind ? `${e.dataset.kind}:${e.dataset.index || 0}` : e && e.id;
-  });
+  // ---- The keyboard path: into the page with Tab, along the numbers to the figure's points.
+  const M0 = await point(page, 1, 'M');
   await page.keyboard.press('Tab');
-  s = await state(page);
-  check(s.focus === 10 && await focusOf() === '1:0', `Tab reaches the program: the first number has the focus, in the mirror too (${s.focus}, ${await focusOf()})`);
-  for (let i = 0; i < 4; ++i) await page.keyboard.press('Tab');
-  s = await state(page);
-  check(s.focus === 30 && await focusOf() === '3:0', `Tab goes round the path to the square, its point in the mirror (${s.focus}, ${await focusOf()})`);
-  const x = s.square.x;
-  await page.keyboard.press('ArrowLeft');
-  s = await state(page);
-  check(s.square.x === x - 10, 'an arrow pressed on the mirror moves the square');
+  check(await page.evaluate(() => document.activeElement?.id === 'window'), 'Tab from the page gives the canvas the focus');
+  const path = [];
+  for (let i = 0; i < 20; ++i) {
+    await page.keyboard.press('Tab');
+    const k = (await state(page)).keyboard;
+    path.push(k ? `${k.stop}${k.stop === 'point' ? ':' + k.point : k.index}` : 'none');
+    if (k && k.stop === 'point' && k.point) break;
+  }
+  check(path.join(' ') === [...Array(12).keys()].map((i) => `number${i}`).concat('point:M').join(' '),
+        `Tab goes along the twelve numbers to the red point M (${path.join(' ')})`);
+  const steps = [['ArrowRight', false, 4, 0], ['ArrowRight', true, 1, 0], ['ArrowDown', false, 0, 4], ['ArrowUp', true, 0, -1]];
+  for (const [key, shift, dx, dy] of steps) {
+    const before = (await point(page, 1, 'M')).page;
+    if (shift) await page.keyboard.down('Shift');
+    await page.keyboard.press(key);
+    if (shift) await page.keyboard.up('Shift');
+    const after = (await point(page, 1, 'M')).page;
+    check(Math.abs(after.x - before.x - dx) < 0.01 && Math.abs(after.y - before.y - dy) < 0.01,
+          `${shift ? 'Shift+' : ''}${key} moves M by ${dx},${dy} px (${(after.x - before.x).toFixed(3)},${(after.y - before.y).toFixed(3)})`);
+  }
   await page.keyboard.press('r');
+  let M = await point(page, 1, 'M');
+  check(distance(M, M0) < 1e-9, `R puts M back (${json(M)})`);
+  for (let i = 0; i < 6 && (await state(page)).keyboard?.stop !== 'button'; ++i) await page.keyboard.press('Tab');
   s = await state(page);
-  check(s.square.x === before.x && s.square.y === before.y, 'R puts the square back');
-  await page.keyboard.down('Shift');
-  await page.keyboard.press('Tab');
-  await page.keyboard.up('Shift');
-  s = await state(page);
-  check(s.focus === 20 && await focusOf() === '2:0', `Shift+Tab goes back to the test button (${s.focus}, ${await focusOf()})`);
+  check(s.keyboard?.stop === 'button', `Tab goes on through the points to the test button (${json(s.keyboard)})`);
   await page.keyboard.press('Enter');
   s = await state(page);
-  check(s.tests === 1, 'Enter on the test button activates it once');
+  check(s.button.caption === 'Tester à nouveau le dessin' && !s.labels[0].done && !s.summary.shown,
+        `Enter tests the drawing, which is not right yet ("${s.button.caption}")`);
 
-  // The mirror as a screen reader reads it.
-  const { nodes } = await cdp.send('Accessibility.getFullAXTree');
-  const named = (role, name) => nodes.find((n) => !n.ignored && n.role?.value === role && n.name?.value === name);
-  const numbers = ['1', '2', '3'].map((n) => named('button', n));
-  check(numbers.every(Boolean), 'the numbers are buttons in the accessibility tree');
-  const described = numbers[0]?.description?.value ?? '';
-  check(described === 'réussie', `the tested number says it is done ("${described}")`);
-  check(named('button', 'Tester') && named('button', 'M'), 'the test button and the point M are in the accessibility tree');
-  const live = nodes.find((n) => !n.ignored && n.role?.value === 'status');
-  const summary = await page.evaluate(() => document.querySelector('#mirror-summary').textContent);
-  check(live && /^Le carré est en/.test(summary), `the summary is in a live region ("${summary}")`);
-  const instruction = nodes.some((n) => !n.ignored && /^Démonstration provisoire/.test(n.name?.value ?? ''));
-  check(instruction, 'the instruction is in the accessibility tree');
-  await cdp.detach();
+  // ---- The window's buttons: the browser minimises and closes; maximise is full screen.
+  const wb = s.windowButtons;
+  check(!wb.minimise.shown && !wb.close.shown && wb.maximise.shown,
+        `only maximise is shown (${json({ minimise: wb.minimise.shown, maximise: wb.maximise.shown, close: wb.close.shown })})`);
+  check(Math.abs(wb.maximise.rect.x + wb.maximise.rect.width + 1 - s.client.width) <= 1 && wb.maximise.rect.y === 0,
+        `maximise stands in the window's corner (${json(wb.maximise.rect)})`);
+  const corner = centre(wb.maximise.rect);
+  await page.mouse.move(corner.x, corner.y);
+  await sleep(1000);
+  check(await tip(page) === 'Agrandir', `the corner's tooltip says "Agrandir" ("${await tip(page)}")`);
+  await page.mouse.move(corner.x - wb.maximise.rect.width, corner.y);
+  await sleep(1000);
+  check(await tip(page) === '', `left of it, no "Réduire" ("${await tip(page)}")`);
+  const symbol = await pixels(page, wb.maximise.rect);
+  const fullScreen = async (on) => {
+    await page.waitForFunction((on) => !!document.fullscreenElement === on, { timeout: 5000 }, on);
+    await frame(page);
+    await frame(page);
+  };
+  await page.mouse.click(corner.x, corner.y);
+  await fullScreen(true);
+  s = await state(page);
+  check(s.windowState === 2 && s.windowButtons.maximise.caption === '2' && s.windowButtons.maximise.toolTip.trim() === 'Restaurer',
+        `maximise enters full screen and shows restore (${json({ state: s.windowState, caption: s.windowButtons.maximise.caption })})`);
+  const inFullScreen = await page.evaluate(() => [innerWidth, innerHeight]);
+  check(s.window.width === inFullScreen[0] && s.window.height === inFullScreen[1],
+        `a full-screen window covers the screen (${json(s.window)})`);
+  check(await pixels(page, s.windowButtons.maximise.rect) !== symbol, 'the restore symbol is drawn');
+  await page.mouse.click(corner.x, corner.y);
+  await fullScreen(false);
+  s = await state(page);
+  check(s.windowState === 0 && s.windowButtons.maximise.caption === '1' && s.window.height === viewport.height - 1,
+        `restore leaves full screen (${json({ state: s.windowState, window: s.window })})`);
+  // Esc, or the browser's own control: the page hears only that full screen ended.
+  await page.mouse.click(corner.x, corner.y);
+  await fullScreen(true);
+  await page.evaluate(() => document.exitFullscreen());
+  await fullScreen(false);
+  s = await state(page);
+  check(s.windowState === 0 && s.windowButtons.maximise.caption === '1' &&
+        s.windowButtons.maximise.toolTip.trim() === 'Agrandir' && s.window.width === viewport.width &&
+        s.window.height === viewport.height - 1,
+        `full screen left by the browser: a normal window again, its symbol with it (${json({ state: s.windowState, caption: s.windowButtons.maximise.caption, window: s.window })})`);
+  check(await pixels(page, s.windowButtons.maximise.rect) === symbol, 'the maximise symbol is drawn again');
 
-  // Viewports: a phone held upright, a single pixel, and back.
-  for (const [width, height] of [[320, 480], [1, 1], [viewport.width, viewport.height]]) {
+  // ---- Tooltips: a mouse held still, and a finger held on the figure.
+  await page.mouse.move(...Object.values(centre(s.labels[0].rect)));
+  await sleep(1000);
+  check(await tip(page) === "Milieu d'un segment", `a mouse held on number 1 shows its tooltip ("${await tip(page)}")`);
+  await page.mouse.move(s.window.width - 150, s.window.height / 2);
+  check(await tip(page) === '', 'the tooltip goes when the mouse moves');
+  const empty = { x: s.figure.rect.x + 25, y: s.figure.rect.y + 25 };
+  await touch.down(empty);
+  await sleep(800);
+  check(await tip(page) === 'Clique sur la figure pour l\'activer', `a long press on the figure shows its tooltip ("${await tip(page)}")`);
+  await touch.up();
+  await sleep(1800);
+  check(await tip(page) === '', 'and it goes a moment after the finger lifts');
+
+  // ---- A mouse drag that leaves the page and ends out of it.
+  const view = s.figure.rect;
+  M = await point(page, 1, 'M');
+  await page.mouse.move(M.page.x, M.page.y);
+  await page.mouse.down();
+  await page.mouse.move(M.page.x + 40, M.page.y + 20, { steps: 4 });
+  let moved = await point(page, 1, 'M');
+  check(Math.abs(moved.page.x - M.page.x - 40) < 0.5 && Math.abs(moved.page.y - M.page.y - 20) < 0.5,
+        `M follows the mouse (${(moved.page.x - M.page.x).toFixed(2)},${(moved.page.y - M.page.y).toFixed(2)})`);
+  await page.mouse.move(viewport.width + 300, M.page.y + 20, { steps: 6 });
+  moved = await point(page, 1, 'M');
+  check(moved.page.x > M.page.x + 40 && moved.page.x < view.x + view.width,
+        `held by the capture, the drag goes on outside the page and M stays in the view (${moved.page.x.toFixed(1)} < ${view.x + view.width})`);
+  await page.mouse.up();
+  const released = await point(page, 1, 'M');
+  await page.mouse.move(view.x + view.width / 2, view.y + view.height / 2, { steps: 4 });
+  M = await point(page, 1, 'M');
+  check(distance(M, released) === 0 && inside({ x: M.page.x, y: M.page.y, width: 0.1, height: 0.1 }, view),
+        `released outside the page, the drag is over: M stays where it was left, in the view (${json(M.page)})`);
+
+  // ---- A touch drag that the browser cancels: no drag is left half done.
+  await touch.down(M.page);
+  await touch.move({ x: M.page.x - 30, y: M.page.y + 15 });
+  const dragged = await point(page, 1, 'M');
+  await touch.cancel();
+  await page.mouse.move(view.x + 30, view.y + 30, { steps: 3 });
+  const afterCancel = await point(page, 1, 'M');
+  check(Math.abs(dragged.page.x - M.page.x + 30) < 0.5 && distance(afterCancel, dragged) === 0,
+        `a finger drags M, and after the cancel nothing holds it any more (${json({ dragged: dragged.page, after: afterCancel.page })})`);
+  await touch.drag(afterCancel.page, { x: afterCancel.page.x + 30, y: afterCancel.page.y - 15 });
+  M = await point(page, 1, 'M');
+  check(Math.abs(M.page.x - afterCancel.page.x - 30) < 0.5, 'the next touch drags M again');
+
+  // ---- Activity 1 with the mouse: M onto the midpoint of [AB], then "Tester le dessin".
+  const A = await point(page, 1, 'A');
+  const B = await point(page, 1, 'B');
+  const midpoint = await toPage(page, 1, (A.x + B.x) / 2, (A.y + B.y) / 2);
+  await mouseDrag(page, M.page, { x: midpoint.x + 3, y: midpoint.y - 2 });
+  M = await point(page, 1, 'M');
+  check(distance(M, { x: (A.x + B.x) / 2, y: (A.y + B.y) / 2 }) < 1e-6 && await number(page, 1, 'test') === 1,
+        `M released 4 px from the midpoint is held on it (${json(M)})`);
+  s = await state(page);
+  await page.mouse.click(...Object.values(centre(s.button.rect)));
+  await frame(page);
+  s = await state(page);
+  check(s.labels[0].done && s.summary.shown && !s.button.shown,
+        `the test passes: number 1 done, the summary shown, the button gone (${json({ done: s.labels[0].done, summary: s.summary.shown, button: s.button.shown })})`);
+  M = await point(page, 1, 'M');
+  await page.mouse.click(s.figure.rect.x + 25, s.figure.rect.y + 25);
+  await page.keyboard.press('r');
+  check(distance(await point(page, 1, 'M'), M) < 1e-9 && await number(page, 1, 'test') === 1 &&
+        (await state(page)).labels[0].done, 'R on the figure leaves a solved drawing solved');
+
+  // ---- Activity 4 with a finger: M where the altitude from A crosses M's path, N below it.
+  await touch.tap(centre(s.labels[3].rect));
+  await frame(page);
+  s = await state(page);
+  check(s.activity === 4 && s.figure.number === 4 && s.figure.shown && s.button.shown && !s.summary.shown,
+        `a tap on number 4 brings activity 4 (${json({ activity: s.activity, figure: s.figure.number })})`);
+  const M4 = await point(page, 4, 'M');
+  const crossing = { x: -1.2, y: M4.y };  // on the path's upper side, above A
+  const crossingPage = await toPage(page, 4, crossing.x, crossing.y);
+  const offside = { x: crossingPage.x + 10, y: crossingPage.y };
+  // The mouse's reach is 8 px: released 10 px away, M stays there.
+  await mouseDrag(page, M4.page, offside);
+  let m = await point(page, 4, 'M');
+  check(distance(m.page, crossingPage) > 8 && await number(page, 4, 'tst1') === 0,
+        `a mouse released 10 px from the crossing does not reach it (${distance(m.page, crossingPage).toFixed(2)} px)`);
+  await page.keyboard.press('r');
+  m = await point(page, 4, 'M');
+  check(distance(m, M4) < 1e-9, `R puts the figure back (${json({ M: m })})`);
+  // A finger's reach is 16 px.
+  await touch.drag(m.page, offside);
+  m = await point(page, 4, 'M');
+  check(distance(m, crossing) < 1e-6 && await number(page, 4, 'tst1') === 1,
+        `a finger released 10 px from the crossing puts M on it (${json(m)})`);
+  const N = await point(page, 4, 'N');
+  const below = await toPage(page, 4, crossing.x, crossing.y - 1.25);
+  await touch.drag(N.page, { x: below.x + 10, y: below.y });
+  const n = await point(page, 4, 'N');
+  check(Math.abs(n.x - crossing.x) < 1e-6 && await number(page, 4, 'test') === 1,
+        `N released 10 px off the vertical is held on it: (MN) is the altitude from A (${json(n)})`);
+  s = await state(page);
+  await touch.tap(centre(s.button.rect));
+  await frame(page);
+  s = await state(page);
+  check(s.labels[3].done && s.summary.shown && !s.button.shown && s.labels[0].done,
+        `tapped, the test passes: number 4 done, the summary shown, the button gone (${json({ done: s.labels[3].done, summary: s.summary.shown })})`);
+  await sleep(1800);  // the tap's tooltip goes
+
+  // ---- The page hidden, then shown again: it goes on.
+  const other = await page.browser().newPage();
+  await other.bringToFront();
+  const hidden = await page.evaluate(() => document.visibilityState);
+  await page.bringToFront();
+  await other.close();
+  await frame(page);
+  const figureBefore = await pixels(page, s.figure.rect);
+  await touch.tap(centre(s.labels[4].rect));
+  await frame(page);
+  s = await state(page);
+  check(hidden === 'hidden' && await page.evaluate(() => document.visibilityState) === 'visible' &&
+        s.activity === 5 && await pixels(page, s.figure.rect) !== figureBefore,
+        `hidden and shown again, the page takes a tap and draws activity 5 (${json({ hidden, activity: s.activity })})`);
+  await sleep(1800);
+
+  // ---- Viewports: the viewport is the screen; the window is its width and one pixel (15 twips)
+  // short of its height, within the layout's limits: 4:3 at the tallest, 16:9 at the widest,
+  // 5600x3785 twips (373x252 px) at the smallest. A tablet turned, a phone, a single pixel.
+  const layout = await state(page);
+  const sizes = [
+    [1920, 1080, 1920, 1079], [1366, 768, 1365, 767], [768, 1024, 768, 575], [1024, 768, 1024, 767],
+    [320, 480, 373, 279], [1, 1, 373, 252], [viewport.width, viewport.height, viewport.width, viewport.height - 1],
+  ];
+  for (const [width, height, w, h] of sizes) {
     await page.setViewport({ width, height });
     await frame(page);
     await frame(page);
     s = await state(page);
-    check(s.window.width === width && s.window.height === Math.max(1, height - 1),
-          `a ${width}x${height} viewport: the window follows it (${s.window.width}x${s.window.height})`);
+    const canvas = await page.evaluate(() => [document.getElementById('window').width, document.getElementById('window').height]);
+    const fits = s.labels.every((l) => inside(l.rect, s.window)) && inside(s.figure.rect, s.window) &&
+      Math.abs(s.windowButtons.maximise.rect.x + s.windowButtons.maximise.rect.width + 1 - s.window.width) <= 1;
+    check(s.window.x === 0 && s.window.y === 0 && s.window.width === w && s.window.height === h && fits &&
+          canvas[0] === width && canvas[1] === height,
+          `${width}x${height}: a ${w}x${h} window, laid out on it (${json({ window: s.window, canvas, fits })})`);
   }
+  check(json(s.figure.rect) === json(layout.figure.rect) && json(s.labels.map((l) => l.rect)) === json(layout.labels.map((l) => l.rect)),
+        'back to the first size, the layout is the first one again');
+
+  // ---- Twice the pixels: the page opened on a screen of device pixel ratio 2 has a backing
+  // store of device pixels and draws at that scale.
+  const reopen = async (ratio) => {
+    await page.setViewport({ width: viewport.width, height: viewport.height, deviceScaleFactor: ratio });
+    await page.reload({ waitUntil: 'load' });
+    await page.waitForSelector('canvas[data-ready="true"]', { timeout: 20000 });
+    await frame(page);
+  };
+  await cdp.detach();
+  await reopen(2);
+  s = await state(page);
+  const sharp = await page.evaluate((r) => {
+    const canvas = document.getElementById('window');
+    // A column across the top edge of the frame around the current number.
+    const x = Math.round((r.x + r.width / 2) * 2), y = Math.round(r.y * 2);
+    const d = canvas.getContext('2d').getImageData(x, y - 4, 1, 9).data;
+    const colours = new Set();
+    let dark = 0;
+    for (let i = 0; i < d.length; i += 4) {
+      colours.add(`${d[i]},${d[i + 1]},${d[i + 2]}`);
+      if (d[i] + d[i + 1] + d[i + 2] < 60) ++dark;
+    }
+    return { width: canvas.width, height: canvas.height, css: canvas.getBoundingClientRect().width, colours: [...colours], dark };
+  }, s.labels[0].rect);
+  check(s.ratio === 2 && sharp.width === 2 * viewport.width && sharp.height === 2 * viewport.height &&
+        sharp.css === viewport.width && s.window.width === viewport.width,
+        `at a device pixel ratio of 2 the canvas has twice the pixels (${json({ ratio: s.ratio, ...sharp, colours: undefined })})`);
+  check(sharp.colours.length === 2 && sharp.dark === 1,
+        `a one-pixel frame is one device pixel, with nothing blurred beside it (${json(sharp.colours)}, ${sharp.dark} dark)`);
+  await reopen(1);
   check(problems.length === 0, 'input: no exception or console error' + (problems.length ? `\n  ${problems.join('\n  ')}` : ''));
 }

@@ -2,11 +2,11 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The site in headless Chromium: it loads with no console error and no failed request, asks
-// nothing of another origin, stores nothing, paints its canvas; the window on it takes a mouse
-// drag that leaves the page, a touch cancelled mid-drag, tooltips on hover and long press, the
-// keyboard path with its accessible mirror, and viewports from 1x1 to a phone's; once its service
-// worker has the files, a reload with the network cut still shows it.
+// The site in headless Chromium: a French page under a strict Content-Security-Policy with no
+// inline script, that loads with no console error and no failed request, asks nothing of
+// another origin, stores nothing, loads its two fonts and paints its canvas with the program's
+// window; the program then takes a pupil's mouse, finger and keyboard (input-checks.mjs); once
+// its service worker has the files, a reload with the network cut still shows the program.
 // usage: node page-test.mjs SITE_FOLDER
 import { serve } from './serve.mjs';
 import { launch } from './browser.mjs';
@@ -59,11 +59,14 @@ try {
     inline: [...document.scripts].filter((s) => !s.src).length,
   }));
   check(head.lang === 'fr', `the page is in French (lang="${head.lang}")`);
-  check(head.title === 'Trivelle', `the title is "${head.title}"`);
+  check(head.title === 'Trivelle (1)', `the title is the window's caption, "${head.title}"`);
   check(/default-src 'self'/.test(head.csp) && !/unsafe-eval'|unsafe-inline/.test(head.csp.replace("'wasm-unsafe-eval'", '')),
         `the Content-Security-Policy is "${head.csp}"`);
   check(head.inline === 0, 'no inline script');
   check(await painted(), 'the canvas is painted');
+  const first = await page.evaluate(() => trivellePage.state());
+  check(first.caption === 'Trivelle (1)' && first.activity === 1 && first.figure?.points.length > 0,
+        `the program's window is up, activity 1 in front (${first.caption}, ${first.figure?.points.length} points)`);
   check(await page.evaluate(() => document.fonts.check('16px "Comic Neue"') && document.fonts.check('16px "DejaVu Sans"')),
         'Comic Neue and DejaVu Sans are loaded');
 
@@ -84,6 +87,9 @@ try {
   await page.reload({ waitUntil: 'load' });
   await ready();
   check(await painted(), 'with the network cut, a reload still shows the page');
+  const again = await page.evaluate(() => trivellePage.state());
+  check(again.activity === 1 && again.labels.every((l) => !l.done) && again.figure?.shown,
+        'offline, the program starts afresh: activity 1, nothing done');
   check(problems.length === 0, 'offline reload: no console error or failed request' +
         (problems.length ? `\n  ${problems.join('\n  ')}` : ''));
 } catch (e) {

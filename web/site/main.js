@@ -20,14 +20,13 @@ if ('serviceWorker' in navigator) {
   // The module's main() makes the window on the canvas and lays it out; the page's events drive
   // it from then on.
   const module = await TrivelleModule();
-  // For the tests and the benchmark: what the window saw, where the square to drag is (CSS
-  // pixels) and the WebAssembly memory's size. TEMPORARY, with the demonstration it reads.
+  // What the page shows, read-only, for its tests and benchmarks (tests/web/README.md).
   window.trivellePage = {
-    state: () => module.demoState(),
-    freePoint: () => {
-      const s = module.demoState();
-      return { x: s.window.x + s.square.x + s.square.width / 2, y: s.window.y + s.square.y + s.square.height / 2 };
-    },
+    state: () => module.pageState(),
+    figureToPage: (n, x, y) => module.figureToPage(n, x, y),
+    figureNumber: (n, name) => module.figureNumber(n, name),
+    figurePoint: (n, name) => module.figurePoint(n, name),
     wasmBytes: () => module.HEAP8.buffer.byteLength,
   };
+  document.querySelector('canvas').dataset.ready = 'true';
 })();

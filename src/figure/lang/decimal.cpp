@@ -134,4 +134,69 @@ std::to_chars_result toCharsPortable(char* first, char* last, double value,
     return {out, std::errc()};
 }
 
+std::to_chars_result toCharsShortestFixedPortable(char* first, char* last, double value) {
+    std::string text;
+    if (std::isnan(value)) {
+        text = std::signbit(value) ? "-nan" : "nan";
+    } else if (std::isinf(value)) {
+        text = value < 0 ? "-inf" : "inf";
+    } else if (value == 0) {
+        text = std::signbit(value) ? "-0" : "0";
+    } else {
+        // The fewest significant digits whose correctly rounded text reads back as the value;
+        // 17 always do.
+        char buffer[400];
+        std::string digits;
+        int exponent = 0;
+        for (int significant = 1; significant <= 17; ++significant) {
+            const int n = std::snprintf(buffer, sizeof buffer, "%.*e", significant - 1, value);
+            if (n < 0 || static_cast<std::size_t>(n) >= sizeof buffer) {
+                return {last, std::errc::value_too_large};
+            }
+            // d[.ddd]e±x, the point spelt as the locale has it.
+            const std::string_view e(buffer, static_cast<std::size_t>(n));
+            const std::size_t mark = e.find('e');
+            digits.clear();
+            for (std::size_t i = 0; i < mark; ++i)
+                if (isDigit(e[i])) digits += e[i];
+            exponent = std::atoi(buffer + mark + 1);
+            std::string plain = value < 0 ? "-" : "";
+            plain += digits.substr(0, 1);
+            if (digits.size() > 1) plain += '.' + digits.substr(1);
+            plain += 'e' + std::to_string(exponent);
+            double back = 0;
+            fromCharsPortable(plain.data(), plain.data() + plain.size(), back);
+            if (back == value) break;
+        }
+        while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+        // The digits are d.ddd × 10^exponent: place the point among them, with zeros as needed.
+        if (value < 0) text += '-';
+        const int count = static_cast<int>(digits.size());
+        if (exponent < 0) {
+            text += "0.";
+            text.append(static_cast<std::size_t>(-exponent - 1), '0');
+            text += digits;
+        } else if (exponent + 1 == count) {
+            text += digits;
+        } else if (exponent + 1 > count) {
+            // Every integer text of this length is equally short; the nearest is the value's
+            // exact digits (printf's are exact), not the shortest digits padded with zeros.
+            const int n = std::snprintf(buffer, sizeof buffer, "%.0f", std::fabs(value));
+            if (n < 0 || static_cast<std::size_t>(n) >= sizeof buffer) {
+                return {last, std::errc::value_too_large};
+            }
+            text.append(buffer, static_cast<std::size_t>(n));
+        } else {
+            text += digits.substr(0, static_cast<std::size_t>(exponent + 1));
+            text += '.';
+            text += digits.substr(static_cast<std::size_t>(exponent + 1));
+        }
+    }
+    if (static_cast<std::size_t>(last - first) < text.size()) {
+        return {last, std::errc::value_too_large};
+    }
+    for (const char c : text) *first++ = c;
+    return {first, std::errc()};
+}
+
 }  // namespace figure::lang

@@ -16,6 +16,10 @@ namespace figure::lang {
 std::from_chars_result fromCharsPortable(const char* first, const char* last, double& value);
 std::to_chars_result toCharsPortable(char* first, char* last, double value,
                                      std::chars_format format, int precision);
+// The shortest fixed text that reads back as `value`, as std::to_chars(first, last, value,
+// std::chars_format::fixed) gives it: the fewest significant digits that round-trip, written
+// without an exponent.
+std::to_chars_result toCharsShortestFixedPortable(char* first, char* last, double value);
 
 // As std::from_chars(first, last, value) in the general format: an optional '-', digits with an
 // optional point and exponent, or inf/infinity/nan; no leading blank, '+' or hexadecimal.
@@ -34,6 +38,15 @@ inline std::to_chars_result toChars(char* first, char* last, double value, std::
     return std::to_chars(first, last, value, format, precision);
 #else
     return toCharsPortable(first, last, value, format, precision);
+#endif
+}
+
+// As std::to_chars(first, last, value, std::chars_format::fixed): the shortest that round-trips.
+inline std::to_chars_result toCharsShortestFixed(char* first, char* last, double value) {
+#if defined(__cpp_lib_to_chars)
+    return std::to_chars(first, last, value, std::chars_format::fixed);
+#else
+    return toCharsShortestFixedPortable(first, last, value);
 #endif
 }
 

@@ -78,8 +78,12 @@ class NativeWindow {
     // The window's own font, which its tooltips use.
     virtual void setFont(const FontSpec& font) = 0;
     virtual std::string title() const = 0;
-    // Whether the platform can put the window in a state (a page cannot minimise).
+    // Whether the platform can put the window in a state (a page cannot minimise; it maximises
+    // to full screen, where the browser lets it).
     virtual bool canEnter(NativeState state) const = 0;
+    // Whether the platform, not the program, closes the window: a browser closes a page's tab.
+    // The window then offers no way of its own to close itself.
+    virtual bool ownsClosing() const { return false; }
     virtual void setState(NativeState state) = 0;
     virtual void show() = 0;
     virtual void hide() = 0;

@@ -115,7 +115,13 @@ RectI StubWindow::clientGeometry() const {
 }
 
 bool StubWindow::canEnter(NativeState state) const {
-    return state != NativeState::Minimised || backend_.canMinimise;
+    return state == NativeState::Minimised   ? backend_.canMinimise
+           : state == NativeState::Maximised ? backend_.canMaximise
+                                             : true;
+}
+
+bool StubWindow::ownsClosing() const {
+    return backend_.closesWindows;
 }
 
 void StubWindow::setState(NativeState state) {

@@ -35,6 +35,7 @@ class StubWindow : public NativeWindow {
     const FontSpec& font() const { return font_; }
     std::string title() const override { return title_; }
     bool canEnter(NativeState state) const override;
+    bool ownsClosing() const override;
     void setState(NativeState state) override;
     void show() override { visible_ = true; }
     void hide() override { visible_ = false; }
@@ -90,6 +91,10 @@ class StubBackend : public Backend {
     void setScreen(ScreenInfo screen) { screen_ = screen; }
     // Whether windows can be minimised (a window manager is running).
     bool canMinimise = true;
+    // Whether windows can be maximised (a browser may refuse full screen).
+    bool canMaximise = true;
+    // Whether the platform closes windows itself, as a browser its page.
+    bool closesWindows = false;
     std::vector<StubWindow*> windows;
     int quitStatus() const { return quitStatus_; }
 

@@ -28,7 +28,7 @@ int tv_window_has_focus(int id);
 void tv_window_focus(int id);
 void tv_window_label(int id, const char* utf8, int length);
 int tv_fullscreen_enabled();
-void tv_fullscreen(int on);
+void tv_fullscreen(int id, int on);
 void tv_screen(double* out);
 void tv_post();
 void tv_post_later();
@@ -763,11 +763,7 @@ class WebWindow : public NativeWindow {
     }
     ~WebWindow() override { tv_window_destroy(id_); }
 
-    void setFrameGeometry(const RectI& outer) override {
-        // What the window leaves of the viewport, kept when the viewport changes.
-        gap_ = {viewport_.width - outer.width, viewport_.height - outer.height};
-        place(outer);
-    }
+    void setFrameGeometry(const RectI& outer) override { place(outer); }
     void place(const RectI& outer) {
         const RectI r{outer.x, outer.y, std::max(1, outer.width), std::max(1, outer.height)};
         if (r == frame_) return;
@@ -789,13 +785,15 @@ class WebWindow : public NativeWindow {
     std::string title() const override { return title_; }
     // The page's tooltips are its own elements, in the page's font.
     void setFont(const FontSpec&) override {}
+    // Minimising and closing are the browser's; maximised is full screen.
     bool canEnter(NativeState state) const override {
         if (state == NativeState::Minimised) return false;
         return state == NativeState::Normal || tv_fullscreen_enabled();
     }
+    bool ownsClosing() const override { return true; }
     void setState(NativeState state) override {
         if (state == NativeState::Minimised) return;
-        tv_fullscreen(state == NativeState::Maximised);
+        tv_fullscreen(id_, state == NativeState::Maximised);
     }
     void show() override {
         if (visible_) return;
@@ -836,9 +834,9 @@ class WebWindow : public NativeWindow {
         canvas_ = canvas;
         uncovered_ = true;
         if (!first && viewport != before && !frame_.isEmpty()) {
-            // The window keeps to the viewport's edges as it was laid out (on a viewport too
-            // small for that, a pixel at least).
-            place({frame_.x, frame_.y, viewport.width - gap_.width, viewport.height - gap_.height});
+            // The viewport is the screen: the window is given all of a new one, and the
+            // program's limits make of that what its window may be, as at start-up.
+            place({0, 0, viewport.width, viewport.height});
         }
         // A new backing store starts blank.
         update({0, 0, frame_.width, frame_.height});
@@ -887,7 +885,7 @@ class WebWindow : public NativeWindow {
     NativeWindowEvents& events_;
     int id_;
     RectI frame_;
-    SizeI viewport_, canvas_, gap_;
+    SizeI viewport_, canvas_;
     double ratio_ = 1;
     std::string title_;
     bool visible_ = false;

@@ -248,6 +248,19 @@ mergeInto(LibraryManager.library, {
         });
       };
       on(window, 'resize', resized);
+      // A new device pixel ratio (the window taken to another screen) fires no resize.
+      const watchRatio = () => {
+        const query = matchMedia(`(resolution: ${window.devicePixelRatio || 1}dppx)`);
+        const changed = () => {
+          query.removeEventListener('change', changed);
+          resized();
+          watchRatio();
+        };
+        query.addEventListener('change', changed);
+        w.unwatchRatio = () => query.removeEventListener('change', changed);
+      };
+      watchRatio();
+      w.listeners.push(() => w.unwatchRatio());
       on(window, 'orientationchange', resized);
       if (window.visualViewport) on(window.visualViewport, 'resize', resized);
       on(document, 'fullscreenchange', () => {
@@ -379,14 +392,21 @@ mergeInto(LibraryManager.library, {
     TV.windows[id].canvas.setAttribute('aria-label', text);
   },
   tv_fullscreen_enabled: function() {
-    return document.fullscreenEnabled ? 1 : 0;
+    return document.fullscreenEnabled && document.documentElement.requestFullscreen ? 1 : 0;
   },
-  tv_fullscreen: function(on) {
-    // Refused without a user's gesture: the window stays as it is and hears no change.
-    const done = on
-      ? (document.fullscreenElement ? null : document.documentElement.requestFullscreen())
-      : (document.fullscreenElement ? document.exitFullscreen() : null);
-    if (done) done.catch((error) => console.warn('Trivelle: full screen refused:', error.message));
+  tv_fullscreen__deps: ['$TV'],
+  tv_fullscreen: function(id, on) {
+    const w = TV.windows[id];
+    const root = document.documentElement;
+    if (on && !document.fullscreenElement && root.requestFullscreen) {
+      // Refused (no user's gesture, a frame that may not): the window goes back to normal.
+      root.requestFullscreen().catch((error) => {
+        console.warn('Trivelle: full screen refused:', error.message);
+        if (TV.windows[id] === w && !document.fullscreenElement) _tv_on_state(w.owner, 0);
+      });
+    } else if (!on && document.fullscreenElement && document.exitFullscreen) {
+      document.exitFullscreen().catch(() => { /* already left */ });
+    }
   },
   tv_screen__deps: ['$TV'],
   tv_screen: function(out) {
