@@ -5,8 +5,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # The browser edition's tests: builds the site (web.sh), runs the figure scenarios through the
-# WebAssembly build in Node, each answer checked against the desktop figure-lab's, then the page
-# in headless Chromium. Exits non-zero on any failure.
+# WebAssembly build in Node, each answer checked against the desktop figure-lab's, then, in headless
+# Chromium, the page's accessible mirror and the page. Exits non-zero on any failure.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 source "$root/scripts/deps.sh"
@@ -24,11 +24,15 @@ cmake --build "$web/native" -j "$jobs" --target figure-lab
 node "$root/web/lab/run-scenarios.mjs" "$web/cmake/figure_lab_node.js" \
     --native "$web/native/tools/figure-lab/figure-lab" "$root"/tests/scenarios/*.lab
 
-echo "== The page in headless Chromium (at ${SECONDS} s)"
 tests="$root/tests/web"
 if [ ! -d "$tests/node_modules" ] || [ "$tests/package-lock.json" -nt "$tests/node_modules" ]; then
   (cd "$tests" && npm ci --no-audit --no-fund)
 fi
+
+echo "== The accessible mirror, as a screen reader reads it (at ${SECONDS} s)"
+node "$tests/mirror-test.mjs" "$web/site"
+
+echo "== The page in headless Chromium (at ${SECONDS} s)"
 node "$tests/page-test.mjs" "$web/site"
 
 echo "== The painter, read back from the canvas (at ${SECONDS} s)"

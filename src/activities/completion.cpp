@@ -20,6 +20,7 @@ void Form1::CmdTest_Click() {
         CmdTest->setCaption("Tester à nouveau le dessin");
         Figure(NumAct).setTag(CmdTest->caption());
         CmdTest->setVisible(true);
+        Décrit();
         return;
     }
     LblNumAct(NumAct - 1).setBackColor(kCouleurRéussi);

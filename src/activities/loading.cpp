@@ -27,6 +27,8 @@ void Form1::ChargeExo() {
     Refresh();
 
     EcritRésumé(std::string(), 0);
+    ConsigneAffichée.clear();
+    RésuméAffiché.clear();
     PictHypo->setAutoRedraw(true);
     PictHypo->cls();
     PictHypo->setAutoRedraw(false);
@@ -41,14 +43,17 @@ void Form1::ChargeExo() {
             if (ligne.avecNomDroite) texte += NomDroite[4];
             texte += ligne.suite;
             EcritRésumé(texte, k == 0 ? std::int16_t{0} : std::int16_t{-1});
+            RésuméAffiché += texte;
             if (textes.demiLignes && k < 2)
                 PictDonc->setCurrentY(PictDonc->currentY() + PictDonc->textHeight("A") / 2.0f);
         }
         if (!textes.titre.empty()) EcritConsigne(textes.titre);
+        ConsigneAffichée = textes.titre;
         PictHypo->setVisible(true);
         PictDonc->setVisible(true);
     } else {
         if (!textes.consigne.empty()) EcritConsigne(textes.consigne);
+        ConsigneAffichée = textes.consigne;
         PictHypo->setVisible(true);
         if (figure.tag().empty()) figure.setTag("Tester le dessin");
         CmdTest->setCaption(figure.tag());
@@ -56,6 +61,8 @@ void Form1::ChargeExo() {
     }
 
     Refresh();
+    // Before the events waiting: one of them may load another activity, told after this one.
+    Décrit();
     platform::processPendingEvents();
 }
 

@@ -21,6 +21,7 @@
 #include "platform/Label.h"
 #include "platform/PictureBox.h"
 #include "platform/Window.h"
+#include "shell/Accessible.h"
 #include "shell/KeyboardPath.h"
 
 namespace shell {
@@ -61,6 +62,9 @@ class Form1 : public platform::Window {
     std::int16_t FormeChargée = 0;
     // Indexed 1 to 12 by activity number; entry 0 is never used.
     std::array<std::string, 13> NomDroite;
+    // What the instruction and summary boxes show, marked up as they were printed.
+    std::string ConsigneAffichée;
+    std::string RésuméAffiché;
 
     // Event handlers.
     void Form_Load();
@@ -102,14 +106,21 @@ class Form1 : public platform::Window {
         Form_Tab(forward);
         return true;
     }
+    // Any of them may move the focus or change what the window shows (shell/accessible.cpp).
+    bool nativeKey(const platform::KeyEvent& event) override;
+    void nativePointer(const platform::PointerEvent& event) override;
+    void nativeFocusChanged(bool in) override;
 
   private:
+    friend class Accessible;
     void RéinitialiseSurvol();
     // The window's buttons that the platform leaves to the program.
     void MontreLesBoutonsDeLaFenêtre();
     // The maximise button's symbol and tooltip for the state the window is in.
     void SymboleDeLÉtat();
     void DonneLeClavier(const Arrêt& arrêt);
+    // Tells assistive technology what changed, where the backend asks for it.
+    void Décrit();
 
     // The last stop the path gave the keyboard to: from the focus box, or from any control off
     // the path, Tab goes on from there.
@@ -117,6 +128,8 @@ class Form1 : public platform::Window {
 
     std::array<platform::FigureControl*, 12> figures_{};
     std::array<platform::Label*, 12> labels_{};
+    // Null where the backend needs no statement of the window (the desktop's).
+    std::unique_ptr<Accessible> accessible_;
 };
 
 }  // namespace shell

@@ -64,6 +64,7 @@ void Form1::DonneLeClavier(const Arrêt& arrêt) {
             break;
     }
     dernierArrêt_ = arrêt;
+    Décrit();
 }
 
 }  // namespace shell

@@ -4,11 +4,14 @@
 
 // Start-up and quit.
 
+#include "platform/port/Backend.h"
 #include "shell/Form1.h"
 
 namespace shell {
 
 void Form1::Form_Load() {
+    if (platform::Accessibility* a = platform::backend().accessibility())
+        accessible_ = std::make_unique<Accessible>(*this, *a);
     setTop(0);
     setLeft(0);
     FormeChargée = 0;
@@ -24,6 +27,7 @@ void Form1::Form_Load() {
     PictTab->setFocus();
     Refresh();
     for (int i = 2; i <= 12; ++i) Figure(i).setVisible(true);
+    Décrit();
 }
 
 void Form1::CommandFin_Click() {

@@ -4,7 +4,9 @@
 
 // The whole window over the recording stub, with no toolkit anywhere: start-up lays out the
 // board, the twelve figures load, a click on a number changes the activity, and the test of a
-// solved drawing prints its title and summary; the window's own buttons on a desktop and in a page.
+// solved drawing prints its title and summary; the window's own buttons on a desktop and in a
+// page. Where the backend asks for it, the window states all of this for assistive technology too,
+// and answers what is done there.
 
 #include <gtest/gtest.h>
 
@@ -14,6 +16,7 @@
 #include <variant>
 
 #include "activities/ActivityTexts.h"
+#include "graphics/Input.h"
 #include "platform/PictureBox.h"
 #include "platform/Screen.h"
 #include "platform/stub/StubBackend.h"
@@ -21,6 +24,8 @@
 
 namespace {
 
+using platform::AccessibleItem;
+using platform::stub::StubAccessibility;
 using platform::stub::StubBackend;
 using platform::stub::StubWindow;
 
@@ -281,5 +286,231 @@ INSTANTIATE_TEST_SUITE_P(
         Plateforme{"pageWithoutFullScreen", true, false, false, false, false, false, true},
         Plateforme{"closedByThePlatformButMinimised", true, true, true, true, true, false, true}),
     [](const auto& essai) { return std::string(essai.param.nom); });
+
+// ---- Stated for assistive technology ---------------------------------------------------------
+
+class StatedOverStub : public ShellOverStub {
+  protected:
+    StatedOverStub() : told(stub->recordAccessibility()) {
+        form->Form_Load();
+        stub->processPendingEvents();
+    }
+
+    void key(graphics::Key k) {
+        graphics::KeyEvent e;
+        e.key = k;
+        native->events().nativeKey(e);
+    }
+    // The number that says it is current; -1 for none, -2 for more than one.
+    int current() const {
+        int found = -1;
+        for (std::size_t i = 0; i < told.board.size(); ++i)
+            if (told.board[i].current) found = found == -1 ? static_cast<int>(i) : -2;
+        return found;
+    }
+    // The summaries set with something to read.
+    std::vector<std::string> readOut() const {
+        std::vector<std::string> out;
+        for (const std::string& s : told.summaries)
+            if (!s.empty()) out.push_back(s);
+        return out;
+    }
+    // What the figure in front lets the keyboard move, as the window has it now.
+    std::vector<std::string> points() { return form->Figure(form->NumAct).pointsMobiles(); }
+
+    StubAccessibility& told;
+};
+
+// No mark of the printers is left in a text to be read.
+void expectPlainText(const std::string& text) {
+    for (const char* mark : {"\r", "_", "^", "$", "¶", "//"})
+        EXPECT_EQ(text.find(mark), std::string::npos) << "\"" << mark << "\" in " << text;
+}
+
+TEST_F(StatedOverStub, StartUpStatesTheBoardTheInstructionTheButtonAndThePoints) {
+    EXPECT_EQ(told.boardLabel, "Activités");
+    EXPECT_EQ(told.doneText, "réussie");
+    ASSERT_EQ(told.board.size(), 12u);
+    for (int i = 0; i < 12; ++i) {
+        EXPECT_EQ(told.board[static_cast<std::size_t>(i)].caption, std::to_string(i + 1));
+        EXPECT_FALSE(told.board[static_cast<std::size_t>(i)].done) << i;
+    }
+    EXPECT_EQ(current(), 0);
+    EXPECT_EQ(told.badIndices, 0);
+    EXPECT_EQ(told.instruction, "Déplace le point M pour qu'il soit le milieu du segment [AB].");
+    EXPECT_TRUE(readOut().empty()) << readOut().front();
+    EXPECT_EQ(told.testCaption, "Tester le dessin");
+    EXPECT_TRUE(told.testShown);
+    EXPECT_FALSE(told.pointsLabel.empty());
+    EXPECT_EQ(told.points, points());
+    EXPECT_NE(std::find(told.points.begin(), told.points.end(), "M"), told.points.end());
+    ASSERT_FALSE(told.focused.empty());
+    EXPECT_EQ(told.focused.back(), AccessibleItem{}) << "start-up leaves the focus off the path";
+    ASSERT_NE(told.events(), nullptr);
+}
+
+TEST_F(StatedOverStub, AnotherActivityIsStatedInPlainText) {
+    const std::vector<std::string> before = told.points;
+    click(form->LblNumAct(3));
+    stub->processPendingEvents();
+    ASSERT_EQ(form->NumAct, 4);
+    EXPECT_EQ(current(), 3);
+    EXPECT_EQ(told.points, points());
+    EXPECT_NE(told.points, before);
+    // "\r" in the printers' text is a line ending when read.
+    EXPECT_EQ(told.instruction,
+              "Déplace les points M et N pour que la droite (MN) soit une des hauteurs\n"
+              "du triangle ABC");
+    for (int n = 1; n <= 12; ++n) {
+        form->LblNumAct_Click(n - 1);
+        stub->processPendingEvents();
+        expectPlainText(told.instruction);
+        EXPECT_FALSE(told.instruction.empty()) << n;
+        EXPECT_EQ(told.points, points()) << n;
+        EXPECT_EQ(current(), n - 1);
+    }
+    EXPECT_EQ(told.badIndices, 0);
+    // Laid out again, the same points are not stated again (a focus held on one would be lost).
+    const int lists = told.pointLists;
+    form->Form_Resize();
+    stub->processPendingEvents();
+    EXPECT_EQ(told.pointLists, lists);
+}
+
+TEST_F(StatedOverStub, ASolvedDrawingReadsItsSummaryOutOnce) {
+    form->Figure(1).appliquer_ligne("test=1");
+    click(*form->CmdTest);
+    stub->processPendingEvents();
+    ASSERT_EQ(form->LblNumAct(0).backColor(), shell::kCouleurRéussi);
+    EXPECT_TRUE(told.board[0].done);
+    EXPECT_TRUE(told.board[0].current);
+    EXPECT_FALSE(told.testShown);
+    EXPECT_EQ(told.instruction, "Milieu d'un segment");
+    ASSERT_EQ(readOut().size(), 1u);
+    EXPECT_EQ(readOut().back(),
+              "Les segments [AM] et [MB] ont la même longueur AM=MB\n"
+              "et M est un point du segment [AB].\n"
+              "Donc M est le milieu du segment [AB].");
+    // Laid out again, the window shows the same: nothing new is read out.
+    form->Form_Resize();
+    stub->processPendingEvents();
+    EXPECT_EQ(readOut().size(), 1u);
+    // Another activity has none; coming back shows it again.
+    form->LblNumAct_Click(1);
+    stub->processPendingEvents();
+    EXPECT_EQ(told.summaries.back(), "");
+    EXPECT_TRUE(told.board[0].done);
+    EXPECT_FALSE(told.board[0].current);
+    EXPECT_TRUE(told.testShown);
+    form->LblNumAct_Click(0);
+    stub->processPendingEvents();
+    EXPECT_EQ(told.summaries.back(), readOut().front());
+}
+
+TEST_F(StatedOverStub, AFailedTestStatesTheButtonAgainAndReadsNothing) {
+    click(*form->CmdTest);
+    stub->processPendingEvents();
+    EXPECT_EQ(told.testCaption, "Tester à nouveau le dessin");
+    EXPECT_TRUE(told.testShown);
+    EXPECT_FALSE(told.board[0].done);
+    EXPECT_TRUE(readOut().empty());
+}
+
+// What assistive technology does is what the pupil would do.
+TEST_F(StatedOverStub, ActivatingAnItemActsAsThePupil) {
+    told.events()->accessibleActivated({AccessibleItem::Kind::Board, 1});
+    stub->processPendingEvents();
+    EXPECT_EQ(form->NumAct, 2);
+    EXPECT_EQ(current(), 1);
+    EXPECT_EQ(told.points, points());
+    EXPECT_EQ(told.focused.back(), (AccessibleItem{AccessibleItem::Kind::Board, 1}));
+
+    told.events()->accessibleActivated({AccessibleItem::Kind::TestButton, 0});
+    stub->processPendingEvents();
+    EXPECT_EQ(told.testCaption, "Tester à nouveau le dessin") << "the drawing was tested";
+
+    told.events()->accessibleActivated({AccessibleItem::Kind::Point, 0});
+    EXPECT_EQ(form->Figure(2).pointChoisi(), points().at(0));
+    EXPECT_EQ(told.focused.back(), (AccessibleItem{AccessibleItem::Kind::Point, 0}));
+
+    // Items that are not there change nothing.
+    const std::vector<AccessibleItem> absent = {{AccessibleItem::Kind::Board, 12},
+                                                {AccessibleItem::Kind::Board, -1},
+                                                {AccessibleItem::Kind::Point, 99},
+                                                {AccessibleItem::Kind::Point, -3},
+                                                {AccessibleItem::Kind::None, 0}};
+    for (const AccessibleItem& item : absent) {
+        told.events()->accessibleActivated(item);
+        told.events()->accessibleFocused(item);
+        stub->processPendingEvents();
+        EXPECT_EQ(form->NumAct, 2) << static_cast<int>(item.kind) << " " << item.index;
+        EXPECT_EQ(form->Figure(2).pointChoisi(), points().at(0));
+        EXPECT_EQ(told.focused.back(), (AccessibleItem{AccessibleItem::Kind::Point, 0}))
+            << "the focus told stays where the program's is";
+    }
+    EXPECT_EQ(told.badIndices, 0);
+
+    // A hidden button does nothing.
+    form->Figure(2).appliquer_ligne("test=1");
+    form->CmdTest_Click();
+    stub->processPendingEvents();
+    ASSERT_FALSE(form->CmdTest->Visible());
+    told.events()->accessibleActivated({AccessibleItem::Kind::TestButton, 0});
+    told.events()->accessibleFocused({AccessibleItem::Kind::TestButton, 0});
+    EXPECT_FALSE(form->CmdTest->holdsFocus());
+}
+
+// The keyboard path and the stated focus go together, both ways.
+TEST_F(StatedOverStub, TheFocusFollowsTheKeyboardPath) {
+    std::vector<AccessibleItem> path;
+    for (int i = 0; i < 12; ++i) path.push_back({AccessibleItem::Kind::Board, i});
+    for (std::size_t i = 0; i < points().size(); ++i)
+        path.push_back({AccessibleItem::Kind::Point, static_cast<int>(i)});
+    path.push_back({AccessibleItem::Kind::TestButton, 0});
+    path.push_back(path.front());  // round again
+    for (const AccessibleItem& expected : path) {
+        key(graphics::Key::Tab);
+        EXPECT_EQ(told.focused.back(), expected)
+            << static_cast<int>(expected.kind) << " " << expected.index;
+    }
+    key(graphics::Key::Backtab);
+    EXPECT_EQ(told.focused.back(), (AccessibleItem{AccessibleItem::Kind::TestButton, 0}));
+    // Escape lets the point go: the figure keeps the keyboard on nothing the mirror shows.
+    key(graphics::Key::Backtab);
+    ASSERT_EQ(told.focused.back().kind, AccessibleItem::Kind::Point);
+    key(graphics::Key::Escape);
+    EXPECT_EQ(told.focused.back(), AccessibleItem{});
+
+    // Focus taken there is the program's: Tab goes on from it.
+    told.events()->accessibleFocused({AccessibleItem::Kind::Board, 6});
+    EXPECT_TRUE(form->LblNumAct(6).holdsFocus());
+    key(graphics::Key::Tab);
+    EXPECT_TRUE(form->LblNumAct(7).holdsFocus());
+    EXPECT_EQ(told.focused.back(), (AccessibleItem{AccessibleItem::Kind::Board, 7}));
+    told.events()->accessibleFocused({AccessibleItem::Kind::Point, 0});
+    EXPECT_EQ(form->Figure(1).pointChoisi(), points().at(0));
+    // Enter on a number is its click, stated as such.
+    told.events()->accessibleFocused({AccessibleItem::Kind::Board, 2});
+    key(graphics::Key::Return);
+    stub->processPendingEvents();
+    EXPECT_EQ(form->NumAct, 3);
+    EXPECT_EQ(current(), 2);
+    EXPECT_EQ(told.focused.back(), (AccessibleItem{AccessibleItem::Kind::Board, 2}));
+}
+
+// The desktop's backend asks for nothing: the window states nothing and works as before.
+TEST_F(ShellOverStub, WithoutAccessibilityNothingIsStated) {
+    form->Form_Load();
+    stub->processPendingEvents();
+    click(form->LblNumAct(3));
+    stub->processPendingEvents();
+    EXPECT_EQ(form->NumAct, 4);
+    StubAccessibility& late = stub->recordAccessibility();
+    click(form->LblNumAct(4));
+    stub->processPendingEvents();
+    EXPECT_TRUE(late.board.empty());
+    EXPECT_TRUE(late.focused.empty());
+    EXPECT_EQ(late.events(), nullptr);
+}
 
 }  // namespace

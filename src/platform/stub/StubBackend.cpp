@@ -173,4 +173,21 @@ void StubBackend::processPendingEvents() {
     for (StubWindow* w : windows) w->flush();
 }
 
+void StubAccessibility::setBoard(std::string_view label, const std::vector<std::string>& numbers,
+                                 std::string_view done) {
+    boardLabel = label;
+    doneText = done;
+    board.clear();
+    for (const std::string& n : numbers) board.push_back({n, false, false});
+}
+
+void StubAccessibility::setBoardState(int index, bool done, bool current) {
+    if (index < 0 || static_cast<std::size_t>(index) >= board.size()) {
+        ++badIndices;
+        return;
+    }
+    board[static_cast<std::size_t>(index)].done = done;
+    board[static_cast<std::size_t>(index)].current = current;
+}
+
 }  // namespace platform::stub

@@ -75,6 +75,55 @@ class StubWindow : public NativeWindow {
     int paints_ = 0;
 };
 
+// Assistive technology's side, kept as the window last stated it.
+class StubAccessibility : public Accessibility {
+  public:
+    struct Number {
+        std::string caption;
+        bool done = false;
+        bool current = false;
+    };
+
+    void setEvents(AccessibleEvents* events) override { events_ = events; }
+    void setBoard(std::string_view label, const std::vector<std::string>& numbers,
+                  std::string_view doneText) override;
+    void setBoardState(int index, bool done, bool current) override;
+    void setInstruction(std::string_view text) override { instruction = text; }
+    void setSummary(std::string_view text) override { summaries.emplace_back(text); }
+    void setTestButton(std::string_view caption, bool shown) override {
+        testCaption = caption;
+        testShown = shown;
+    }
+    void setPoints(std::string_view label, const std::vector<std::string>& names) override {
+        pointsLabel = label;
+        points = names;
+        ++pointLists;
+    }
+    void focus(AccessibleItem item) override { focused.push_back(item); }
+
+    // What a test does as assistive technology; nothing without a window listening.
+    AccessibleEvents* events() const { return events_; }
+
+    std::string boardLabel;
+    std::string doneText;
+    std::vector<Number> board;
+    // Told out of the board's range, which should never happen.
+    int badIndices = 0;
+    std::string instruction;
+    // Every summary set, in order: each is read out.
+    std::vector<std::string> summaries;
+    std::string testCaption;
+    bool testShown = false;
+    std::string pointsLabel;
+    std::vector<std::string> points;
+    int pointLists = 0;
+    // Every focus told, in order.
+    std::vector<AccessibleItem> focused;
+
+  private:
+    AccessibleEvents* events_ = nullptr;
+};
+
 class StubBackend : public Backend {
   public:
     explicit StubBackend(ScreenInfo screen = {{1920, 1080}, 96, 1}) : screen_(screen) {}
@@ -87,6 +136,14 @@ class StubBackend : public Backend {
     void processPendingEvents() override;
     void post(std::function<void()> task) override { posted_.push_back(std::move(task)); }
     void quit(int status) override { quitStatus_ = status; }
+    Accessibility* accessibility() override { return accessibility_.get(); }
+
+    // From now on, windows state themselves to this recorder; none does by default, as on the
+    // desktop.
+    StubAccessibility& recordAccessibility() {
+        if (!accessibility_) accessibility_ = std::make_unique<StubAccessibility>();
+        return *accessibility_;
+    }
 
     void setScreen(ScreenInfo screen) { screen_ = screen; }
     // Whether windows can be minimised (a window manager is running).
@@ -103,6 +160,7 @@ class StubBackend : public Backend {
     std::vector<std::unique_ptr<FontMetrics>> metrics_;
     std::vector<std::function<void()>> posted_;
     int quitStatus_ = -1;
+    std::unique_ptr<StubAccessibility> accessibility_;
 };
 
 }  // namespace platform::stub

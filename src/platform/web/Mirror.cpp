@@ -6,7 +6,7 @@
 
 #include <emscripten/emscripten.h>
 
-// The page's side, in library_mirror.js.
+// The page's side, in library_web.js.
 extern "C" {
 void tv_mirror_create();
 void tv_mirror_destroy();

@@ -31,7 +31,7 @@ using MirrorEvents = AccessibleEvents;
 
 class Mirror : public Accessibility {
   public:
-    // One per page; made by the web main, before or after the window.
+    // One per page; the backend makes it when the window first asks for it.
     Mirror();
     ~Mirror();
     Mirror(const Mirror&) = delete;

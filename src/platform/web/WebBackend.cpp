@@ -11,9 +11,12 @@
 #include <cstdint>
 #include <deque>
 #include <map>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
+
+#include "platform/web/Mirror.h"
 
 // The page's side, in library_web.js.
 extern "C" {
@@ -519,6 +522,11 @@ class WebBackend : public Backend {
         }
     }
     void quit(int) override {}
+    // Made when the window first asks, so that it follows the page's canvas in the DOM.
+    Accessibility* accessibility() override {
+        if (!mirror_) mirror_ = std::make_unique<Mirror>();
+        return mirror_.get();
+    }
 
     // Runs the tasks waiting now; those they post wait for the next round, after the browser
     // has had its turn (a task that posts itself again must not starve input and frames).
@@ -544,6 +552,7 @@ class WebBackend : public Backend {
     std::map<FontSpec, std::unique_ptr<WebFontMetrics>, Less> metrics_;
     std::deque<std::function<void()>> posted_;
     bool scheduled_ = false;
+    std::unique_ptr<Mirror> mirror_;
 };
 
 // Text in a rectangle: lines broken at '\n', and at spaces where WordWrap is set (a word wider

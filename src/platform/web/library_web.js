@@ -278,6 +278,12 @@ mergeInto(LibraryManager.library, {
       return element && TV.mirror.root.contains(element)
         ? [Number(element.dataset.kind), Number(element.dataset.index || 0)] : null;
     },
+    // An element about to go or hide while it has the focus hands it to the canvas first: a
+    // focus left on nothing would be the window's lost, and the program would hear it.
+    keepFocus: function(element) {
+      const w = Object.values(TV.windows)[0];
+      if (w && element.contains(document.activeElement)) w.canvas.focus({ preventScroll: true });
+    },
     mirrorElement: function(kind, index) {
       const m = TV.mirror;
       const item = kind === 1 ? m.board.children[index] : null;
@@ -599,12 +605,14 @@ mergeInto(LibraryManager.library, {
   tv_mirror_test: function(caption, length, shown) {
     const test = TV.mirror.test;
     test.textContent = UTF8ToString(caption, length);
+    if (!shown) TV.keepFocus(test);
     test.hidden = !shown;
   },
   tv_mirror_points__deps: ['$TV'],
   tv_mirror_points: function(label, labelLength, names, count) {
     const m = TV.mirror;
     m.points.setAttribute('aria-label', UTF8ToString(label, labelLength));
+    TV.keepFocus(m.points);
     m.points.replaceChildren();
     for (let i = 0, at = names; i < count; ++i) {
       const text = UTF8ToString(at);
