@@ -114,6 +114,10 @@ val state() {
     button.set("rect", rectOnPage(*form->CmdTest));
     button.set("shown", form->CmdTest->isShown());
     s.set("button", button);
+    val instruction = val::object();
+    instruction.set("rect", rectOnPage(*form->PictHypo));
+    instruction.set("shown", form->PictHypo->isShown());
+    s.set("instruction", instruction);
     val summary = val::object();
     summary.set("rect", rectOnPage(*form->PictDonc));
     summary.set("shown", form->PictDonc->isShown());

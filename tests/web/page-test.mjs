@@ -5,11 +5,13 @@
 // The site in headless Chromium: a French page under a strict Content-Security-Policy with no
 // inline script, that loads with no console error and no failed request, asks nothing of
 // another origin, stores nothing, loads its two fonts and paints its canvas with the program's
-// window; the program then takes a pupil's mouse, finger and keyboard (input-checks.mjs); once
+// window; each number brings its activity (board-checks.mjs); the program then takes a pupil's
+// mouse, finger and keyboard (input-checks.mjs); once
 // its service worker has the files, a reload with the network cut still shows the program.
 // usage: node page-test.mjs SITE_FOLDER
 import { serve } from './serve.mjs';
 import { launch } from './browser.mjs';
+import { boardChecks } from './board-checks.mjs';
 import { inputChecks } from './input-checks.mjs';
 
 const site = process.argv[2];
@@ -70,6 +72,10 @@ try {
   check(await page.evaluate(() => document.fonts.check('16px "Comic Neue"') && document.fonts.check('16px "DejaVu Sans"')),
         'Comic Neue and DejaVu Sans are loaded');
 
+  await boardChecks(page, check);
+  // The input checks start from a fresh window.
+  await page.reload({ waitUntil: 'load' });
+  await ready();
   await inputChecks(page, check, problems);
 
   await page.waitForFunction(() => navigator.serviceWorker.controller !== null, { timeout: 20000 });
