@@ -71,6 +71,12 @@ class ShellOverStub : public ::testing::Test {
         native->events().nativePointer(e);
     }
 
+    // The whole window, as the system asks for it when the window is uncovered.
+    void paintWhole() {
+        native->update({0, 0, form->width(), form->height()});
+        native->flush();
+    }
+
     StubBackend* stub = nullptr;
     StubWindow* native = nullptr;
     std::unique_ptr<shell::Form1> form;
@@ -108,7 +114,7 @@ TEST_F(ShellOverStub, StartUpLaysOutTheBoardAndLoadsTheTwelveFigures) {
             << "figure " << n;
     EXPECT_FALSE(form->Figure(1).geometry().isEmpty());
     EXPECT_GT(native->paints(), 0) << "the window painted itself";
-    form->Refresh();
+    paintWhole();
     const auto& texts = native->textsDrawn();
     for (const char* number : {"1", "7", "12"})
         EXPECT_NE(std::find(texts.begin(), texts.end(), number), texts.end())
