@@ -151,6 +151,12 @@ class WidgetTree {
 
   protected:
     void setRoot(Widget* root) { root_ = root; }
+    // A tree that is also its root's object goes before the root does: the root must not reach
+    // it on its way out.
+    void releaseRoot() {
+        if (root_) root_->tree_ = nullptr;
+        root_ = nullptr;
+    }
 
   private:
     static void paintWidget(Widget& widget, Painter& painter,

@@ -41,6 +41,7 @@ Window::~Window() {
     // The controls go first, while the tree they tell of their going is still whole.
     while (!childWidgets().empty()) delete childWidgets().back();
     native_.reset();
+    releaseRoot();
 }
 
 void Window::setLeft(float left) {
