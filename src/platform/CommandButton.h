@@ -32,6 +32,8 @@ class CommandButton : public Widget, public Control {
     std::function<void()> clicked;
 
     void paint(Painter& painter) override;
+    // Its back colour fills the whole rectangle first.
+    bool isOpaque() const override { return true; }
     void pointerPressed(const PointerEvent& event) override;
     void pointerReleased(const PointerEvent& event) override;
     bool keyPressed(const KeyEvent& event) override;

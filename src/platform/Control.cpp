@@ -37,6 +37,8 @@ void Control::Move(float left, float top, float width, float height) {
 }
 
 void Control::setFontSize(float points) {
+    // The layout sets every size again on each pass.
+    if (points == fontSize_) return;
     fontSize_ = points;
     widget_.update();
 }

@@ -4,6 +4,8 @@
 
 #include "platform/FigureControl.h"
 
+#include <cmath>
+
 #include "platform/Fonts.h"
 
 namespace platform {
@@ -108,6 +110,13 @@ void FigureControl::paint(Painter& painter) {
         view_->resize(geometry().size(), ratio_);
     }
     view_->paint(painter, paintArea());
+}
+
+bool FigureControl::isOpaque() const {
+    // At a fractional ratio the view's image may end a device pixel short of the control's edge,
+    // where what lies behind still shows.
+    const double ratio = Widget::devicePixelRatio();
+    return ratio == std::floor(ratio);
 }
 
 void FigureControl::pointerPressed(const PointerEvent& event) {

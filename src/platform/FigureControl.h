@@ -52,6 +52,7 @@ class FigureControl : public Widget, public Control, private figure::view::Figur
     figure::view::FigureView& view() { return *view_; }
 
     void paint(Painter& painter) override;
+    bool isOpaque() const override;
     void pointerPressed(const PointerEvent& event) override;
     void pointerMoved(const PointerEvent& event) override;
     void pointerReleased(const PointerEvent& event) override;

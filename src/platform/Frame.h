@@ -27,6 +27,8 @@ class Frame : public Widget, public Control {
     std::function<void()> mouseMoved;
 
     void paint(Painter& painter) override;
+    // Its back colour fills the whole rectangle first.
+    bool isOpaque() const override { return true; }
     void pointerMoved(const PointerEvent& event) override;
 
   private:

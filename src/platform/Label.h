@@ -35,6 +35,8 @@ class Label : public Widget, public Control {
     std::function<void()> mouseMoved;
 
     void paint(Painter& painter) override;
+    // Its back colour fills the whole rectangle first.
+    bool isOpaque() const override { return true; }
     void pointerPressed(const PointerEvent& event) override;
     void pointerReleased(const PointerEvent& event) override;
     void pointerMoved(const PointerEvent& event) override;

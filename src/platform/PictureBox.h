@@ -77,6 +77,8 @@ class PictureBox : public Widget, public Control, public DrawingSurface {
     void setTag(const std::string& tag) override { Control::setTag(tag); }
 
     void paint(Painter& painter) override;
+    // Its back colour fills the whole rectangle first.
+    bool isOpaque() const override { return true; }
     void pointerPressed(const PointerEvent& event) override;
 
   protected:

@@ -7,6 +7,26 @@
 #include <algorithm>
 
 namespace platform {
+namespace {
+
+// What of `a` lies outside `b`, in at most four pieces.
+void subtract(const RectI& a, const RectI& b, std::vector<RectI>& out) {
+    const RectI common = a.intersected(b);
+    if (common.isEmpty()) {
+        if (!a.isEmpty()) out.push_back(a);
+        return;
+    }
+    const RectI pieces[] = {
+        {a.x, a.y, a.width, common.y - a.y},                                   // above
+        {a.x, common.bottom(), a.width, a.bottom() - common.bottom()},         // below
+        {a.x, common.y, common.x - a.x, common.height},                        // left
+        {common.right(), common.y, a.right() - common.right(), common.height}  // right
+    };
+    for (const RectI& piece : pieces)
+        if (!piece.isEmpty()) out.push_back(piece);
+}
+
+}  // namespace
 
 Widget::Widget(Widget* parent) : parent_(parent), tree_(parent ? parent->tree_ : nullptr) {
     if (parent_) parent_->children_.push_back(this);
@@ -123,6 +143,19 @@ WidgetTree* Widget::tree() const {
     return tree_;
 }
 
+std::vector<RectI> Widget::exposedPaintArea() const {
+    std::vector<RectI> exposed;
+    if (!paintArea_.isEmpty()) exposed.push_back(paintArea_);
+    std::vector<RectI> rest;
+    for (const Widget* child : children_) {
+        if (child->hidden_ || !child->isOpaque()) continue;
+        rest.clear();
+        for (const RectI& piece : exposed) subtract(piece, child->geometry_, rest);
+        exposed.swap(rest);
+    }
+    return exposed;
+}
+
 void WidgetTree::setFocusWidget(Widget* widget) {
     if (widget == focus_) return;
     Widget* old = focus_;
@@ -159,34 +192,75 @@ PointF WidgetTree::local(const Widget& widget, PointF at) const {
     return {at.x - origin.x, at.y - origin.y};
 }
 
-void WidgetTree::paintWidget(Widget& widget, Painter& painter, const RectI& dirtyInParent) {
+void WidgetTree::paintWidget(Widget& widget, Painter& painter,
+                             const std::vector<RectI>& piecesInParent) {
     const RectI& g = widget.geometry_;
-    const RectI dirty = dirtyInParent.intersected(g).translated(-g.x, -g.y);
-    if (dirty.isEmpty()) return;
+    std::vector<RectI> pieces;
+    RectI dirty;
+    for (const RectI& piece : piecesInParent) {
+        const RectI mine = piece.intersected(g).translated(-g.x, -g.y);
+        if (mine.isEmpty()) continue;
+        pieces.push_back(mine);
+        dirty = dirty.united(mine);
+    }
+    if (pieces.empty()) return;
     painter.save();
     painter.translate(g.x, g.y);
     painter.clipRect({static_cast<double>(dirty.x), static_cast<double>(dirty.y),
                       static_cast<double>(dirty.width), static_cast<double>(dirty.height)});
     widget.paintArea_ = dirty;
     widget.paint(painter);
-    for (Widget* child : widget.children_)
-        if (!child->hidden_) paintWidget(*child, painter, dirty);
+    paintChildren(widget, painter, pieces);
     painter.restore();
 }
 
+void WidgetTree::paintChildren(const Widget& parent, Painter& painter,
+                               const std::vector<RectI>& pieces) {
+    // Controls stacked at one place (the window keeps every activity's figure under the current
+    // one) would each paint the whole area for nothing but the front one to cover it all.
+    const auto& children = parent.children_;
+    std::vector<RectI> seen;
+    for (auto it = children.begin(); it != children.end(); ++it) {
+        Widget* child = *it;
+        if (child->hidden_) continue;
+        seen.clear();
+        for (const RectI& piece : pieces) {
+            const RectI reached = piece.intersected(child->geometry_);
+            if (reached.isEmpty()) continue;
+            const bool covered =
+                std::any_of(it + 1, children.end(), [&reached](const Widget* front) {
+                    return !front->hidden_ && front->isOpaque() &&
+                           front->geometry_.intersected(reached) == reached;
+                });
+            if (!covered) seen.push_back(reached);
+        }
+        if (!seen.empty()) paintWidget(*child, painter, seen);
+    }
+}
+
 void WidgetTree::paintTree(Painter& painter, const RectI& dirty) {
+    paintTree(painter, std::vector<RectI>{dirty});
+}
+
+void WidgetTree::paintTree(Painter& painter, const std::vector<RectI>& dirty) {
     if (!root_ || root_->hidden_) return;
     // The root's geometry is the tree's own: its origin is the tree's.
     const RectI& g = root_->geometry_;
-    const RectI area = dirty.intersected({0, 0, g.width, g.height});
-    if (area.isEmpty()) return;
+    std::vector<RectI> pieces;
+    RectI area;
+    for (const RectI& piece : dirty) {
+        const RectI mine = piece.intersected({0, 0, g.width, g.height});
+        if (mine.isEmpty()) continue;
+        pieces.push_back(mine);
+        area = area.united(mine);
+    }
+    if (pieces.empty()) return;
     painter.save();
     painter.clipRect({static_cast<double>(area.x), static_cast<double>(area.y),
                       static_cast<double>(area.width), static_cast<double>(area.height)});
     root_->paintArea_ = area;
     root_->paint(painter);
-    for (Widget* child : root_->children_)
-        if (!child->hidden_) paintWidget(*child, painter, area);
+    paintChildren(*root_, painter, pieces);
     painter.restore();
 }
 

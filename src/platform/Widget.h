@@ -67,6 +67,11 @@ class Widget {
     // The part of the widget being painted (local pixels), while paint() runs; the painter is
     // clipped to it.
     const RectI& paintArea() const { return paintArea_; }
+    // Covers every pixel of its rectangle when it paints: whatever lies wholly behind it is not
+    // painted at all.
+    virtual bool isOpaque() const { return false; }
+    // The paint area less what the opaque shown children cover, in pieces that do not overlap.
+    std::vector<RectI> exposedPaintArea() const;
 
     // Event handlers, in local logical pixels.
     virtual void paint(Painter&) {}
@@ -120,6 +125,9 @@ class WidgetTree {
     Widget* widgetAt(PointF at) const;
 
     void paintTree(Painter& painter, const RectI& dirty);
+    // An area in pieces that do not overlap, under a painter already clipped to them: only the
+    // widgets the pieces reach are painted, each over the bounds of what it gets of them.
+    void paintTree(Painter& painter, const std::vector<RectI>& dirty);
     void deliverPointer(const PointerEvent& event);
     void deliverWheel(const WheelEvent& event);
     bool deliverKey(const KeyEvent& event);
@@ -148,7 +156,10 @@ class WidgetTree {
     void setRoot(Widget* root) { root_ = root; }
 
   private:
-    static void paintWidget(Widget& widget, Painter& painter, const RectI& dirtyInParent);
+    static void paintWidget(Widget& widget, Painter& painter,
+                            const std::vector<RectI>& piecesInParent);
+    static void paintChildren(const Widget& parent, Painter& painter,
+                              const std::vector<RectI>& pieces);
     PointF local(const Widget& widget, PointF at) const;
 
     Widget* root_ = nullptr;

@@ -157,7 +157,8 @@ void Window::setBackColor(OleColor color) {
 
 void Window::Refresh() {
     if (!isVisible()) return;
-    update();
+    // The native surface keeps what was painted: every change asked for its own paint, and
+    // painting those now shows the state reached.
     native_->repaintNow();
 }
 
@@ -233,6 +234,10 @@ void Window::nativePaint(Painter& painter, const RectI& dirty) {
     paintTree(painter, dirty);
 }
 
+void Window::nativePaintPieces(Painter& painter, const std::vector<RectI>& pieces) {
+    paintTree(painter, pieces);
+}
+
 void Window::nativePointer(const PointerEvent& event) {
     deliverPointer(event);
 }
@@ -291,8 +296,12 @@ bool Window::treeHasFocus() const {
 }
 
 void Window::paint(Painter& painter) {
-    painter.fillRect({0, 0, static_cast<double>(width()), static_cast<double>(height())},
-                     Colour::fromOle(backColor_));
+    // Only where no opaque control lies: a whole paint at a large size would otherwise fill the
+    // figure's area and the boxes' twice over.
+    for (const RectI& piece : exposedPaintArea())
+        painter.fillRect({static_cast<double>(piece.x), static_cast<double>(piece.y),
+                          static_cast<double>(piece.width), static_cast<double>(piece.height)},
+                         Colour::fromOle(backColor_));
 }
 
 void Window::pointerMoved(const PointerEvent& event) {

@@ -93,6 +93,7 @@ class Window : public Widget, public WidgetTree, public NativeWindowEvents {
     void nativeMoved(PointI frameTopLeft) override;
     void nativeStateChanged(NativeState state) override;
     void nativePaint(Painter& painter, const RectI& dirty) override;
+    void nativePaintPieces(Painter& painter, const std::vector<RectI>& pieces) override;
     void nativePointer(const PointerEvent& event) override;
     void nativeWheel(const WheelEvent& event) override;
     bool nativeKey(const KeyEvent& event) override;

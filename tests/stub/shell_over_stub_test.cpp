@@ -76,6 +76,12 @@ class ShellOverStub : public ::testing::Test {
         native->events().nativePointer(e);
     }
 
+    // The whole window, as the system asks for it when the window is uncovered.
+    void paintWhole() {
+        native->update({0, 0, form->width(), form->height()});
+        native->flush();
+    }
+
     StubBackend* stub = nullptr;
     StubWindow* native = nullptr;
     std::unique_ptr<shell::Form1> form;
@@ -113,7 +119,7 @@ TEST_F(ShellOverStub, StartUpLaysOutTheBoardAndLoadsTheTwelveFigures) {
             << "figure " << n;
     EXPECT_FALSE(form->Figure(1).geometry().isEmpty());
     EXPECT_GT(native->paints(), 0) << "the window painted itself";
-    form->Refresh();
+    paintWhole();
     const auto& texts = native->textsDrawn();
     for (const char* number : {"1", "7", "12"})
         EXPECT_NE(std::find(texts.begin(), texts.end(), number), texts.end())
@@ -511,6 +517,59 @@ TEST_F(ShellOverStub, WithoutAccessibilityNothingIsStated) {
     EXPECT_TRUE(late.board.empty());
     EXPECT_TRUE(late.focused.empty());
     EXPECT_EQ(late.events(), nullptr);
+}
+
+TEST_F(ShellOverStub, AResizePassPaintsWhatChangedAndNoFigureHiddenBehindTheFrontOne) {
+    form->Form_Load();
+    stub->processPendingEvents();
+    // A whole paint copies the front figure's image and those of the boxes shown, never the
+    // eleven figures stacked behind it.
+    int boxes = 0;
+    for (const platform::Widget* w : form->childWidgets())
+        if (dynamic_cast<const platform::PictureBox*>(w) && w->isShown() &&
+            !w->geometry().isEmpty())
+            ++boxes;
+    int images = native->imagesCopied();
+    paintWhole();
+    EXPECT_EQ(native->imagesCopied() - images, boxes + 1);
+
+    // At the same size nothing moves: the loading's two refreshes paint what they changed, once
+    // each, and no more than a whole paint would.
+    for (int pass = 0; pass < 3; ++pass) {
+        const int paints = native->paints();
+        const long area = native->areaPainted();
+        images = native->imagesCopied();
+        form->Form_Resize();
+        stub->processPendingEvents();
+        EXPECT_LE(native->paints() - paints, 2) << "pass " << pass;
+        EXPECT_LE(native->imagesCopied() - images, boxes + 1) << "pass " << pass;
+        EXPECT_LT(native->areaPainted() - area, long(form->width()) * form->height() / 4)
+            << "pass " << pass;
+    }
+}
+
+TEST_F(ShellOverStub, RefreshPaintsWhatChangedAtOnce) {
+    form->Form_Load();
+    stub->processPendingEvents();
+    // The layout sets every size again on each pass, most of them as they were.
+    form->LblNumAct(3).setFontSize(form->LblNumAct(3).fontSize());
+    form->Frame1->setFontSize(form->Frame1->fontSize());
+    const int unchanged = native->paints();
+    form->Refresh();
+    EXPECT_EQ(native->paints(), unchanged) << "nothing changed, nothing to paint";
+
+    form->LblNumAct(3).setCaption("quatre");
+    form->CmdTest->setVisible(false);
+    const int paints = native->paints();
+    form->Refresh();
+    EXPECT_EQ(native->paints(), paints + 1) << "before any event is handled";
+    const auto& texts = native->textsDrawn();
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "quatre"), texts.end());
+    const platform::RectI button = form->CmdTest->treeRect();
+    long covered = 0;
+    for (const platform::RectI& r : native->lastPaint())
+        covered += long(r.intersected(button).width) * r.intersected(button).height;
+    EXPECT_EQ(covered, long(button.width) * button.height) << "where the button was";
 }
 
 }  // namespace

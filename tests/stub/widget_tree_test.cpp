@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -89,6 +90,8 @@ class Box : public Widget {
     void focusChanged(bool in) override {
         log_.events.push_back(name_ + (in ? " focus" : " blur"));
     }
+    bool isOpaque() const override { return opaque; }
+    bool opaque = false;
 
   private:
     void note(const char* what, const PointerEvent& e) {
@@ -200,6 +203,64 @@ TEST(WidgetTree, APaintVisitsBackToFrontOnlyWhatMeetsTheDirtyAreaClippedToIt) {
               (std::vector<std::string>{"paint root", "paint a", "fill 0,0 clip 45,0 5x50",
                                         "paint b", "fill 40,0 clip 45,0 20x50", "paint c",
                                         "fill 40,40 clip 45,40 5x10"}));
+}
+
+// Only the paints, in order.
+std::vector<std::string> paintsIn(const Log& log) {
+    std::vector<std::string> paints;
+    for (const std::string& e : log.events)
+        if (e.rfind("paint ", 0) == 0) paints.push_back(e.substr(6));
+    return paints;
+}
+
+TEST(WidgetTree, AWidgetWhollyBehindAnOpaqueOneInFrontIsNotPainted) {
+    struct Case {
+        const char* what;
+        RectI front;
+        bool opaque;
+        bool frontShown;
+        RectI dirty;
+        std::vector<std::string> painted;
+    };
+    const Case cases[] = {
+        {"covered", {0, 0, 100, 60}, true, true, {0, 0, 200, 100}, {"root", "front"}},
+        {"covered where dirty", {0, 0, 50, 60}, true, true, {5, 5, 20, 20}, {"root", "front"}},
+        {"in part", {0, 0, 50, 60}, true, true, {0, 0, 200, 100}, {"root", "back", "front"}},
+        {"see-through", {0, 0, 100, 60}, false, true, {0, 0, 200, 100}, {"root", "back", "front"}},
+        {"hidden", {0, 0, 100, 60}, true, false, {0, 0, 200, 100}, {"root", "back"}},
+    };
+    for (const Case& c : cases) {
+        Log log;
+        Tree tree(log);
+        auto* back = new Box(tree.root(), "back", log, {10, 10, 80, 40});
+        new Box(back, "inside", log, {0, 0, 10, 10});
+        auto* front = new Box(tree.root(), "front", log, c.front);
+        front->opaque = c.opaque;
+        front->setVisible(c.frontShown);
+        NullPainter painter(log);
+        tree.paintTree(painter, c.dirty);
+        std::vector<std::string> expected = c.painted;
+        if (std::find(expected.begin(), expected.end(), "back") != expected.end())
+            expected.insert(std::find(expected.begin(), expected.end(), "back") + 1, "inside");
+        EXPECT_EQ(paintsIn(log), expected) << c.what;
+    }
+}
+
+TEST(WidgetTree, APaintInPiecesSkipsTheWidgetsBetweenThem) {
+    Log log;
+    Tree tree(log);
+    new Box(tree.root(), "left", log, {0, 0, 40, 100});
+    new Box(tree.root(), "middle", log, {60, 0, 40, 100});
+    new Box(tree.root(), "right", log, {120, 0, 40, 100});
+    auto* wide = new Box(tree.root(), "wide", log, {0, 90, 200, 10});
+    wide->opaque = true;
+    NullPainter painter(log);
+    // Two pieces at the ends: the middle meets neither; the strip gets the bounds of both.
+    tree.paintTree(painter, std::vector<RectI>{{10, 0, 20, 100}, {130, 0, 20, 100}});
+    EXPECT_EQ(log.events,
+              (std::vector<std::string>{"paint root", "paint left", "fill 0,0 clip 10,0 20x100",
+                                        "paint right", "fill 120,0 clip 130,0 20x100", "paint wide",
+                                        "fill 0,90 clip 10,90 140x10"}));
 }
 
 TEST(WidgetTree, MovingOrShowingAWidgetAsksToRepaintWhereItWasAndWhereItIs) {

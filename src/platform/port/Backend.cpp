@@ -22,6 +22,12 @@ Backend& backend() {
     return *installed();
 }
 
+void NativeWindowEvents::nativePaintPieces(Painter& painter, const std::vector<RectI>& pieces) {
+    RectI bounds;
+    for (const RectI& piece : pieces) bounds = bounds.united(piece);
+    if (!bounds.isEmpty()) nativePaint(painter, bounds);
+}
+
 void installBackend(std::unique_ptr<Backend> backend) {
     installed() = std::move(backend);
 }

@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include "graphics/Font.h"
 #include "graphics/Geometry.h"
@@ -53,6 +54,9 @@ class NativeWindowEvents {
     virtual void nativeStateChanged(NativeState state) = 0;
     // Paint `dirty` (client logical pixels) and everything the painter reaches in it.
     virtual void nativePaint(Painter& painter, const RectI& dirty) = 0;
+    // The same for an area in pieces that do not overlap, where the painter is already clipped
+    // to the pieces themselves; by default, their bounds are painted.
+    virtual void nativePaintPieces(Painter& painter, const std::vector<RectI>& pieces);
     virtual void nativePointer(const PointerEvent& event) = 0;
     virtual void nativeWheel(const WheelEvent& event) = 0;
     // True when the key was used; the adapter may then stop the platform's own handling.

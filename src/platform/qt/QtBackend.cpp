@@ -14,6 +14,7 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPalette>
 #include <QPointingDevice>
@@ -420,8 +421,11 @@ class QtWindowWidget : public QWidget {
     void paintEvent(QPaintEvent* e) override {
         QPainter painter(this);
         QtPainter port(painter);
-        const QRect r = e->rect();
-        events_.nativePaint(port, {r.x(), r.y(), r.width(), r.height()});
+        // The painter is clipped to the region already: the controls it does not reach (those
+        // between two areas asked for) need not paint at all.
+        std::vector<RectI> pieces;
+        for (const QRect& r : e->region()) pieces.push_back({r.x(), r.y(), r.width(), r.height()});
+        events_.nativePaintPieces(port, pieces);
     }
     void mousePressEvent(QMouseEvent* e) override { pointer(*e, PointerEvent::Kind::Press); }
     void mouseMoveEvent(QMouseEvent* e) override { pointer(*e, PointerEvent::Kind::Move); }
@@ -513,7 +517,10 @@ class QtWindow : public NativeWindow {
         widget_.update(QRect(area.x, area.y, area.width, area.height));
     }
     void repaintNow() override {
-        if (widget_.isVisible()) widget_.repaint();
+        // The toolkit's pending update request, with every area asked for and any it needs
+        // itself; the backing store keeps the rest.
+        if (widget_.isVisible())
+            QCoreApplication::sendPostedEvents(&widget_, QEvent::UpdateRequest);
     }
     void repaintNow(const RectI& area) override {
         if (widget_.isVisible()) widget_.repaint(QRect(area.x, area.y, area.width, area.height));

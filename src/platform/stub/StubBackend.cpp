@@ -34,10 +34,25 @@ class StubMetrics : public FontMetrics {
     FontSpec font_;
 };
 
+// What of `a` lies outside `b`, in at most four pieces.
+void subtract(const RectI& a, const RectI& b, std::vector<RectI>& out) {
+    const RectI common = a.intersected(b);
+    if (common.isEmpty()) {
+        if (!a.isEmpty()) out.push_back(a);
+        return;
+    }
+    const RectI pieces[] = {{a.x, a.y, a.width, common.y - a.y},
+                            {a.x, common.bottom(), a.width, a.bottom() - common.bottom()},
+                            {a.x, common.y, common.x - a.x, common.height},
+                            {common.right(), common.y, a.right() - common.right(), common.height}};
+    for (const RectI& piece : pieces)
+        if (!piece.isEmpty()) out.push_back(piece);
+}
+
 class RecordingPainter : public Painter {
   public:
-    RecordingPainter(double ratio, std::vector<std::string>* texts)
-        : ratio_(ratio), texts_(texts) {}
+    RecordingPainter(double ratio, std::vector<std::string>* texts, int* images = nullptr)
+        : ratio_(ratio), texts_(texts), images_(images) {}
     double deviceRatio() const override { return ratio_; }
     void save() override {}
     void restore() override {}
@@ -57,7 +72,9 @@ class RecordingPainter : public Painter {
     void drawText(const RectF&, unsigned, std::string_view utf8, const FontSpec&, Colour) override {
         note(utf8);
     }
-    void drawImage(PointF, const Image&) override {}
+    void drawImage(PointF, const Image&) override {
+        if (images_) ++*images_;
+    }
 
   private:
     void note(std::string_view utf8) {
@@ -65,6 +82,7 @@ class RecordingPainter : public Painter {
     }
     double ratio_;
     std::vector<std::string>* texts_;
+    int* images_;
 };
 
 class StubImage : public Image {
@@ -130,14 +148,28 @@ void StubWindow::setState(NativeState state) {
     events_.nativeStateChanged(state);
 }
 
+void StubWindow::update(const RectI& area) {
+    if (area.isEmpty()) return;
+    // Only what no area already asked for covers.
+    std::vector<RectI> added{area};
+    std::vector<RectI> rest;
+    for (const RectI& held : dirty_) {
+        rest.clear();
+        for (const RectI& piece : added) subtract(piece, held, rest);
+        added.swap(rest);
+    }
+    dirty_.insert(dirty_.end(), added.begin(), added.end());
+}
+
 void StubWindow::repaintNow() {
-    if (!visible_ || dirty_.isEmpty()) return;
-    const RectI area = dirty_;
-    dirty_ = {};
+    if (!visible_ || dirty_.empty()) return;
+    lastPaint_ = std::move(dirty_);
+    dirty_.clear();
     texts_.clear();
-    RecordingPainter painter(devicePixelRatio(), &texts_);
+    RecordingPainter painter(devicePixelRatio(), &texts_, &images_);
     ++paints_;
-    events_.nativePaint(painter, area);
+    for (const RectI& piece : lastPaint_) area_ += long(piece.width) * piece.height;
+    events_.nativePaintPieces(painter, lastPaint_);
 }
 
 double StubWindow::devicePixelRatio() const {

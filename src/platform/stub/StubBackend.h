@@ -40,7 +40,9 @@ class StubWindow : public NativeWindow {
     void show() override { visible_ = true; }
     void hide() override { visible_ = false; }
     bool isVisible() const override { return visible_; }
-    void update(const RectI& area) override { dirty_ = dirty_.united(area); }
+    // Kept as the areas asked for, as a platform keeps a region: what lies between them is not
+    // painted.
+    void update(const RectI& area) override;
     void repaintNow() override;
     void setCursor(Cursor cursor) override { cursor_ = cursor; }
     double devicePixelRatio() const override;
@@ -57,6 +59,12 @@ class StubWindow : public NativeWindow {
     Cursor cursor() const { return cursor_; }
     // Every line of text the last paints drew, in order.
     const std::vector<std::string>& textsDrawn() const { return texts_; }
+    // How many images the paints so far copied onto the window.
+    int imagesCopied() const { return images_; }
+    // The areas the last paint was given.
+    const std::vector<RectI>& lastPaint() const { return lastPaint_; }
+    // The area the paints so far were given, in pixels.
+    long areaPainted() const { return area_; }
     int paints() const { return paints_; }
 
   private:
@@ -69,9 +77,12 @@ class StubWindow : public NativeWindow {
     NativeState state_ = NativeState::Normal;
     bool visible_ = false;
     bool focused_ = false;
-    RectI dirty_;
+    std::vector<RectI> dirty_;
+    std::vector<RectI> lastPaint_;
     Cursor cursor_ = Cursor::Arrow;
     std::vector<std::string> texts_;
+    int images_ = 0;
+    long area_ = 0;
     int paints_ = 0;
 };
 
