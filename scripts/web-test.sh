@@ -6,7 +6,7 @@
 
 # The browser edition's tests: builds the site (web.sh), runs the figure scenarios through the
 # WebAssembly build in Node, each answer checked against the desktop figure-lab's, then the page
-# in headless Chromium. Exits non-zero on any failure.
+# in headless Chromium, its looks against the desktop's screenshots. Exits non-zero on any failure.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 source "$root/scripts/deps.sh"
@@ -37,4 +37,7 @@ rm -rf "$probe" && mkdir -p "$probe"
 cp "$tests"/probe/{index.html,probe.js} "$web"/cmake/painter_probe.{js,wasm} "$web/site/style.css" "$probe/"
 cp -r "$web/site/fonts" "$probe/"
 node "$tests/painter-test.mjs" "$probe"
+
+echo "== The page against the desktop's screenshots (at ${SECONDS} s)"
+node "$tests/look-test.mjs" "$web/site" "$root/docs/screenshots" "$web/look"
 echo "== Web tests passed in ${SECONDS} s"
