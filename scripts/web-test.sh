@@ -40,4 +40,8 @@ node "$tests/painter-test.mjs" "$probe"
 
 echo "== The page against the desktop's screenshots (at ${SECONDS} s)"
 node "$tests/look-test.mjs" "$web/site" "$root/docs/screenshots" "$web/look"
+
+# A minute of seeded random input; ten minutes on demand: node tests/web/soak.mjs SITE 600 SEED.
+echo "== The page under random input (at ${SECONDS} s)"
+node "$tests/soak.mjs" "$web/site" 60 "${TRIVELLE_SOAK_SEED:-1}"
 echo "== Web tests passed in ${SECONDS} s"
