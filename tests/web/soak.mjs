@@ -46,6 +46,7 @@ const problems = [];
 const counts = { mouse: 0, touch: 0, cancels: 0, onPoint: 0, outside: 0, keys: 0, resizes: 0, checks: 0, points: 0 };
 let failure = null;
 let bursts = 0;
+const recent = [];
 
 // What the page answers within a time, or a failure naming what hung.
 async function within(ms, what, promise) {
@@ -66,6 +67,10 @@ try {
   page.on('pageerror', (e) => problems.push(`exception: ${e.message}`));
   await page.goto(server.url, { waitUntil: 'load' });
   await page.waitForSelector('canvas[data-ready="true"]', { timeout: 20000 });
+  // Nothing a pupil does in the window leaves the page or reloads it.
+  page.on('framenavigated', (f) => {
+    if (f === page.mainFrame()) problems.push(`the page navigated to ${f.url()}`);
+  });
   const cdp = await page.createCDPSession();
   let viewport = { width: 1920, height: 1080 };
   await page.setViewport(viewport);
@@ -179,12 +184,17 @@ try {
   const began = Date.now();
   while (Date.now() - began < duration) {
     const burst = 1 + Math.floor(rand() * 8);
-    for (let i = 0; i < burst; ++i) await within(10000, 'input', pick(weighted)());
+    for (let i = 0; i < burst; ++i) {
+      const action = pick(weighted);
+      recent.push(action.name);
+      if (recent.length > 12) recent.shift();
+      await within(10000, 'input', action());
+    }
     ++bursts;
     const report = await consistent();
     if (report.bad.length || problems.length) {
-      failure = `seed ${seed}, after ${bursts} bursts (viewport ${viewport.width}x${viewport.height}): ` +
-                [...report.bad, ...problems].slice(0, 10).join('; ');
+      failure = `seed ${seed}, after ${bursts} bursts (viewport ${viewport.width}x${viewport.height}, ` +
+                `last ${recent.join(' ')}): ${[...report.bad, ...problems].slice(0, 10).join('; ')}`;
       break;
     }
   }
@@ -200,7 +210,8 @@ try {
               `(${counts.cancels} cancelled), ${counts.onPoint} started on a point, ${counts.keys} keys, ` +
               `${counts.resizes} viewport changes; ${counts.checks} checks of ${counts.points} points`);
 } catch (e) {
-  failure = `${e.stack ?? e}`;
+  failure = `seed ${seed}, in burst ${bursts + 1} (last ${recent.join(' ')}): ` +
+            `${[...problems, e.stack ?? e].join('; ')}`;
 } finally {
   await close();
   await server.close();
