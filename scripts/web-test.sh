@@ -6,7 +6,8 @@
 
 # The browser edition's tests: builds the site (web.sh), runs the figure scenarios through the
 # WebAssembly build in Node, each answer checked against the desktop figure-lab's, then, in headless
-# Chromium, the page's accessible mirror and the page. Exits non-zero on any failure.
+# Chromium, the page's accessible mirror, the page, its looks against the desktop's screenshots and
+# a soak under random input. Exits non-zero on any failure.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 source "$root/scripts/deps.sh"
@@ -41,4 +42,11 @@ rm -rf "$probe" && mkdir -p "$probe"
 cp "$tests"/probe/{index.html,probe.js} "$web"/cmake/painter_probe.{js,wasm} "$web/site/style.css" "$probe/"
 cp -r "$web/site/fonts" "$probe/"
 node "$tests/painter-test.mjs" "$probe"
+
+echo "== The page against the desktop's screenshots (at ${SECONDS} s)"
+node "$tests/look-test.mjs" "$web/site" "$root/docs/screenshots" "$web/look"
+
+# A minute of seeded random input; ten minutes on demand: node tests/web/soak.mjs SITE 600 SEED.
+echo "== The page under random input (at ${SECONDS} s)"
+node "$tests/soak.mjs" "$web/site" 60 "${TRIVELLE_SOAK_SEED:-1}"
 echo "== Web tests passed in ${SECONDS} s"

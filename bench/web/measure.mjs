@@ -7,10 +7,12 @@
 // interleaved so that both see the same machine:
 //   transfer size, gzipped, every file;
 //   cold load to the first painted frame (fresh profile, no cache, no service worker), median of 7;
-//   per pointer move while dragging: script time and all main-thread work (CDP Performance
-//   metrics ScriptDuration and TaskDuration over 60 moves, each followed by a frame);
-//   memory once idle: the renderer's resident memory and the WebAssembly memory.
-// usage: node bench/web/measure.mjs [SITE_FOLDER [FLOOR_FOLDER]]   (after scripts/web.sh)
+//   per pointer move while dragging a point: script time and all main-thread work (CDP Performance
+//   metrics ScriptDuration and TaskDuration over 60 moves, each followed by a frame), the floor's
+//   M against the program's: activity 1's M, and activity HEAVY's point (10 by default, the
+//   figure with the most to redraw on a move: two triangles, their images and the axis);
+//   memory once idle: the renderer's proportional set size and the WebAssembly memory.
+// usage: node bench/web/measure.mjs [SITE_FOLDER [FLOOR_FOLDER [HEAVY]]]   (after scripts/web.sh)
 import { readdirSync, readFileSync, readlinkSync, statSync } from 'node:fs';
 import { join, resolve } from 'node:path';
 import { gzipSync } from 'node:zlib';
@@ -24,6 +26,7 @@ const folders = {
 };
 const kRounds = 7;
 const kMoves = 60;
+const heavy = Number(process.argv[4] ?? 10);
 
 function filesOf(folder) {
   return readdirSync(folder, { recursive: true }).map((f) => join(folder, f))
@@ -81,11 +84,24 @@ async function openPage(browser, name, url) {
   return { context, page, firstFrame: await page.evaluate(() => window.firstFrame) };
 }
 
-async function perMove(page) {
-  const start = await page.evaluate(() => {
-    const p = typeof trivellePage !== 'undefined' && trivellePage.freePoint();
-    return p || { x: 576, y: 648 };
-  });
+// Where the drag starts: the floor's M (where its page draws it), or a movable point of activity
+// n of the program, opened with a click on its number as a pupil opens it.
+async function grab(page, name, n) {
+  if (name === 'floor') return { x: 576, y: 648 };
+  const s = await page.evaluate(() => trivellePage.state());
+  if (s.activity !== n) {
+    const r = s.labels[n - 1].rect;
+    await page.mouse.click(r.x + r.width / 2, r.y + r.height / 2);
+    await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => r())));
+  }
+  const points = await page.evaluate(() => trivellePage.state().figure.points);
+  const p = points.find((q) => q.name === 'M') ?? points[0];
+  if (!p) throw new Error(`activity ${n} has no movable point`);
+  return p.page;
+}
+
+// Back and forth along a small loop around the start, so that the point stays in the figure.
+async function perMove(page, start) {
   const cdp = await page.createCDPSession();
   await cdp.send('Performance.enable');
   const metrics = async () => Object.fromEntries(
@@ -94,11 +110,13 @@ async function perMove(page) {
   await page.mouse.down();
   const before = await metrics();
   for (let i = 1; i <= kMoves; ++i) {
-    await page.mouse.move(start.x + 4 * i, start.y + 2 * i);
+    const t = (2 * Math.PI * i) / 30;
+    await page.mouse.move(start.x + 80 * Math.sin(t), start.y + 40 * Math.sin(2 * t));
     await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => r())));
   }
   const after = await metrics();
   await page.mouse.up();
+  await cdp.detach();
   return {
     script: (after.ScriptDuration - before.ScriptDuration) * 1000 / kMoves,
     task: (after.TaskDuration - before.TaskDuration) * 1000 / kMoves,
@@ -110,7 +128,10 @@ const wasmMemory = (page) => page.evaluate(() =>
   typeof trivellePage !== 'undefined' ? trivellePage.wasmBytes() : 0);
 
 const servers = { floor: await serve(folders.floor), site: await serve(folders.site) };
-const results = { floor: { loads: [], script: [], task: [] }, site: { loads: [], script: [], task: [] } };
+const results = {
+  floor: { loads: [], script: [], task: [] },
+  site: { loads: [], script: [], task: [], heavyScript: [], heavyTask: [] },
+};
 const { browser, close } = await launch();
 try {
   for (let round = 0; round < kRounds; ++round) {
@@ -118,9 +139,14 @@ try {
     for (const name of order) {
       const { context, page, firstFrame } = await openPage(browser, name, servers[name].url);
       results[name].loads.push(firstFrame);
-      const move = await perMove(page);
+      const move = await perMove(page, await grab(page, name, 1));
       results[name].script.push(move.script);
       results[name].task.push(move.task);
+      if (name === 'site') {
+        const other = await perMove(page, await grab(page, name, heavy));
+        results.site.heavyScript.push(other.script);
+        results.site.heavyTask.push(other.task);
+      }
       await context.close();
     }
   }
@@ -149,9 +175,10 @@ const row = (label, f, s, fmt) => console.log(
 row('transfer size, gzipped', gzipped(folders.floor), gzipped(folders.site), kb);
 row(`cold load to first frame (med. ${kRounds})`, median(results.floor.loads), median(results.site.loads),
     (v) => `${v.toFixed(0)} ms`);
-row('script per pointer move (median)', median(results.floor.script), median(results.site.script),
-    (v) => `${v.toFixed(2)} ms`);
-row('main thread per pointer move', median(results.floor.task), median(results.site.task),
-    (v) => `${v.toFixed(2)} ms`);
-row('renderer resident memory, idle', results.floor.rss, results.site.rss, mb);
+const ms = (v) => `${v.toFixed(2)} ms`;
+row('script per move, activity 1 M', median(results.floor.script), median(results.site.script), ms);
+row(`script per move, activity ${heavy}`, median(results.floor.script), median(results.site.heavyScript), ms);
+row('main thread per move, activity 1', median(results.floor.task), median(results.site.task), ms);
+row(`main thread per move, activity ${heavy}`, median(results.floor.task), median(results.site.heavyTask), ms);
+row('renderer memory (PSS), idle', results.floor.rss, results.site.rss, mb);
 console.log(`${'WebAssembly memory'.padEnd(34)}${'-'.padStart(12)}${mb(results.site.wasm).padStart(12)}`);

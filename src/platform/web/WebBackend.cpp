@@ -51,7 +51,6 @@ void tv_draw_pixels(int c, const std::uint8_t* rgba, int width, int height, doub
 void tv_get_pixels(int c, int x, int y, int width, int height, std::uint8_t* rgba);
 int tv_scratch(int width, int height);
 double tv_measure(int family, double px, const char* utf8, int length);
-void tv_font_box(int family, double px, double* out);
 }
 
 namespace platform::web {
@@ -76,11 +75,14 @@ Family familyOf(const std::string& name) {
     return name == "Comic Sans MS" || name == "Comic Neue" ? ComicNeue : DejaVuSans;
 }
 
-// A size in pixels as given, or points to CSS pixels at the logical 96 dpi; under the smallest
-// size the desktop keeps, that.
+// A size in pixels, or points to CSS pixels at the logical 96 dpi; under the smallest size the
+// desktop keeps, that. Whole pixels, nearest, at least one, as the desktop's font engine takes
+// them: the window's sizes are multiples of 0.15 points, and 17.55 points written at 23.4 pixels
+// instead of 23 would be wider by a few pixels on every button.
 double pixelsOf(const FontSpec& font) {
-    if (font.pixels > 0) return font.pixels;
-    return (font.points > 0 ? font.points : 0.75) * 96.0 / 72.0;
+    const double px =
+        font.pixels > 0 ? font.pixels : (font.points > 0 ? font.points : 0.75) * 96.0 / 72.0;
+    return std::max(1.0, std::round(px));
 }
 
 struct FontTable {
@@ -96,15 +98,13 @@ class WebFontMetrics : public FontMetrics {
   public:
     WebFontMetrics(const FontSpec& font, double ratio)
         : family_(familyOf(font.family)), px_(pixelsOf(font)) {
-        double box[2];
-        tv_font_box(family_, px_, box);
         const FontTable& table = kFontTables[family_];
-        const double ascent = box[0] >= 0 ? box[0] : table.ascent * px_;
-        const double descent = box[1] >= 0 ? box[1] : table.descent * px_;
-        // Whole device pixels, as the desktop's font engine gives them.
+        // The fonts' own ascent and descent, in 64ths of a device pixel, as the desktop's font
+        // engine gives them: the layout sizes the figure and the boxes from the line height, so
+        // the browser's box, rounded to whole pixels, would make each a few pixels taller.
         const double r = ratio > 0 ? ratio : 1;
-        ascent_ = std::ceil(ascent * r - 1e-6) / r;
-        descent_ = std::ceil(descent * r - 1e-6) / r;
+        ascent_ = std::round(table.ascent * px_ * r * 64) / (64 * r);
+        descent_ = std::round(table.descent * px_ * r * 64) / (64 * r);
         average_ = table.averageWidth * px_;
         capHeight_ = table.capHeight * px_;
     }

@@ -521,17 +521,6 @@ mergeInto(LibraryManager.library, {
     TV.font(TV.measure, family, px);
     return TV.contexts[TV.measure].measureText(UTF8ToString(ptr, length)).width;
   },
-  // Writes the font's ascent and descent, or -1 each where the browser does not tell them.
-  tv_font_box__deps: ['$TV'],
-  tv_font_box: function(family, px, out) {
-    if (!TV.measure) TV.measure = TV.add(document.createElement('canvas'));
-    TV.font(TV.measure, family, px);
-    const m = TV.contexts[TV.measure].measureText('Hg');
-    const known = m.fontBoundingBoxAscent !== undefined;
-    HEAPF64[out >> 3] = known ? m.fontBoundingBoxAscent : -1;
-    HEAPF64[(out >> 3) + 1] = known ? m.fontBoundingBoxDescent : -1;
-  },
-
   // The accessible mirror, one per page, after the canvas in the focus order.
   tv_mirror_create__deps: ['$TV'],
   tv_mirror_create: function() {
