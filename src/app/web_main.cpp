@@ -7,7 +7,8 @@
 // linked with -sEXIT_RUNTIME=0), the page's events driving the window from then on.
 //
 // The page also answers what it shows, for its tests and benchmarks (window.trivellePage, see
-// tests/web/README.md): read-only, in CSS pixels of the page.
+// tests/web/README.md): read-only, in CSS pixels of the page, through the scale the adapter shows
+// the window at.
 
 #include <emscripten/bind.h>
 #include <emscripten/emscripten.h>
@@ -28,29 +29,29 @@ using emscripten::val;
 
 shell::Form1* form = nullptr;
 
-// Where the window's client area starts on the page.
+// CSS pixels of the page per pixel of the window.
+double scale() {
+    return platform::web::pageScale(form->nativeWindow());
+}
+
+// Where the window's client area starts, in pixels of the screen.
 platform::PointI clientOrigin() {
     return form->nativeWindow().clientGeometry().topLeft();
 }
 
-val rectOnPage(const platform::Widget& widget) {
-    const platform::PointI origin = clientOrigin();
-    const platform::RectI r = widget.treeRect();
+// A rectangle of the screen, where it shows on the page.
+val rectValue(const platform::RectI& r) {
+    const double k = scale();
     val o = val::object();
-    o.set("x", origin.x + r.x);
-    o.set("y", origin.y + r.y);
-    o.set("width", r.width);
-    o.set("height", r.height);
+    o.set("x", r.x * k);
+    o.set("y", r.y * k);
+    o.set("width", r.width * k);
+    o.set("height", r.height * k);
     return o;
 }
 
-val rectValue(const platform::RectI& r) {
-    val o = val::object();
-    o.set("x", r.x);
-    o.set("y", r.y);
-    o.set("width", r.width);
-    o.set("height", r.height);
-    return o;
+val rectOnPage(const platform::Widget& widget) {
+    return rectValue(widget.treeRect().translated(clientOrigin().x, clientOrigin().y));
 }
 
 bool validActivity(int n) {
@@ -63,9 +64,10 @@ val figureToPage(int n, double x, double y) {
     const graphics::PointF p = control.view().mapping().toView(figure::Vec{x, y});
     const platform::PointI at = control.mapToTree({0, 0});
     const platform::PointI origin = clientOrigin();
+    const double k = scale();
     val o = val::object();
-    o.set("x", origin.x + at.x + p.x);
-    o.set("y", origin.y + at.y + p.y);
+    o.set("x", (origin.x + at.x + p.x) * k);
+    o.set("y", (origin.y + at.y + p.y) * k);
     return o;
 }
 
@@ -98,6 +100,7 @@ val state() {
     s.set("client", rectValue(form->nativeWindow().clientGeometry()));
     s.set("windowState", form->WindowState());
     s.set("ratio", form->nativeWindow().devicePixelRatio());
+    s.set("scale", scale());
     s.set("activity", static_cast<int>(form->NumAct));
     val labels = val::array();
     for (int i = 0; i < 12; ++i) {

@@ -6,8 +6,9 @@
 // button, maximise, which is full screen; tooltips on hover and on a long press; the keyboard
 // path; a mouse drag released outside the page; a touch the browser cancels mid-drag; activity 1
 // solved with the mouse, activity 4 with a finger and its wider reach, R putting a figure back;
-// the page hidden and shown; viewports from 1920x1080 to 1x1 and back, a tablet turned, and a
-// page opened at a device pixel ratio of 2. Every check reads what the window says of itself
+// the page hidden and shown; viewports from 1920x1080 to 1x1 and back, a tablet turned, a
+// page opened at a device pixel ratio of 2, and a phone held upright, whose viewport is narrower
+// than the smallest window. Every check reads what the window says of itself
 // (trivellePage.state(), tests/web/README.md) or what its canvas shows.
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 const frame = (page) => page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
@@ -294,23 +295,29 @@ export async function inputChecks(page, check, problems) {
 
   // ---- Viewports: the viewport is the screen; the window is its width and one pixel (15 twips)
   // short of its height, within the layout's limits: 4:3 at the tallest, 16:9 at the widest,
-  // 5600x3785 twips (373x252 px) at the smallest. A tablet turned, a phone, a single pixel.
+  // 5600x3785 twips (373x252 px) at the smallest. A tablet turned, a phone, a single pixel. A
+  // window the viewport cannot hold is shown whole, scaled down from the page's top-left corner
+  // (state().scale, a quarter at the least): its own size is its size on the page over the scale.
   const layout = await state(page);
   const sizes = [
-    [1920, 1080, 1920, 1079], [1366, 768, 1365, 767], [768, 1024, 768, 575], [1024, 768, 1024, 767],
-    [320, 480, 373, 279], [1, 1, 373, 252], [viewport.width, viewport.height, viewport.width, viewport.height - 1],
+    [1920, 1080, 1920, 1079, 1], [1366, 768, 1365, 767, 1], [768, 1024, 768, 575, 1], [1024, 768, 1024, 767, 1],
+    [320, 480, 373, 279, 320 / 373], [1, 1, 373, 252, 0.25],
+    [viewport.width, viewport.height, viewport.width, viewport.height - 1, 1],
   ];
-  for (const [width, height, w, h] of sizes) {
+  for (const [width, height, w, h, scale] of sizes) {
     await page.setViewport({ width, height });
     await frame(page);
     await frame(page);
     s = await state(page);
     const canvas = await page.evaluate(() => [document.getElementById('window').width, document.getElementById('window').height]);
+    const own = { width: s.window.width / s.scale, height: s.window.height / s.scale };
+    const max = s.windowButtons.maximise.rect;
     const fits = s.labels.every((l) => inside(l.rect, s.window)) && inside(s.figure.rect, s.window) &&
-      Math.abs(s.windowButtons.maximise.rect.x + s.windowButtons.maximise.rect.width + 1 - s.window.width) <= 1;
-    check(s.window.x === 0 && s.window.y === 0 && s.window.width === w && s.window.height === h && fits &&
-          canvas[0] === width && canvas[1] === height,
-          `${width}x${height}: a ${w}x${h} window, laid out on it (${json({ window: s.window, canvas, fits })})`);
+      Math.abs((max.x + max.width) / s.scale + 1 - own.width) <= 1;
+    const shown = scale === 0.25 || (s.window.width <= width + 1e-9 && s.window.height <= height + 1e-9);
+    check(s.window.x === 0 && s.window.y === 0 && Math.abs(own.width - w) < 1e-6 && Math.abs(own.height - h) < 1e-6 &&
+          Math.abs(s.scale - scale) < 1e-12 && shown && fits && canvas[0] === width && canvas[1] === height,
+          `${width}x${height}: a ${w}x${h} window, laid out on it, shown at ${scale.toFixed(3)} (${json({ window: s.window, scale: s.scale, canvas, fits, shown })})`);
   }
   check(json(s.figure.rect) === json(layout.figure.rect) && json(s.labels.map((l) => l.rect)) === json(layout.labels.map((l) => l.rect)),
         'back to the first size, the layout is the first one again');
@@ -344,6 +351,151 @@ export async function inputChecks(page, check, problems) {
         `at a device pixel ratio of 2 the canvas has twice the pixels (${json({ ratio: s.ratio, ...sharp, colours: undefined })})`);
   check(sharp.colours.length === 2 && sharp.dark === 1,
         `a one-pixel frame is one device pixel, with nothing blurred beside it (${json(sharp.colours)}, ${sharp.dark} dark)`);
+
+  await phone(page, check);
   await reopen(1);
   check(problems.length === 0, 'input: no exception or console error' + (problems.length ? `\n  ${problems.join('\n  ')}` : ''));
+}
+
+// A column of the canvas across the top edge of a rectangle of the page, a fifth of the way
+// along (clear of a number's digits): its colours, and how many of its device pixels are dark.
+const column = (page, r) => page.evaluate((r) => {
+  const canvas = document.getElementById('window');
+  const k = canvas.width / canvas.getBoundingClientRect().width;
+  const x = Math.round((r.x + r.width / 5) * k), y = Math.round(r.y * k);
+  const d = canvas.getContext('2d').getImageData(x, y - 4, 1, 9).data;
+  const colours = new Set();
+  let dark = 0;
+  for (let i = 0; i < d.length; i += 4) {
+    colours.add(`${d[i]},${d[i + 1]},${d[i + 2]}`);
+    if (d[i] + d[i + 1] + d[i + 2] < 60) ++dark;
+  }
+  return { canvas: [canvas.width, canvas.height], colours: [...colours], dark };
+}, r);
+
+// A pen, through the DevTools protocol: pointer events of pointerType "pen".
+function pen(cdp) {
+  const send = (type, at, buttons) => cdp.send('Input.dispatchMouseEvent', {
+    type, x: at.x, y: at.y, button: type === 'mouseMoved' ? 'none' : 'left', buttons, clickCount: 1,
+    pointerType: 'pen',
+  });
+  return {
+    async drag(from, to, steps = 6) {
+      await send('mouseMoved', from, 0);
+      await send('mousePressed', from, 1);
+      for (let i = 1; i <= steps; ++i) {
+        await send('mouseMoved', { x: from.x + (to.x - from.x) * i / steps, y: from.y + (to.y - from.y) * i / steps }, 1);
+      }
+      await send('mouseReleased', to, 0);
+    },
+  };
+}
+
+// A phone held upright, 320x480 at twice the pixels: the smallest window, 373x279, is shown whole
+// at 320/373 of its size, drawn at that size's own device pixels, and every pointer reaches all
+// of it through the same scale. The hand's reach stays in the window's pixels, as the figure it
+// reaches across: 16 of them for a finger, 13.7 CSS px here.
+async function phone(page, check) {
+  const width = 320, height = 480, scale = 320 / 373;
+  await page.setViewport({ width, height, deviceScaleFactor: 2, hasTouch: true, isMobile: true });
+  await page.reload({ waitUntil: 'load' });
+  await page.waitForSelector('canvas[data-ready="true"]', { timeout: 20000 });
+  await frame(page);
+  const cdp = await page.createCDPSession();
+  const touch = finger(cdp);
+  let s = await state(page);
+  const onScreen = (r) => r.x >= 0 && r.y >= 0 && r.x + r.width <= width + 1e-9 && r.y + r.height <= height + 1e-9;
+  const max = s.windowButtons.maximise;
+  check(Math.abs(s.scale - scale) < 1e-12 && Math.abs(s.ratio - 2 * scale) < 1e-12 &&
+        Math.abs(s.window.width - width) < 1e-9 && onScreen(s.window) && onScreen(s.figure.rect) &&
+        onScreen(s.button.rect) && max.shown && onScreen(max.rect) && s.labels.every((l) => onScreen(l.rect)),
+        `320x480: the whole window is on the page, shown at ${scale.toFixed(4)} (${json({ window: s.window, scale: s.scale, ratio: s.ratio, maximise: max.rect })})`);
+  // Drawn at the presented size's own pixels: a one-pixel frame is whole device pixels, never a
+  // bitmap blurred through CSS.
+  const sharp = await column(page, s.labels[0].rect);
+  check(json(sharp.canvas) === json([2 * width, 2 * height]) && sharp.colours.length === 2 && sharp.dark >= 1,
+        `the frame around the current number is whole device pixels, nothing blurred (${json(sharp)})`);
+
+  // A long press on number 5, cancelled by the browser: its own tooltip, by the finger and on
+  // the page, and activity 1 stays in front.
+  const five = centre(s.labels[4].rect);
+  await touch.down(five);
+  await sleep(800);
+  const shownTip = await page.evaluate(() => {
+    const t = document.querySelector('.tooltip');
+    const r = t.getBoundingClientRect();
+    return { text: t.hidden ? '' : t.textContent.trim(), x: r.x, y: r.y, width: r.width, height: r.height };
+  });
+  await touch.cancel();
+  check(shownTip.text === "Hauteur d'un triangle issue d'un sommet" && onScreen(shownTip) && shownTip.y > five.y &&
+        Math.abs(shownTip.x - Math.min(five.x + 12, width - shownTip.width - 2)) < 1 &&
+        (await state(page)).activity === 1,
+        `a long press on number 5 shows its tooltip below the finger (${json({ finger: five, tip: shownTip })})`);
+  await sleep(1800);
+
+  // The mouse and a pen drag activity 1's free point M to where they go.
+  const drags = [
+    ['mouse', (from, to) => mouseDrag(page, from, to), { x: 25, y: 12 }],
+    ['pen', (from, to) => pen(cdp).drag(from, to), { x: -20, y: 15 }],
+    ['finger', (from, to) => touch.drag(from, to), { x: 15, y: -10 }],
+  ];
+  for (const [by, drag, d] of drags) {
+    const from = (await point(page, 1, 'M')).page;
+    const to = { x: from.x + d.x, y: from.y + d.y };
+    await drag(from, to);
+    const at = (await point(page, 1, 'M')).page;
+    check(distance(at, to) < 0.5, `a ${by} drags M to where it is let go (${json({ to, at })})`);
+  }
+  // A finger released along [AB] near its midpoint: 12 CSS px (14 window px) off is in reach and
+  // M is held on the midpoint; 15 CSS px (17.5) is not, though it would be in 16 px of the page.
+  const A = await point(page, 1, 'A');
+  const B = await point(page, 1, 'B');
+  const midpoint = { x: (A.x + B.x) / 2, y: (A.y + B.y) / 2 };
+  const midpointPage = await toPage(page, 1, midpoint.x, midpoint.y);
+  const along = { x: (B.page.x - A.page.x) / distance(A.page, B.page), y: (B.page.y - A.page.y) / distance(A.page, B.page) };
+  for (const [off, reached] of [[12, true], [15, false]]) {
+    const from = (await point(page, 1, 'M')).page;
+    const to = { x: midpointPage.x + along.x * off, y: midpointPage.y + along.y * off };
+    await touch.drag(from, to);
+    const m = await point(page, 1, 'M');
+    check(reached ? distance(m, midpoint) < 1e-6 : distance(m.page, to) < 0.5,
+          `a finger released ${off} CSS px from the midpoint ${reached ? 'puts M on it' : 'leaves M under it'} (${json({ to, M: m.page })})`);
+  }
+
+  await touch.tap(centre(s.labels[3].rect));
+  await frame(page);
+  s = await state(page);
+  check(s.activity === 4 && s.figure.number === 4 && s.figure.shown && s.button.shown,
+        `a tap on number 4 brings activity 4 (${json({ activity: s.activity })})`);
+  // M dropped on the crossing of its path with the altitude from A, N below it: each goes where
+  // the finger is let go.
+  const M4 = await point(page, 4, 'M');
+  const crossing = { x: -1.2, y: M4.y };
+  const crossingPage = await toPage(page, 4, crossing.x, crossing.y);
+  await touch.drag(M4.page, crossingPage);
+  const m = await point(page, 4, 'M');
+  check(distance(m.page, crossingPage) < 0.5 && distance(m, crossing) < 1e-6 && await number(page, 4, 'tst1') === 1,
+        `a finger drags M onto the crossing (${json({ to: crossingPage, M: m.page })})`);
+  const N = await point(page, 4, 'N');
+  const below = await toPage(page, 4, crossing.x, crossing.y - 1.25);
+  await touch.drag(N.page, below);
+  const n = await point(page, 4, 'N');
+  check(distance(n.page, below) < 0.5 && await number(page, 4, 'test') === 1,
+        `a finger drags N below it: (MN) is the altitude from A (${json({ to: below, N: n.page })})`);
+  s = await state(page);
+  await touch.tap(centre(s.button.rect));
+  await frame(page);
+  s = await state(page);
+  check(s.labels[3].done && s.summary.shown && !s.button.shown,
+        `"Tester le dessin", tapped, passes: number 4 done (${json({ done: s.labels[3].done, summary: s.summary.shown })})`);
+  await sleep(1800);
+  await cdp.detach();
+
+  // A viewport that holds the window again: shown as it is.
+  await page.setViewport({ width: 1920, height: 1080, deviceScaleFactor: 1 });
+  await frame(page);
+  await frame(page);
+  s = await state(page);
+  check(s.scale === 1 && s.ratio === 1 && s.window.width === 1920 && s.window.height === 1079,
+        `back at 1920x1080 the window is shown as it is (${json({ window: s.window, scale: s.scale, ratio: s.ratio })})`);
 }

@@ -759,6 +759,19 @@ class ImagePainter : public CanvasPainter {
 
 WebBackend* theBackend = nullptr;
 
+// Under a quarter nothing on the window could be read or hit any more; the floor keeps its
+// images and text at sizes that still mean something. A viewport smaller still (1x1) shows the
+// window's top-left part.
+constexpr double kMinScale = 0.25;
+
+// The scale a window is shown at: 1 while it fits the viewport, else as large as lets all of it.
+double scaleToFit(SizeI window, SizeI viewport) {
+    if (window.isEmpty() || viewport.isEmpty()) return 1;
+    const double s = std::min({1.0, static_cast<double>(viewport.width) / window.width,
+                               static_cast<double>(viewport.height) / window.height});
+    return std::max(kMinScale, s);
+}
+
 std::unique_ptr<Painter> WebImage::paint() {
     if (size_.isEmpty() || !theBackend) return nullptr;
     return std::make_unique<ImagePainter>(*theBackend, *this);
@@ -780,6 +793,7 @@ class WebWindow : public NativeWindow {
         // What the window leaves uncovered shows the page again.
         uncovered_ = true;
         frame_ = r;
+        present();
         requestFrame();
         if (r.size() != before) events_.nativeResized(r.size());
         update({0, 0, frame_.width, frame_.height});
@@ -829,6 +843,7 @@ class WebWindow : public NativeWindow {
         paint();
     }
     void setCursor(Cursor cursor) override { tv_window_set_cursor(id_, static_cast<int>(cursor)); }
+    // Device pixels of the canvas per pixel of the window, the presentation's scale in it.
     double devicePixelRatio() const override { return ratio_; }
     bool hasFocus() const override { return tv_window_has_focus(id_); }
     void takeFocus() override { tv_window_focus(id_); }
@@ -839,9 +854,10 @@ class WebWindow : public NativeWindow {
         const bool first = viewport_.isEmpty();
         const SizeI before = viewport_;
         viewport_ = viewport;
-        ratio_ = ratio;
+        pageRatio_ = ratio > 0 ? ratio : 1;
         canvas_ = canvas;
         uncovered_ = true;
+        present();
         if (!first && viewport != before && !frame_.isEmpty()) {
             // The viewport is the screen: the window is given all of a new one, and the
             // program's limits make of that what its window may be, as at start-up.
@@ -851,7 +867,11 @@ class WebWindow : public NativeWindow {
         update({0, 0, frame_.width, frame_.height});
     }
     NativeWindowEvents& events() { return events_; }
-    PointF client(double x, double y) const { return {x - frame_.x, y - frame_.y}; }
+    // A place on the canvas, in CSS pixels, on the window.
+    PointF client(double x, double y) const {
+        return {x / scale_ - frame_.x, y / scale_ - frame_.y};
+    }
+    double scale() const { return scale_; }
     const std::string& toolTip(double x, double y) {
         tip_ = events_.nativeToolTipAt(client(x, y));
         return tip_;
@@ -860,6 +880,16 @@ class WebWindow : public NativeWindow {
   private:
     void requestFrame() {
         if (visible_) tv_window_request_frame(id_);
+    }
+    // A window larger than the viewport (a phone held upright, under the program's smallest
+    // window) is shown whole, scaled down from the page's top-left corner, where an unscaled one
+    // is too: the page does not jump as the scale leaves 1, and the top stays in sight when a
+    // phone's bars and keyboard take the bottom. It is drawn at the scaled size's own device
+    // pixels, as sharp as at 1; the screen's ratio and the fonts' metrics stay the page's, so the
+    // layout is the one the window has at its size.
+    void present() {
+        scale_ = scaleToFit(frame_.size(), viewport_);
+        ratio_ = pageRatio_ * scale_;
     }
     void paint() {
         if (!visible_) return;
@@ -879,10 +909,12 @@ class WebWindow : public NativeWindow {
         events_.nativePaint(painter, area);
     }
     void clearAround() {
-        // The canvas outside the window: transparent, so the page's background shows.
+        // The canvas outside the window: transparent, so the page's background shows. On the
+        // device pixel edges the window's clip is snapped to, under a scale too.
         const double r = ratio_;
-        const double l = frame_.x * r, t = frame_.y * r;
-        const double right = frame_.right() * r, bottom = frame_.bottom() * r;
+        const double l = std::round(frame_.x * r), t = std::round(frame_.y * r);
+        const double right = std::round(frame_.right() * r);
+        const double bottom = std::round(frame_.bottom() * r);
         const double w = canvas_.width, h = canvas_.height;
         if (t > 0) tv_clear(id_, 0, 0, w, t);
         if (bottom < h) tv_clear(id_, 0, bottom, w, h - bottom);
@@ -895,7 +927,9 @@ class WebWindow : public NativeWindow {
     int id_;
     RectI frame_;
     SizeI viewport_, canvas_;
-    double ratio_ = 1;
+    double pageRatio_ = 1;  // the page's devicePixelRatio
+    double scale_ = 1;      // CSS pixels of the page per pixel of the window
+    double ratio_ = 1;      // their product
     std::string title_;
     bool visible_ = false;
     bool uncovered_ = true;
@@ -917,6 +951,11 @@ std::unique_ptr<Backend> makeBackend() {
 
 void setBlitMode(BlitMode mode) {
     blitMode = mode;
+}
+
+double pageScale(const NativeWindow& window) {
+    const auto* web = dynamic_cast<const WebWindow*>(&window);
+    return web ? web->scale() : 1;
 }
 
 }  // namespace platform::web

@@ -5,8 +5,9 @@
 #pragma once
 // The browser adapter: the port on one HTML canvas filling the page, through Emscripten. The
 // page's viewport is the screen (CSS pixels, devicePixelRatio, 96 dpi logical); a window draws on
-// the canvas at its own rectangle and the page's background shows around it; maximise is the
-// browser's full screen, and a page neither minimises nor closes itself.
+// the canvas at its own rectangle and the page's background shows around it (one larger than
+// the viewport is shown whole, scaled down: pageScale()); maximise is the browser's full screen,
+// and a page neither minimises nor closes itself.
 //
 // What the browser cannot do as a desktop does:
 // - processPendingEvents() runs the tasks posted through post() that are waiting, and nothing
@@ -38,5 +39,10 @@ std::unique_ptr<Backend> makeBackend();
 // For the benchmark that weighs them.
 enum class BlitMode { Auto, DrawImage };
 void setBlitMode(BlitMode mode);
+
+// How large a window of this adapter is shown: a pixel of the screen is this many CSS pixels of
+// the page, from its top-left corner; 1 while the window fits the viewport. Its pointer events
+// come back through the same scale, and its device pixel ratio is the page's times it.
+double pageScale(const NativeWindow& window);
 
 }  // namespace platform::web
