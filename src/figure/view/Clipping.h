@@ -3,7 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
-// Cutting lines and polygons to a rectangle before they reach QPainter: a line is drawn only
+// Cutting lines and polygons to a rectangle before they reach the painter: a line is drawn only
 // where it is in view, and no far or non-finite coordinate is handed to the rasteriser.
 
 #include <optional>
