@@ -9,10 +9,12 @@
 //   cold load to the first painted frame (fresh profile, no cache, no service worker), median of 7;
 //   per pointer move while dragging a point: script time and all main-thread work (CDP Performance
 //   metrics ScriptDuration and TaskDuration over 60 moves, each followed by a frame), the floor's
-//   M against the program's: activity 1's M, and activity HEAVY's point (10 by default, the
-//   figure with the most to redraw on a move: two triangles, their images and the axis);
-//   memory once idle: the renderer's proportional set size and the WebAssembly memory.
-// usage: node bench/web/measure.mjs [SITE_FOLDER [FLOOR_FOLDER [HEAVY]]]   (after scripts/web.sh)
+//   M against the program's: activity 4's M (the line (MN) through it crosses the whole figure),
+//   and beside it activity 1's M and activity 10's vertex (two triangles, their images and the
+//   axis, all redrawn when it moves);
+//   memory once idle after a pupil's tour of all twelve activities: the renderer's proportional
+//   set size and the WebAssembly memory, against the floor's after as many drags.
+// usage: node bench/web/measure.mjs [SITE_FOLDER [FLOOR_FOLDER]]   (after scripts/web.sh)
 import { readdirSync, readFileSync, readlinkSync, statSync } from 'node:fs';
 import { join, resolve } from 'node:path';
 import { gzipSync } from 'node:zlib';
@@ -24,9 +26,10 @@ const folders = {
   floor: process.argv[3] ?? join(root, 'build/web/floor'),
   site: process.argv[2] ?? join(root, 'build/web/site'),
 };
-const kRounds = 7;
+const kRounds = Number(process.env.TRIVELLE_BENCH_ROUNDS ?? 7);
 const kMoves = 60;
-const heavy = Number(process.argv[4] ?? 10);
+// The drags timed in the program: activity number and the row's name, the goal's first.
+const drags = [[4, 'activity 4 M'], [1, 'activity 1 M'], [10, 'activity 10 vertex']];
 
 function filesOf(folder) {
   return readdirSync(folder, { recursive: true }).map((f) => join(folder, f))
@@ -101,7 +104,7 @@ async function grab(page, name, n) {
 }
 
 // Back and forth along a small loop around the start, so that the point stays in the figure.
-async function perMove(page, start) {
+async function perMove(page, start, moves = kMoves) {
   const cdp = await page.createCDPSession();
   await cdp.send('Performance.enable');
   const metrics = async () => Object.fromEntries(
@@ -109,7 +112,7 @@ async function perMove(page, start) {
   await page.mouse.move(start.x, start.y);
   await page.mouse.down();
   const before = await metrics();
-  for (let i = 1; i <= kMoves; ++i) {
+  for (let i = 1; i <= moves; ++i) {
     const t = (2 * Math.PI * i) / 30;
     await page.mouse.move(start.x + 80 * Math.sin(t), start.y + 40 * Math.sin(2 * t));
     await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => r())));
@@ -118,8 +121,8 @@ async function perMove(page, start) {
   await page.mouse.up();
   await cdp.detach();
   return {
-    script: (after.ScriptDuration - before.ScriptDuration) * 1000 / kMoves,
-    task: (after.TaskDuration - before.TaskDuration) * 1000 / kMoves,
+    script: (after.ScriptDuration - before.ScriptDuration) * 1000 / moves,
+    task: (after.TaskDuration - before.TaskDuration) * 1000 / moves,
   };
 }
 
@@ -130,7 +133,7 @@ const wasmMemory = (page) => page.evaluate(() =>
 const servers = { floor: await serve(folders.floor), site: await serve(folders.site) };
 const results = {
   floor: { loads: [], script: [], task: [] },
-  site: { loads: [], script: [], task: [], heavyScript: [], heavyTask: [] },
+  site: { loads: [], drags: drags.map(() => ({ script: [], task: [] })) },
 };
 const { browser, close } = await launch();
 try {
@@ -139,13 +142,16 @@ try {
     for (const name of order) {
       const { context, page, firstFrame } = await openPage(browser, name, servers[name].url);
       results[name].loads.push(firstFrame);
-      const move = await perMove(page, await grab(page, name, 1));
-      results[name].script.push(move.script);
-      results[name].task.push(move.task);
-      if (name === 'site') {
-        const other = await perMove(page, await grab(page, name, heavy));
-        results.site.heavyScript.push(other.script);
-        results.site.heavyTask.push(other.task);
+      if (name === 'floor') {
+        const move = await perMove(page, await grab(page, name, 0));
+        results.floor.script.push(move.script);
+        results.floor.task.push(move.task);
+      } else {
+        for (const [i, [n]] of drags.entries()) {
+          const move = await perMove(page, await grab(page, name, n));
+          results.site.drags[i].script.push(move.script);
+          results.site.drags[i].task.push(move.task);
+        }
       }
       await context.close();
     }
@@ -153,16 +159,23 @@ try {
 } finally {
   await close();
 }
-// Memory: each page alone in its own browser, idle after loading.
-for (const name of ['floor', 'site']) {
-  const { browser: b, close: c } = await launch();
-  try {
-    const { page } = await openPage(b, name, servers[name].url);
-    await new Promise((r) => setTimeout(r, 1500));
-    results[name].rss = rendererRss(b.process().pid);
-    results[name].wasm = await wasmMemory(page);
-  } finally {
-    await c();
+// Memory: each page alone in its own browser, idle after every figure was opened and dragged
+// (the floor's one figure as many times), then left alone for the collector to run; the two
+// interleaved, median of kMemoryRounds.
+const kMemoryRounds = 3;
+for (const name of ['floor', 'site']) Object.assign(results[name], { rss: [], wasm: [] });
+for (let round = 0; round < kMemoryRounds; ++round) {
+  for (const name of round % 2 ? ['site', 'floor'] : ['floor', 'site']) {
+    const { browser: b, close: c } = await launch();
+    try {
+      const { page } = await openPage(b, name, servers[name].url);
+      for (let n = 1; n <= 12; ++n) await perMove(page, await grab(page, name, n), 10);
+      await new Promise((r) => setTimeout(r, 3000));
+      results[name].rss.push(rendererRss(b.process().pid));
+      results[name].wasm.push(await wasmMemory(page));
+    } finally {
+      await c();
+    }
   }
 }
 for (const s of Object.values(servers)) await s.close();
@@ -176,9 +189,9 @@ row('transfer size, gzipped', gzipped(folders.floor), gzipped(folders.site), kb)
 row(`cold load to first frame (med. ${kRounds})`, median(results.floor.loads), median(results.site.loads),
     (v) => `${v.toFixed(0)} ms`);
 const ms = (v) => `${v.toFixed(2)} ms`;
-row('script per move, activity 1 M', median(results.floor.script), median(results.site.script), ms);
-row(`script per move, activity ${heavy}`, median(results.floor.script), median(results.site.heavyScript), ms);
-row('main thread per move, activity 1', median(results.floor.task), median(results.site.task), ms);
-row(`main thread per move, activity ${heavy}`, median(results.floor.task), median(results.site.heavyTask), ms);
-row('renderer memory (PSS), idle', results.floor.rss, results.site.rss, mb);
-console.log(`${'WebAssembly memory'.padEnd(34)}${'-'.padStart(12)}${mb(results.site.wasm).padStart(12)}`);
+for (const [i, [, label]] of drags.entries())
+  row(`script per move, ${label}`, median(results.floor.script), median(results.site.drags[i].script), ms);
+for (const [i, [, label]] of drags.entries())
+  row(`main thread per move, ${label}`, median(results.floor.task), median(results.site.drags[i].task), ms);
+row(`renderer memory (PSS), idle (med. ${kMemoryRounds})`, median(results.floor.rss), median(results.site.rss), mb);
+console.log(`${'WebAssembly memory'.padEnd(34)}${'-'.padStart(12)}${mb(median(results.site.wasm)).padStart(12)}`);

@@ -243,7 +243,10 @@ bool FigureView::movedPastPiecing() const {
             return;
         }
         if (!sameValue(was[i].value, o.value) || !(was[i].style == o.style)) {
-            past = ++moved > kMostPointsPieced;
+            // Only a moved point is pieced: a line through the dragged point means a whole
+            // paint, known here without copying the figure.
+            past = ++moved > kMostPointsPieced || !std::holds_alternative<PointValue>(o.value) ||
+                   !std::holds_alternative<PointValue>(was[i].value);
         }
         ++i;
     });
@@ -304,6 +307,7 @@ void FigureView::paint(graphics::Painter& painter, const RectI& dirty) {
         // keep a blend with whatever the shared image held before.
         onFrame->fillRect(RectF{0, 0, pixels.width / ratio_, pixels.height / ratio_},
                           options.background);
+        options.backgroundFilled = true;
         paintScene(*onFrame, host_, *scene_, mapping(), options, &frame);
     }
     painter.drawImage(PointF{0, 0}, frame);

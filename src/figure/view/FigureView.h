@@ -114,8 +114,9 @@ class FigureView {
     // than to paint: beyond a quarter of the view or this many moved points.
     static constexpr std::size_t kMostPointsPieced = 16;
     std::optional<std::vector<RectI>> changedSincePainted(const ShownFigure& now) const;
-    // Whether more objects changed since the last paint than are worth piecing together, or
-    // the drawn objects are not those painted; reads the figure without copying it.
+    // Whether more objects changed since the last paint than are worth piecing together,
+    // anything but a point changed, or the drawn objects are not those painted; reads the
+    // figure without copying it.
     bool movedPastPiecing() const;
     // Repaints what a move of the figure changed, only that when it is small.
     void updateChanged();

@@ -706,7 +706,8 @@ void paintScene(Painter& painter, PaintResources& resources, const Scene& scene,
         painter.clipRect(RectF{double(options.area->x), double(options.area->y),
                                double(options.area->width), double(options.area->height)});
     }
-    painter.fillRect(view, options.background);
+    if (!options.backgroundFilled || options.background.a != 255)
+        painter.fillRect(view, options.background);
     Surface surface(painter, frame, options.area);
     StrokeBatch strokes(surface);
     const double ratio = frame ? frame->ratio() : painter.deviceRatio();

@@ -30,6 +30,9 @@ struct PaintOptions {
     Colour background{255, 255, 255};
     // The part of the view painted, in its pixels; the rest is left as it is.
     std::optional<RectI> area;
+    // The caller has covered the view with the background already: an opaque one is not
+    // painted again.
+    bool backgroundFilled = false;
 };
 
 // What painting needs of the platform beside a painter: the names' measures, and images to

@@ -18,6 +18,10 @@
 
 #include "platform/web/Mirror.h"
 
+#ifdef __wasm_simd128__
+#include <wasm_simd128.h>
+#endif
+
 // The page's side, in library_web.js.
 extern "C" {
 int tv_window_create(void* owner);
@@ -136,36 +140,74 @@ class WebFontMetrics : public FontMetrics {
 
 // ---- Pixels ----------------------------------------------------------------------------------
 
-// Premultiplied 0xAARRGGBB to the canvas's RGBA with straight alpha; true when all opaque.
-bool toRgba(const std::uint32_t* pixels, int stride, const RectI& r,
-            std::vector<std::uint8_t>& out) {
-    out.resize(static_cast<std::size_t>(r.width) * static_cast<std::size_t>(r.height) * 4);
-    auto* to = reinterpret_cast<std::uint32_t*>(out.data());
-    std::uint32_t opaque = 0xFF000000u;
-    for (int y = 0; y < r.height; ++y) {
+// Bytes for the canvas, kept at the largest size asked for: a vector shrunk for a small call
+// would be filled with zeros again each time a whole image grows it back.
+class Bytes {
+  public:
+    std::uint8_t* reserve(std::size_t n) {
+        if (n > size_) {
+            data_ = std::make_unique<std::uint8_t[]>(n);
+            size_ = n;
+        }
+        return data_.get();
+    }
+    std::uint8_t* data() { return data_.get(); }
+
+  private:
+    std::unique_ptr<std::uint8_t[]> data_;
+    std::size_t size_ = 0;
+};
+
+// Premultiplied 0xAARRGGBB to the canvas's RGBA with straight alpha, into `out`; true when all
+// opaque.
+bool toRgba(const std::uint32_t* pixels, int stride, const RectI& r, Bytes& out) {
+    auto* to = reinterpret_cast<std::uint32_t*>(
+        out.reserve(static_cast<std::size_t>(r.width) * static_cast<std::size_t>(r.height) * 4));
+    bool allOpaque = true;
+    for (int y = 0; y < r.height; ++y, to += r.width) {
         const std::uint32_t* row = pixels + static_cast<std::ptrdiff_t>(r.y + y) * stride + r.x;
-        for (int x = 0; x < r.width; ++x) {
+        // A figure's rows are opaque: swapped as if they were, without a branch; a row found
+        // not to be is done again the slow way.
+        std::uint32_t opaque = 0xFF000000u;
+        int x = 0;
+#ifdef __wasm_simd128__
+        v128_t all = wasm_i32x4_splat(-1);
+        for (; x + 4 <= r.width; x += 4) {
+            const v128_t v = wasm_v128_load(row + x);
+            all = wasm_v128_and(all, v);
+            wasm_v128_store(to + x, wasm_i8x16_shuffle(v, v, 2, 1, 0, 3, 6, 5, 4, 7, 10, 9, 8, 11,
+                                                       14, 13, 12, 15));
+        }
+        opaque &= static_cast<std::uint32_t>(
+            wasm_i32x4_extract_lane(all, 0) & wasm_i32x4_extract_lane(all, 1) &
+            wasm_i32x4_extract_lane(all, 2) & wasm_i32x4_extract_lane(all, 3));
+#endif
+        for (; x < r.width; ++x) {
+            const std::uint32_t v = row[x];
+            opaque &= v;
+            // Little-endian bytes B G R A become R G B A.
+            to[x] = (v & 0xFF00FF00u) | ((v >> 16) & 0xFFu) | ((v & 0xFFu) << 16);
+        }
+        if ((opaque & 0xFF000000u) == 0xFF000000u) continue;
+        allOpaque = false;
+        for (x = 0; x < r.width; ++x) {
             const std::uint32_t v = row[x];
             const std::uint32_t a = v >> 24;
-            opaque &= v;
-            if (a == 255) {
-                // Little-endian bytes B G R A become R G B A.
-                *to++ = (v & 0xFF00FF00u) | ((v >> 16) & 0xFFu) | ((v & 0xFFu) << 16);
-            } else if (a == 0) {
-                *to++ = 0;
-            } else {
-                auto un = [a](std::uint32_t c) { return std::min(255u, (c * 255 + a / 2) / a); };
-                *to++ = un((v >> 16) & 0xFF) | (un((v >> 8) & 0xFF) << 8) | (un(v & 0xFF) << 16) |
-                        (a << 24);
+            if (a == 255) continue;
+            if (a == 0) {
+                to[x] = 0;
+                continue;
             }
+            auto un = [a](std::uint32_t c) { return std::min(255u, (c * 255 + a / 2) / a); };
+            to[x] = un((v >> 16) & 0xFF) | (un((v >> 8) & 0xFF) << 8) | (un(v & 0xFF) << 16) |
+                    (a << 24);
         }
     }
-    return (opaque & 0xFF000000u) == 0xFF000000u;
+    return allOpaque;
 }
 
-void fromRgba(const std::vector<std::uint8_t>& in, std::uint32_t* pixels, int stride,
-              const RectI& r) {
-    const auto* from = reinterpret_cast<const std::uint32_t*>(in.data());
+void fromRgba(const std::uint8_t* in, std::uint32_t* pixels, int stride, const RectI& r) {
+    const auto* from = reinterpret_cast<const std::uint32_t*>(in);
     for (int y = 0; y < r.height; ++y) {
         std::uint32_t* row = pixels + static_cast<std::ptrdiff_t>(r.y + y) * stride + r.x;
         for (int x = 0; x < r.width; ++x) {
@@ -195,8 +237,8 @@ inline std::uint32_t over(std::uint32_t dst, std::uint32_t src) {
     return mix(24) | mix(16) | mix(8) | mix(0);
 }
 
-std::vector<std::uint8_t>& conversion() {
-    static std::vector<std::uint8_t> buffer;
+Bytes& conversion() {
+    static Bytes buffer;
     return buffer;
 }
 
@@ -726,18 +768,60 @@ class ImagePainter : public CanvasPainter {
     }
     void end() override {
         tv_restore(scratch_);
-        conversion().resize(static_cast<std::size_t>(region_.width) *
-                            static_cast<std::size_t>(region_.height) * 4);
-        tv_get_pixels(scratch_, 0, 0, region_.width, region_.height, conversion().data());
-        fromRgba(conversion(), image_.pixels(), image_.stride(), region_);
+        std::uint8_t* bytes = conversion().reserve(static_cast<std::size_t>(region_.width) *
+                                                   static_cast<std::size_t>(region_.height) * 4);
+        tv_get_pixels(scratch_, 0, 0, region_.width, region_.height, bytes);
+        fromRgba(bytes, image_.pixels(), image_.stride(), region_);
         sx_ = sy_ = 0;
     }
     void fillPixels(const RectI& rect, Colour colour) override {
         const RectI r = rect.intersected(state_.clip);
         const std::uint32_t v = colour.argbPremultiplied();
+        if ((v >> 24) == 0) return;
         for (int y = r.y; y < r.bottom(); ++y) {
             std::uint32_t* row = image_.pixels() + static_cast<std::ptrdiff_t>(y) * image_.stride();
-            for (int x = r.x; x < r.right(); ++x) row[x] = over(row[x], v);
+            // Opaque, as a figure's background is: what was there does not matter.
+            if ((v >> 24) == 255)
+                std::fill(row + r.x, row + r.right(), v);
+            else
+                for (int x = r.x; x < r.right(); ++x) row[x] = over(row[x], v);
+        }
+    }
+    // Whole pixels whose centre lies inside, even-odd, as the desktop fills without
+    // antialiasing, written straight into the pixels.
+    void fillPolygonStepped(const PointF* points, int count, Colour colour) override {
+        const std::uint32_t v = colour.argbPremultiplied();
+        if (count < 3 || (v >> 24) == 0) return;
+        corners_.clear();
+        double l = 1e300, t = 1e300, r = -1e300, b = -1e300;
+        for (int i = 0; i < count; ++i) {
+            const PointF p = device(points[i]);
+            if (!finite(p)) return;
+            corners_.push_back(p);
+            l = std::min(l, p.x), r = std::max(r, p.x), t = std::min(t, p.y), b = std::max(b, p.y);
+        }
+        const RectI box = outward(l, t, r, b).intersected(state_.clip);
+        for (int y = box.y; y < box.bottom(); ++y) {
+            const double centre = y + 0.5;
+            crossings_.clear();
+            for (int i = 0; i < count; ++i) {
+                const PointF a = corners_[i], e = corners_[(i + 1) % count];
+                if ((a.y <= centre) != (e.y <= centre))
+                    crossings_.push_back(a.x + (centre - a.y) * (e.x - a.x) / (e.y - a.y));
+            }
+            std::sort(crossings_.begin(), crossings_.end());
+            std::uint32_t* row = image_.pixels() + static_cast<std::ptrdiff_t>(y) * image_.stride();
+            for (std::size_t k = 0; k + 1 < crossings_.size(); k += 2) {
+                auto column = [&box](double x) {
+                    return static_cast<int>(
+                        std::clamp(std::ceil(x - 0.5), double(box.x), double(box.right())));
+                };
+                const int from = column(crossings_[k]), to = column(crossings_[k + 1]);
+                if ((v >> 24) == 255)
+                    std::fill(row + from, row + to, v);
+                else
+                    for (int x = from; x < to; ++x) row[x] = over(row[x], v);
+            }
         }
     }
     void blit(const WebImage& from, int x, int y) override {
@@ -755,6 +839,8 @@ class ImagePainter : public CanvasPainter {
     WebImage& image_;
     RectI region_;
     int scratch_ = 0;
+    std::vector<PointF> corners_;
+    std::vector<double> crossings_;
 };
 
 WebBackend* theBackend = nullptr;
