@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <deque>
 #include <map>
 #include <memory>
@@ -181,6 +182,18 @@ bool toRgba(const std::uint32_t* pixels, int stride, const RectI& r, Bytes& out)
         opaque &= static_cast<std::uint32_t>(
             wasm_i32x4_extract_lane(all, 0) & wasm_i32x4_extract_lane(all, 1) &
             wasm_i32x4_extract_lane(all, 2) & wasm_i32x4_extract_lane(all, 3));
+#else
+        // Two pixels a step in WebAssembly's 64-bit integers.
+        std::uint64_t pair = ~std::uint64_t{0};
+        for (; x + 2 <= r.width; x += 2) {
+            std::uint64_t v;
+            std::memcpy(&v, row + x, sizeof v);
+            pair &= v;
+            v = (v & 0xFF00FF00FF00FF00u) | ((v >> 16) & 0x000000FF000000FFu) |
+                ((v & 0x000000FF000000FFu) << 16);
+            std::memcpy(to + x, &v, sizeof v);
+        }
+        opaque &= static_cast<std::uint32_t>(pair) & static_cast<std::uint32_t>(pair >> 32);
 #endif
         for (; x < r.width; ++x) {
             const std::uint32_t v = row[x];
