@@ -23,7 +23,9 @@ const compiled = (async () => {
   }
 })();
 
-(async () => {
+// Both scripts run as soon as they arrive (async), this one so that the above start sooner; the
+// program starts once the module's glue has run too.
+async function start() {
   // The module's main() makes the window on the canvas and lays it out; the page's events drive
   // it from then on.
   const module = await TrivelleModule({
@@ -51,4 +53,9 @@ const compiled = (async () => {
       });
     }));
   }
-})();
+}
+if (typeof TrivelleModule === 'function') {
+  start();
+} else {
+  document.querySelector('script[src="trivelle.js"]').addEventListener('load', start);
+}
