@@ -4,7 +4,9 @@
 
 #include "platform/FigureControl.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "platform/Fonts.h"
 
@@ -117,7 +119,23 @@ void FigureControl::resizeView() {
     view_->resize(geometry().size(), ratio_);
 }
 
+bool FigureControl::underAFigureOfItsPlace() const {
+    const Widget* parent = parentWidget();
+    if (!parent) return false;
+    const auto& children = parent->childWidgets();  // back to front
+    auto it = std::find(children.begin(), children.end(), this);
+    if (it == children.end()) return false;
+    return std::any_of(std::next(it), children.end(), [this](const Widget* front) {
+        return !front->isHidden() && front->geometry() == geometry() &&
+               dynamic_cast<const FigureControl*>(front) != nullptr;
+    });
+}
+
 void FigureControl::paint(Painter& painter) {
+    // Even where the figure in front is not opaque (isOpaque), one of the same place paints over
+    // all this one would: both images end on the same device pixel. Skipped, this one's figure
+    // need not even be read for the page's first frame.
+    if (underAFigureOfItsPlace()) return;
     // The ratio may have changed with the screen since the last size was given.
     if (painter.deviceRatio() != ratio_) {
         ratio_ = painter.deviceRatio();

@@ -87,6 +87,8 @@ class FigureControl : public Widget, public Control, private figure::view::Figur
     // pupil cannot see behind it.
     static void updateFocusability(Widget* parent);
     void resizeView();
+    // Stacked under another shown figure control of the same geometry.
+    bool underAFigureOfItsPlace() const;
     figure::view::FigureView& vue() const {
         readKeptText();
         return *view_;
