@@ -12,6 +12,8 @@
 
 #include <emscripten/bind.h>
 #include <emscripten/emscripten.h>
+#include <emscripten/eventloop.h>
+#include <emscripten/html5.h>
 #include <emscripten/val.h>
 
 #include <cmath>
@@ -174,13 +176,30 @@ val state() {
     return s;
 }
 
+// The figures not read for the first frame, one a task so that the pupil's input comes between:
+// a figure needed before its turn (a click on its number) is read then.
+void readNextFigure(void*) {
+    for (int n = 1; n <= 12; ++n) {
+        if (form->Figure(n).readKeptText()) {
+            emscripten_set_timeout(readNextFigure, 0, nullptr);
+            return;
+        }
+    }
+}
+
+EM_BOOL afterFirstFrame(double, void*) {
+    emscripten_set_timeout(readNextFigure, 0, nullptr);
+    return EM_FALSE;
+}
+
 }  // namespace
 
 int main() {
     platform::installBackend(platform::web::makeBackend());
     // Lives as long as the page: nothing ever closes it.
-    form = new shell::Form1;
+    form = new shell::Form1(nullptr, shell::LectureDesFigures::AuBesoin);
     form->Form_Load();
+    emscripten_request_animation_frame(afterFirstFrame, nullptr);
     emscripten_exit_with_live_runtime();
 }
 

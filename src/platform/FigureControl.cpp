@@ -4,7 +4,9 @@
 
 #include "platform/FigureControl.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "platform/Fonts.h"
 
@@ -54,12 +56,26 @@ void FigureControl::updateFocusability(Widget* parent) {
 
 void FigureControl::setTextedelafigure(const std::string& text) {
     texte_ = text;
+    textKept_ = false;
     const figure::Status status = view_->setFigureText(text);
     erreur_ = status ? describe(*status) : std::string();
 }
 
+void FigureControl::keepTextedelafigure(const std::string& text) {
+    texte_ = text;
+    textKept_ = true;
+}
+
+bool FigureControl::readKeptText() const {
+    if (!textKept_) return false;
+    textKept_ = false;
+    const figure::Status status = view_->setFigureText(texte_);
+    erreur_ = status ? describe(*status) : std::string();
+    return true;
+}
+
 void FigureControl::appliquer_ligne(const std::string& ligne) {
-    const figure::Status status = view_->applyLine(ligne);
+    const figure::Status status = vue().applyLine(ligne);
     erreur_ = status ? describe(*status) : std::string();
     if (ligneAppliquee) ligneAppliquee(ligne);
 }
@@ -67,15 +83,15 @@ void FigureControl::appliquer_ligne(const std::string& ligne) {
 double FigureControl::valeur_variable(const std::string& nom) const {
     // An unknown or undefined variable reads 0: the window compares the value with 1 and writes
     // it into a figure line, and 0 keeps both meaningful.
-    return view_->variable(nom).value_or(0.0);
+    return vue().variable(nom).value_or(0.0);
 }
 
 std::int16_t FigureControl::executer_commande(const std::string& commande) {
-    return view_->executeCommand(commande);
+    return vue().executeCommand(commande);
 }
 
 std::vector<std::string> FigureControl::pointsMobiles() const {
-    return view_->keyboardPoints();
+    return vue().keyboardPoints();
 }
 
 bool FigureControl::holdsKeyboard() const {
@@ -84,11 +100,11 @@ bool FigureControl::holdsKeyboard() const {
 }
 
 std::string FigureControl::pointChoisi() const {
-    return holdsKeyboard() ? view_->keyboardPoint() : std::string();
+    return holdsKeyboard() ? vue().keyboardPoint() : std::string();
 }
 
 bool FigureControl::choisitPoint(const std::string& nom) {
-    if (!acceptsFocus() || !view_->focusPoint(nom)) return false;
+    if (!acceptsFocus() || !vue().focusPoint(nom)) return false;
     Widget::setFocus();
     update();
     return true;
@@ -103,13 +119,29 @@ void FigureControl::resizeView() {
     view_->resize(geometry().size(), ratio_);
 }
 
+bool FigureControl::underAFigureOfItsPlace() const {
+    const Widget* parent = parentWidget();
+    if (!parent) return false;
+    const auto& children = parent->childWidgets();  // back to front
+    auto it = std::find(children.begin(), children.end(), this);
+    if (it == children.end()) return false;
+    return std::any_of(std::next(it), children.end(), [this](const Widget* front) {
+        return !front->isHidden() && front->geometry() == geometry() &&
+               dynamic_cast<const FigureControl*>(front) != nullptr;
+    });
+}
+
 void FigureControl::paint(Painter& painter) {
+    // Even where the figure in front is not opaque (isOpaque), one of the same place paints over
+    // all this one would: both images end on the same device pixel. Skipped, this one's figure
+    // need not even be read for the page's first frame.
+    if (underAFigureOfItsPlace()) return;
     // The ratio may have changed with the screen since the last size was given.
     if (painter.deviceRatio() != ratio_) {
         ratio_ = painter.deviceRatio();
         view_->resize(geometry().size(), ratio_);
     }
-    view_->paint(painter, paintArea());
+    vue().paint(painter, paintArea());
 }
 
 bool FigureControl::isOpaque() const {
@@ -122,32 +154,32 @@ bool FigureControl::isOpaque() const {
 void FigureControl::pointerPressed(const PointerEvent& event) {
     // A press gives the figure in front the keyboard, as a click does any control that takes it.
     if (event.button == 1 && acceptsFocus()) Widget::setFocus();
-    view_->pointerPressed(event);
+    vue().pointerPressed(event);
 }
 
 void FigureControl::pointerMoved(const PointerEvent& event) {
-    view_->pointerMoved(event);
+    vue().pointerMoved(event);
 }
 
 void FigureControl::pointerReleased(const PointerEvent& event) {
-    view_->pointerReleased(event);
+    vue().pointerReleased(event);
 }
 
 void FigureControl::pointerCancelled() {
-    view_->pointerCancelled();
+    vue().pointerCancelled();
 }
 
 void FigureControl::wheel(const WheelEvent& event) {
-    view_->wheel(event);
+    vue().wheel(event);
 }
 
 bool FigureControl::keyPressed(const KeyEvent& event) {
-    return view_->keyPressed(event);
+    return vue().keyPressed(event);
 }
 
 void FigureControl::focusChanged(bool in) {
     // Still the window's focus: only the window lost the platform's, and the point stays chosen.
-    view_->focusChanged(in, !in && holdsKeyboard());
+    vue().focusChanged(in, !in && holdsKeyboard());
 }
 
 void FigureControl::requestRepaint(const RectI& area) {

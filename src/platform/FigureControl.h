@@ -24,9 +24,17 @@ class FigureControl : public Widget, public Control, private figure::view::Figur
 
     // Reads the figure text; a text that cannot be read leaves the control without a figure.
     void setTextedelafigure(const std::string& text);
+    // Keeps the text, read when anything first needs the figure (or by readKeptText): a page
+    // shows its window sooner without the figures it does not show yet.
+    void keepTextedelafigure(const std::string& text);
+    // Reads a kept text now; false when there was none.
+    bool readKeptText() const;
     std::string textedelafigure() const { return texte_; }
     // The error of the last figure text or line that could not be read; empty after a success.
-    std::string derniereErreur() const { return erreur_; }
+    std::string derniereErreur() const {
+        readKeptText();
+        return erreur_;
+    }
 
     bool affecter_textedelafigure = false;
     std::string numero_provisoire_pour_imprimer;
@@ -49,7 +57,7 @@ class FigureControl : public Widget, public Control, private figure::view::Figur
     // After every line applied, the line.
     std::function<void(const std::string&)> ligneAppliquee;
 
-    figure::view::FigureView& view() { return *view_; }
+    figure::view::FigureView& view() { return vue(); }
 
     void paint(Painter& painter) override;
     bool isOpaque() const override;
@@ -79,12 +87,20 @@ class FigureControl : public Widget, public Control, private figure::view::Figur
     // pupil cannot see behind it.
     static void updateFocusability(Widget* parent);
     void resizeView();
+    // Stacked under another shown figure control of the same geometry.
+    bool underAFigureOfItsPlace() const;
+    figure::view::FigureView& vue() const {
+        readKeptText();
+        return *view_;
+    }
 
+    // Sizing it needs no figure: only vue() reads a kept text.
     std::unique_ptr<figure::view::FigureView> view_;
     // The device ratio the view was last sized at: the screen's may change under the window.
     double ratio_ = 1;
     std::string texte_;
-    std::string erreur_;
+    mutable bool textKept_ = false;
+    mutable std::string erreur_;
 };
 
 }  // namespace platform

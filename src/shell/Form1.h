@@ -36,9 +36,14 @@ inline constexpr OleColor kCouleurRéussi = 0xC0FFC0;
 inline constexpr OleColor kCouleurEssayé = 0xE0E0E0;
 inline constexpr OleColor kRougeChargement = 0x0000FF;
 
+// When the figures' texts are read: all with the window, or each when something first needs its
+// figure (the page, which shows its window before reading those it does not show).
+enum class LectureDesFigures { AuDépart, AuBesoin };
+
 class Form1 : public platform::Window {
   public:
-    explicit Form1(std::shared_ptr<const platform::Screen> screen = nullptr);
+    explicit Form1(std::shared_ptr<const platform::Screen> screen = nullptr,
+                   LectureDesFigures lecture = LectureDesFigures::AuDépart);
     ~Form1() override;
 
     // Controls. Figure(1) to Figure(12) and LblNumAct(0) to LblNumAct(11), as the design numbers

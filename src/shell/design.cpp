@@ -47,7 +47,7 @@ platform::CommandButton* boutonFenÃªtre(platform::Window* parent, const char* lÃ
 
 }  // namespace
 
-Form1::Form1(std::shared_ptr<const platform::Screen> screen)
+Form1::Form1(std::shared_ptr<const platform::Screen> screen, LectureDesFigures lecture)
     : platform::Window(std::move(screen)), finDuProgramme([] {
           std::fflush(nullptr);
           std::_Exit(0);
@@ -67,7 +67,11 @@ Form1::Form1(std::shared_ptr<const platform::Screen> screen)
         // Two digits: "01" to "12".
         figure->numero_provisoire_pour_imprimer = {char('0' + i / 10), char('0' + i % 10)};
         figure->version = "1.3.3";
-        figure->setTextedelafigure(std::string(activities::activityFigureText(i)));
+        const std::string texte(activities::activityFigureText(i));
+        if (lecture == LectureDesFigures::AuBesoin)
+            figure->keepTextedelafigure(texte);
+        else
+            figure->setTextedelafigure(texte);
         figure->setVisible(i == 1);
     }
     Figure(1).ZOrder();

@@ -11,6 +11,8 @@
 #include <QFontInfo>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <functional>
+#include <string>
 
 #include "activities/figures/FigureTexts.h"
 #include "platform/CommandButton.h"
@@ -184,6 +186,71 @@ TEST(FigureControl, WithoutAFigureEveryOperationIsHarmless) {
     control.appliquer_ligne("test=1");
     EXPECT_EQ(control.valeur_variable("test"), 0.0);
     EXPECT_NE(control.executer_commande("Teste égalité des valeurs de test et 1"), 0);
+}
+
+// Each way a window reaches the figure, taken first on a control that only kept its text: the
+// text is read then, and the control answers as one that read it at once.
+TEST(FigureControl, AKeptTextIsReadWhenFirstNeeded) {
+    const std::string text(activities::activityFigureText(8));
+    struct Use {
+        const char* name;
+        std::function<std::string(platform::FigureControl&)> answer;
+    };
+    const Use uses[] = {
+        {"points",
+         [](platform::FigureControl& f) { return ::testing::PrintToString(f.pointsMobiles()); }},
+        {"variable",
+         [](platform::FigureControl& f) { return std::to_string(f.valeur_variable("test")); }},
+        {"command",
+         [](platform::FigureControl& f) {
+             return std::to_string(f.executer_commande("Teste égalité des valeurs de test et 1"));
+         }},
+        {"line",
+         [](platform::FigureControl& f) {
+             f.appliquer_ligne("tst9 = 0.5");
+             return f.derniereErreur() + std::to_string(f.valeur_variable("tst9"));
+         }},
+        {"error", [](platform::FigureControl& f) { return f.derniereErreur() + "|"; }},
+        {"view",
+         [](platform::FigureControl& f) {
+             const figure::Figure* figure = f.view().figure();
+             return figure ? ::testing::PrintToString(figure->point("M").has_value()) : "none";
+         }},
+    };
+    for (const Use& use : uses) {
+        platform::Window parent(nullptr);
+        platform::FigureControl atOnce(&parent);
+        platform::FigureControl kept(&parent);
+        atOnce.setTextedelafigure(text);
+        kept.keepTextedelafigure(text);
+        // Sized before reading, as the window lays out the hidden figures.
+        atOnce.Move(0, 0, 6000, 4000);
+        kept.Move(0, 0, 6000, 4000);
+        EXPECT_EQ(kept.textedelafigure(), text) << use.name;
+        EXPECT_EQ(use.answer(kept), use.answer(atOnce)) << use.name;
+        EXPECT_FALSE(kept.readKeptText()) << use.name << ": read on that first use, once";
+        EXPECT_EQ(kept.view().size(), atOnce.view().size()) << use.name;
+        EXPECT_EQ(kept.pointsMobiles(), atOnce.pointsMobiles()) << use.name;
+    }
+
+    platform::Window parent(nullptr);
+    platform::FigureControl later(&parent);
+    later.keepTextedelafigure(text);
+    EXPECT_TRUE(later.readKeptText());
+    EXPECT_FALSE(later.readKeptText()) << "nothing left to read";
+    EXPECT_FALSE(later.pointsMobiles().empty());
+    // A text read eagerly afterwards replaces the kept one, never read over it.
+    platform::FigureControl replaced(&parent);
+    replaced.keepTextedelafigure(text);
+    replaced.setTextedelafigure("((( pas une figure");
+    EXPECT_FALSE(replaced.readKeptText());
+    EXPECT_NE(replaced.derniereErreur(), std::string());
+    // A bad kept text tells its error when asked, and the control stays harmless.
+    platform::FigureControl bad(&parent);
+    bad.keepTextedelafigure("((( pas une figure");
+    EXPECT_NE(bad.derniereErreur(), std::string());
+    EXPECT_TRUE(bad.pointsMobiles().empty());
+    EXPECT_EQ(bad.valeur_variable("test"), 0.0);
 }
 
 TEST(FigureControl, ZOrderBringsItInFront) {

@@ -39,11 +39,14 @@ inline std::shared_ptr<platform::FixedScreen> écran(int largeur, int hauteur,
 
 class TestForm : public shell::Form1 {
   public:
-    explicit TestForm(std::shared_ptr<const platform::Screen> screen)
-        : shell::Form1(std::move(screen)) {
+    explicit TestForm(std::shared_ptr<const platform::Screen> screen,
+                      shell::LectureDesFigures lecture = shell::LectureDesFigures::AuDépart)
+        : shell::Form1(std::move(screen), lecture) {
         finDuProgramme = [this] { ++fins; };
     }
-    TestForm(int largeur, int hauteur) : TestForm(écran(largeur, hauteur)) {}
+    TestForm(int largeur, int hauteur,
+             shell::LectureDesFigures lecture = shell::LectureDesFigures::AuDépart)
+        : TestForm(écran(largeur, hauteur), lecture) {}
 
     void EcritConsigne(const std::string& hypo) override {
         impressions.push_back({Impression::Consigne, hypo, 0});

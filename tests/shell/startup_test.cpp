@@ -65,6 +65,38 @@ TEST(StartUp, TheFiguresCarryTheirDesign) {
     EXPECT_FALSE(form.PictTab->Visible());
 }
 
+// The page's window reads each figure when first needed: up to that, and after a click on a
+// number whose figure was not read yet, it is the window that read them all at once.
+TEST(StartUp, FiguresReadWhenNeededActAsThoseReadAtOnce) {
+    using shell::LectureDesFigures;
+    TestForm àLaFois(1024, 768);
+    TestForm auBesoin(1024, 768, LectureDesFigures::AuBesoin);
+    const auto compare = [&](const char* quand) {
+        EXPECT_EQ(auBesoin.NumAct, àLaFois.NumAct) << quand;
+        EXPECT_EQ(auBesoin.impressions, àLaFois.impressions) << quand;
+        EXPECT_EQ(auBesoin.ConsigneAffichée, àLaFois.ConsigneAffichée) << quand;
+        EXPECT_EQ(auBesoin.CmdTest->caption(), àLaFois.CmdTest->caption()) << quand;
+        for (int i = 1; i <= 12; ++i) {
+            EXPECT_EQ(auBesoin.Figure(i).Visible(), àLaFois.Figure(i).Visible()) << quand << i;
+            EXPECT_EQ(auBesoin.Figure(i).textedelafigure(), àLaFois.Figure(i).textedelafigure());
+        }
+        const int n = àLaFois.NumAct;
+        EXPECT_EQ(auBesoin.Figure(n).pointsMobiles(), àLaFois.Figure(n).pointsMobiles()) << quand;
+        EXPECT_EQ(auBesoin.Figure(n).view().size(), àLaFois.Figure(n).view().size()) << quand;
+    };
+    àLaFois.Form_Load();
+    auBesoin.Form_Load();
+    compare("after loading");
+    EXPECT_FALSE(auBesoin.Figure(1).readKeptText()) << "the figure shown is read";
+    shell_tests::clique(&àLaFois.LblNumAct(4));
+    shell_tests::clique(&auBesoin.LblNumAct(4));
+    compare("after a click on 5");
+    EXPECT_EQ(auBesoin.NumAct, 5);
+    EXPECT_FALSE(auBesoin.Figure(5).readKeptText()) << "read for the click";
+    EXPECT_TRUE(auBesoin.Figure(9).readKeptText()) << "never needed, still kept";
+    for (int i = 1; i <= 12; ++i) EXPECT_FALSE(àLaFois.Figure(i).readKeptText()) << i;
+}
+
 // Records the order in which the figures are hidden: a hidden figure asks the window for a
 // paint of where it was, so the figures are looked at before each paint and at the end.
 struct Observateur {

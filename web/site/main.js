@@ -3,23 +3,39 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 'use strict';
-// Starts the page: the offline cache, the fonts, then the WebAssembly module and what shows it.
+// Starts the page: the WebAssembly module compiling while the fonts arrive, the program once both
+// are there, the offline cache after the first frame.
 
-if ('serviceWorker' in navigator) {
-  navigator.serviceWorker.register('sw.js').catch((error) => {
-    console.warn('Trivelle: no offline copy:', error);
-  });
-}
+// The canvas measures and draws text with the served fonts: main() must not run before them.
+const fonts = Promise.all([
+  document.fonts.load('16px "Comic Neue"'),
+  document.fonts.load('16px "DejaVu Sans"'),
+]);
+// Fetched since the page's head asked for it (index.html preloads it), compiled as it arrives.
+const compiled = (async () => {
+  const response = fetch('trivelle.wasm', { credentials: 'same-origin' });
+  try {
+    return await WebAssembly.compileStreaming(response);
+  } catch (error) {
+    // A server that does not say application/wasm: compiled from the whole file instead.
+    console.warn('Trivelle: no streaming compilation:', error);
+    return WebAssembly.compile(await (await fetch('trivelle.wasm')).arrayBuffer());
+  }
+})();
 
-(async () => {
-  // The canvas measures and draws text with the served fonts: they must be there first.
-  await Promise.all([
-    document.fonts.load('16px "Comic Neue"'),
-    document.fonts.load('16px "DejaVu Sans"'),
-  ]);
+// Both scripts run as soon as they arrive (async), this one so that the above start sooner; the
+// program starts once the module's glue has run too.
+async function start() {
   // The module's main() makes the window on the canvas and lays it out; the page's events drive
   // it from then on.
-  const module = await TrivelleModule();
+  const module = await TrivelleModule({
+    instantiateWasm(imports, done) {
+      Promise.all([compiled, fonts])
+        .then(([wasm]) => WebAssembly.instantiate(wasm, imports).then((instance) => done(instance, wasm)))
+        .catch((error) => console.error('Trivelle: the module did not start:', error));
+      return {};
+    },
+  });
   // What the page shows, read-only, for its tests and benchmarks (tests/web/README.md).
   window.trivellePage = {
     state: () => module.pageState(),
@@ -29,4 +45,17 @@ if ('serviceWorker' in navigator) {
     wasmBytes: () => module.HEAP8.buffer.byteLength,
   };
   document.querySelector('canvas').dataset.ready = 'true';
-})();
+  // Installing the offline copy fetches every file again: not while the page is still coming.
+  if ('serviceWorker' in navigator) {
+    requestAnimationFrame(() => setTimeout(() => {
+      navigator.serviceWorker.register('sw.js').catch((error) => {
+        console.warn('Trivelle: no offline copy:', error);
+      });
+    }));
+  }
+}
+if (typeof TrivelleModule === 'function') {
+  start();
+} else {
+  document.querySelector('script[src="trivelle.js"]').addEventListener('load', start);
+}

@@ -1,0 +1,92 @@
+// SPDX-FileCopyrightText: 2026 The Trivelle developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Where the cold load goes: one or more builds of the site against the floor page, interleaved,
+// each load in a fresh browser context (no cache, no service worker), in headless Chromium at
+// 1920x1080. For each page, the medians of: when each file arrived (start-end), when the
+// WebAssembly compilation and instantiation started and ended, when the canvas said it was ready,
+// the first frame after that, and any performance marks the page made.
+// usage: node bench/web/load.mjs [SITE_FOLDER...]   (ROUNDS=n, 11 by default; after scripts/web.sh)
+import { join, resolve } from 'node:path';
+import { serve } from '../../tests/web/serve.mjs';
+import { launch } from '../../tests/web/browser.mjs';
+
+const root = resolve(new URL('../..', import.meta.url).pathname);
+const rounds = Number(process.env.ROUNDS ?? 11);
+const sites = process.argv.length > 2 ? process.argv.slice(2) : [join(root, 'build/web/site')];
+const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
+
+const folders = { floor: join(root, 'build/web/floor') };
+for (const [i, folder] of sites.entries()) folders[`site${sites.length > 1 ? i + 1 : ''}`] = folder;
+const servers = {};
+for (const [name, folder] of Object.entries(folders)) servers[name] = await serve(folder);
+const names = Object.keys(servers);
+const loads = Object.fromEntries(names.map((n) => [n, []]));
+
+async function load(browser, url) {
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  await page.setViewport({ width: 1920, height: 1080 });
+  await page.evaluateOnNewDocument(() => {
+    const times = (window.loadTimes = {});
+    const mark = (name) => { if (!(name in times)) times[name] = performance.now(); };
+    for (const f of ['compileStreaming', 'compile', 'instantiateStreaming', 'instantiate']) {
+      const original = WebAssembly[f];
+      WebAssembly[f] = function (...args) {
+        mark(`${f} start`);
+        const result = original.apply(this, args);
+        result.then(() => mark(`${f} end`), () => {});
+        return result;
+      };
+    }
+    new MutationObserver((changes, observer) => {
+      if (!document.querySelector('canvas[data-ready="true"]')) return;
+      observer.disconnect();
+      mark('ready');
+      requestAnimationFrame(() => mark('first frame'));
+    }).observe(document, { subtree: true, attributes: true, attributeFilter: ['data-ready'] });
+  });
+  await page.goto(url, { waitUntil: 'load' });
+  await page.waitForFunction(() => window.loadTimes['first frame'] !== undefined, { timeout: 30000 });
+  const times = await page.evaluate(() => {
+    const t = { ...window.loadTimes };
+    for (const e of performance.getEntriesByType('resource')) {
+      t[`${new URL(e.name).pathname.slice(1)}`] = [e.startTime, e.responseEnd];
+    }
+    for (const e of performance.getEntriesByType('mark')) t[e.name] = e.startTime;
+    return t;
+  });
+  await context.close();
+  return times;
+}
+
+const { browser, close } = await launch();
+try {
+  for (let round = 0; round < rounds; ++round) {
+    for (const name of round % 2 ? [...names].reverse() : names) {
+      loads[name].push(await load(browser, servers[name].url));
+    }
+  }
+} finally {
+  await close();
+  for (const s of Object.values(servers)) await s.close();
+}
+
+const ms = (v) => `${v.toFixed(1)}`;
+const floorFrame = median(loads.floor.map((t) => t['first frame']));
+for (const name of names) {
+  const keys = [...new Set(loads[name].flatMap(Object.keys))];
+  const rows = keys.map((k) => {
+    const values = loads[name].map((t) => t[k]).filter((v) => v !== undefined);
+    const at = Array.isArray(values[0])
+      ? `${ms(median(values.map((v) => v[0])))}-${ms(median(values.map((v) => v[1])))}`
+      : ms(median(values));
+    return { k, at, order: Array.isArray(values[0]) ? median(values.map((v) => v[1])) : median(values) };
+  }).sort((a, b) => a.order - b.order);
+  console.log(`${name}: ${folders[name]}`);
+  for (const { k, at } of rows) console.log(`  ${k.padEnd(34)}${at.padStart(14)} ms`);
+  const frames = loads[name].map((t) => t['first frame']);
+  console.log(`  first frame, median of ${rounds}: ${ms(median(frames))} ms, ` +
+              `${(median(frames) / floorFrame).toFixed(2)} times the floor's`);
+}
