@@ -109,7 +109,7 @@ void FigureControl::paint(Painter& painter) {
         ratio_ = painter.deviceRatio();
         view_->resize(geometry().size(), ratio_);
     }
-    view_->paint(painter, paintArea());
+    view_->paint(painter, paintPieces());
 }
 
 bool FigureControl::isOpaque() const {
