@@ -321,3 +321,59 @@ void BM_WholeRepaintManyPoints(benchmark::State& state) {
         benchmark::Counter(w.count.paints, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_WholeRepaintManyPoints)->Unit(benchmark::kMillisecond);
+
+// One step of a drag of activity 4's M at the page's figure size, the paint it asks for
+// included: the line (MN) through it crosses the whole figure. `pixels`: those repainted a step.
+class PaintedPixels : public QObject {
+  public:
+    double pixels = 0;
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            for (const QRect& r : static_cast<QPaintEvent*>(event)->region())
+                pixels += double(r.width()) * r.height();
+        }
+        return false;
+    }
+};
+
+void BM_DragActivity4M(benchmark::State& state) {
+    desktop::FigureWindow widget;
+    if (auto error = widget.view().setFigureText(activities::activityFigureText(4))) {
+        state.SkipWithError(("figure not read: " + error->message).c_str());
+        return;
+    }
+    widget.resize(852, 568);
+    widget.show();
+    QCoreApplication::processEvents();
+    const auto m = widget.figure()->point("M");
+    if (!m) {
+        state.SkipWithError("no M");
+        return;
+    }
+    const graphics::PointF at = widget.mapping().toView(*m);
+    const QPointF p(at.x, at.y);
+    const auto send = [&](QEvent::Type type, QPointF to, Qt::MouseButtons buttons) {
+        QMouseEvent event(type, to, widget.native()->mapToGlobal(to), Qt::LeftButton, buttons,
+                          Qt::NoModifier);
+        QCoreApplication::sendEvent(widget.native(), &event);
+    };
+    send(QEvent::MouseButtonPress, p, Qt::LeftButton);
+    send(QEvent::MouseMove, p + QPointF(1, 0), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    PaintedPixels painted;
+    widget.native()->installEventFilter(&painted);
+    int step = 0;
+    for (auto _ : state) {
+        // Back and forth along a slant, a few pixels a step, as a hand drags.
+        const int k = step++ % 40;
+        const double t = k < 20 ? k : 40 - k;
+        send(QEvent::MouseMove, p + QPointF(3 * t, 2 * t), Qt::LeftButton);
+        QCoreApplication::processEvents();
+    }
+    state.counters["pixels"] =
+        benchmark::Counter(painted.pixels, benchmark::Counter::kAvgIterations);
+    send(QEvent::MouseButtonRelease, p, Qt::NoButton);
+}
+BENCHMARK(BM_DragActivity4M)->Unit(benchmark::kMicrosecond);

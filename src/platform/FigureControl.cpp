@@ -141,7 +141,7 @@ void FigureControl::paint(Painter& painter) {
         ratio_ = painter.deviceRatio();
         view_->resize(geometry().size(), ratio_);
     }
-    vue().paint(painter, paintArea());
+    vue().paint(painter, paintPieces());
 }
 
 bool FigureControl::isOpaque() const {

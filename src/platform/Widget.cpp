@@ -209,6 +209,7 @@ void WidgetTree::paintWidget(Widget& widget, Painter& painter,
     painter.clipRect({static_cast<double>(dirty.x), static_cast<double>(dirty.y),
                       static_cast<double>(dirty.width), static_cast<double>(dirty.height)});
     widget.paintArea_ = dirty;
+    widget.paintPieces_ = pieces;
     widget.paint(painter);
     paintChildren(widget, painter, pieces);
     painter.restore();
@@ -259,6 +260,7 @@ void WidgetTree::paintTree(Painter& painter, const std::vector<RectI>& dirty) {
     painter.clipRect({static_cast<double>(area.x), static_cast<double>(area.y),
                       static_cast<double>(area.width), static_cast<double>(area.height)});
     root_->paintArea_ = area;
+    root_->paintPieces_ = pieces;
     root_->paint(painter);
     paintChildren(*root_, painter, pieces);
     painter.restore();

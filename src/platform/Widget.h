@@ -67,6 +67,9 @@ class Widget {
     // The part of the widget being painted (local pixels), while paint() runs; the painter is
     // clipped to it.
     const RectI& paintArea() const { return paintArea_; }
+    // The same in the pieces the window repaints, which do not overlap; the painter is clipped
+    // to them on the desktop, to their bounds elsewhere.
+    const std::vector<RectI>& paintPieces() const { return paintPieces_; }
     // Covers every pixel of its rectangle when it paints: whatever lies wholly behind it is not
     // painted at all.
     virtual bool isOpaque() const { return false; }
@@ -105,6 +108,7 @@ class Widget {
     std::vector<Widget*> children_;
     RectI geometry_;
     RectI paintArea_;
+    std::vector<RectI> paintPieces_;
     bool hidden_ = false;
     bool acceptsFocus_ = false;
     Cursor cursor_ = Cursor::Arrow;

@@ -407,6 +407,63 @@ TEST_F(Widget, ADragRepaintsOnlyAroundTheMovedPointAndShowsWhatAWholePaintWould)
     QTest::mouseRelease(widget.native(), Qt::LeftButton, {}, at({-1.6, 0.9}));
 }
 
+// Lines through a dragged point cross the view: they are repainted in strips along where they
+// were and where they are, which together show what a whole paint would.
+TEST(WidgetRepaint, ADragMovingLinesRepaintsStripsAlongThemAndShowsWhatAWholePaintWould) {
+    // M dragged; the line (MN) turns about N, the segment [MK] runs out of the view, the ray
+    // [NM) starts inside it.
+    const std::string text =
+        "Figure géométrique\nNuméro de version: 2\n\n"
+        "Position de Roxy: Xmin: -5, Xmax: 5, Ymax: 3\n"
+        "Objet dessinable Roxy, particularités: rouge, non dessiné\n\n"
+        "N point de coordonnées (0.3, -0.2)\n"
+        "M point libre\n   Objet libre M, paramètres: 3, 1\n"
+        "   Objet dessinable M, particularités: rouge, marque épaisse\n"
+        "K image de M par la translation de vecteur 7vec(i)+5vec(j)\n"
+        "   Objet dessinable K, particularités: non dessiné\n"
+        "droite (MN)\n   Objet dessinable (MN), particularités: gris\n"
+        "segment [MK]\n   Objet dessinable [MK], particularités: bleu, trait épais\n"
+        "demi-droite [NM)\n   Objet dessinable [NM), particularités: vert foncé\n"
+        "\nChangement de cadrage interdit\n\nCommentaire\nFin de la figure\n";
+    desktop::FigureWindow widget;
+    ASSERT_FALSE(widget.view().setFigureText(text));
+    widget.resize(900, 540);
+    widget.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(widget.native()));
+    const auto at = [&](Vec p) {
+        const PointF q = widget.mapping().toView(p);
+        return QPointF(q.x, q.y).toPoint();
+    };
+    QTest::mousePress(widget.native(), Qt::LeftButton, {}, at({3, 1}));
+    ASSERT_TRUE(widget.view().hand().grabbed());
+    QTest::mouseMove(widget.native(), at({3.02, 1}));
+    QTest::qWait(20);
+    PaintLog paints(*widget.native());
+    const double viewArea = double(widget.native()->width()) * widget.native()->height();
+    // Diagonal, near horizontal, near vertical, the other diagonal, steep, and back.
+    for (const Vec to :
+         {Vec{3.2, 1.6}, Vec{4.5, -0.15}, Vec{4.4, -0.3}, Vec{0.35, 2.5}, Vec{0.32, 2.6},
+          Vec{-3, 2.4}, Vec{-2.8, 2.5}, Vec{-1, -2.5}, Vec{2.5, 2.5}}) {
+        QTest::mouseMove(widget.native(), at(to));
+        QCoreApplication::processEvents();
+        ASSERT_EQ(paints.regions.size(), 1u) << "one paint a move, to " << to.x << ", " << to.y;
+        double area = 0;
+        for (const QRect& r : paints.regions.front()) area += double(r.width()) * r.height();
+        EXPECT_LT(area * 3, viewArea) << to.x << ", " << to.y;
+        EXPECT_TRUE(paints.regions.front().contains(at(to)));
+        const QImage shown = widget.native()
+                                 ->screen()
+                                 ->grabWindow(widget.native()->winId())
+                                 .toImage()
+                                 .convertToFormat(QImage::Format_RGB32);
+        const QImage whole = widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(shown.size(), whole.size());
+        EXPECT_TRUE(shown == whole) << to.x << ", " << to.y;
+        paints.regions.clear();  // the grab's own paint
+    }
+    QTest::mouseRelease(widget.native(), Qt::LeftButton, {}, at({2.5, 2.5}));
+}
+
 TEST(WidgetRepaint, ADragMovingManyPointsRepaintsTheWholeViewAtOnce) {
     // P and 40 points hanging on it, close together: past a few moved points the widget asks
     // for one whole paint rather than measuring the area round each, however small.

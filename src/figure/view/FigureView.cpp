@@ -70,6 +70,31 @@ void subtract(const RectI& a, const RectI& b, std::vector<RectI>& out) {
     }
 }
 
+// Pieces whose bounds cover no more than they do together become their bounds, until none do:
+// a toolkit's region comes in bands, each a paint of the whole scene. Past a few dozen, one.
+void coalesce(std::vector<RectI>& pieces) {
+    const auto area = [](const RectI& r) { return double(r.width) * double(r.height); };
+    for (bool merged = true; merged;) {
+        merged = false;
+        for (std::size_t i = 0; i < pieces.size() && !merged; ++i) {
+            for (std::size_t j = i + 1; j < pieces.size(); ++j) {
+                const RectI bounds = pieces[i].united(pieces[j]);
+                if (area(bounds) > area(pieces[i]) + area(pieces[j])) continue;
+                pieces[i] = bounds;
+                pieces.erase(pieces.begin() + static_cast<std::ptrdiff_t>(j));
+                merged = true;
+                break;
+            }
+        }
+    }
+    constexpr std::size_t kMostPieces = 48;
+    if (pieces.size() > kMostPieces) {
+        RectI all;
+        for (const RectI& piece : pieces) all = all.united(piece);
+        pieces = {all};
+    }
+}
+
 // Paints come one at a time on this thread, so the views share one frame: a paint of part of
 // the view draws and copies only that part, at the same place, so it matches a whole paint
 // there.
@@ -184,9 +209,11 @@ std::optional<std::vector<RectI>> FigureView::changedSincePainted(const ShownFig
     if (!shown_) return std::nullopt;
     const ShownFigure& before = *shown_;
     if (!sameView(before, now)) return std::nullopt;
-    // What changed is decided on before any of it is measured: past a few moved points, or
-    // anything but a point, a whole paint costs less than piecing their area together.
+    // What changed is decided on before any of it is measured: past a few moved points or
+    // straight lines, or anything else, a whole paint costs less than piecing their area
+    // together.
     std::vector<std::size_t> moved;
+    std::size_t straights = 0;
     for (std::size_t i = 0; i < now.objects.size(); ++i) {
         const Shown& was = before.objects[i];
         const Shown& is = now.objects[i];
@@ -195,45 +222,65 @@ std::optional<std::vector<RectI>> FigureView::changedSincePainted(const ShownFig
             sameClip(was.clip, is.clip)) {
             continue;
         }
-        // Only a moved point's footprint is known; anything else may cross the whole view.
-        if (!std::holds_alternative<PointValue>(was.value) ||
-            !std::holds_alternative<PointValue>(is.value) || is.name == now.focused ||
+        // Only a moved point's or straight line's footprint is known.
+        if (!pieced(was.value) || !pieced(is.value) || is.name == now.focused ||
             moved.size() == kMostPointsPieced) {
             return std::nullopt;
         }
+        if (!std::holds_alternative<PointValue>(is.value) && ++straights > kMostStraightsPieced)
+            return std::nullopt;
         moved.push_back(i);
     }
     const ViewMapping view = mapping();
     const graphics::FontMetrics& metrics = host_.metrics(nameFont(lookUnit(view.size())));
     const double wholeArea = double(size_.width) * size_.height;
     std::vector<RectI> changed;
+    std::vector<RectF> strips;
     double left = 0, top = 0, right = 0, bottom = 0;
+    double area = 0;
     bool any = false;
     for (const std::size_t i : moved) {
         for (const Shown* state : {&before.objects[i], &now.objects[i]}) {
             const ObjectView o{state->name, state->value, state->style, false,
                                false,       nullptr,      nullptr};
-            const RectF area = pointFootprint(o, state->label, view, metrics);
-            if (area.isEmpty()) continue;
-            left = any ? std::min(left, area.x) : area.x;
-            top = any ? std::min(top, area.y) : area.y;
-            right = any ? std::max(right, area.right()) : area.right();
-            bottom = any ? std::max(bottom, area.bottom()) : area.bottom();
+            strips.clear();
+            if (straightFootprint(o, view, ratio_, kMostStripsALine, strips)) {
+                for (const RectF& strip : strips) {
+                    const RectI piece = alignedRect(strip).intersected(rect());
+                    if (piece.isEmpty()) continue;
+                    area += double(piece.width) * piece.height;
+                    changed.push_back(piece);
+                }
+                // Strips of a third of the view cost about what a whole paint does.
+                if (area * 3 > wholeArea) return std::nullopt;
+                continue;
+            }
+            const RectF footprint = pointFootprint(o, state->label, view, metrics);
+            if (footprint.isEmpty()) continue;
+            left = any ? std::min(left, footprint.x) : footprint.x;
+            top = any ? std::min(top, footprint.y) : footprint.y;
+            right = any ? std::max(right, footprint.right()) : footprint.right();
+            bottom = any ? std::max(bottom, footprint.bottom()) : footprint.bottom();
             any = true;
             // Beyond a quarter of the view, one whole paint costs about as much as a partial one.
             if ((right - left) * (bottom - top) * 4 > wholeArea) return std::nullopt;
-            const RectI piece = alignedRect(area).intersected(rect());
+            const RectI piece = alignedRect(footprint).intersected(rect());
             if (!piece.isEmpty()) changed.push_back(piece);
         }
     }
     return changed;
 }
 
+bool FigureView::pieced(const Value& value) {
+    return std::holds_alternative<PointValue>(value) || std::holds_alternative<LineValue>(value) ||
+           std::holds_alternative<RayValue>(value) || std::holds_alternative<SegmentValue>(value);
+}
+
 bool FigureView::movedPastPiecing() const {
     if (!shown_) return true;
     const std::vector<Shown>& was = shown_->objects;
     std::size_t i = 0;
-    std::size_t moved = 0;
+    std::size_t moved = 0, straights = 0;
     bool past = false;
     scene_->forEachObject([&](const ObjectView& o) {
         if (past || o.style.hidden || !isDefined(o.value)) return;
@@ -243,10 +290,11 @@ bool FigureView::movedPastPiecing() const {
             return;
         }
         if (!sameValue(was[i].value, o.value) || !(was[i].style == o.style)) {
-            // Only a moved point is pieced: a line through the dragged point means a whole
-            // paint, known here without copying the figure.
-            past = ++moved > kMostPointsPieced || !std::holds_alternative<PointValue>(o.value) ||
-                   !std::holds_alternative<PointValue>(was[i].value);
+            // Known here without copying the figure: a circle through the dragged point means
+            // a whole paint.
+            past = ++moved > kMostPointsPieced || !pieced(o.value) || !pieced(was[i].value) ||
+                   (!std::holds_alternative<PointValue>(o.value) &&
+                    ++straights > kMostStraightsPieced);
         }
         ++i;
     });
@@ -266,6 +314,10 @@ void FigureView::updateChanged() {
 }
 
 void FigureView::paint(graphics::Painter& painter, const RectI& dirty) {
+    paint(painter, std::vector<RectI>{dirty});
+}
+
+void FigureView::paint(graphics::Painter& painter, const std::vector<RectI>& dirty) {
     const RectF whole{0, 0, double(size_.width), double(size_.height)};
     if (!scene_) {
         shown_.reset();
@@ -273,9 +325,18 @@ void FigureView::paint(graphics::Painter& painter, const RectI& dirty) {
         return;
     }
     ShownFigure now = shownNow();
-    const RectI area = dirty;
-    const bool everything =
-        area.x <= 0 && area.y <= 0 && area.right() >= size_.width && area.bottom() >= size_.height;
+    bool everything = false;
+    std::vector<RectI> pieces;
+    for (const RectI& area : dirty) {
+        everything = everything || (area.x <= 0 && area.y <= 0 && area.right() >= size_.width &&
+                                    area.bottom() >= size_.height);
+        const RectI piece = area.intersected(rect());
+        if (!piece.isEmpty()) pieces.push_back(piece);
+    }
+    if (everything)
+        pieces = {rect()};
+    else
+        coalesce(pieces);
     if (!everything && !(requested_ && sameFigure(*requested_, now))) {
         // What changed without going through updateChanged is repainted next, lest the view
         // keep a stale piece of the figure outside this area.
@@ -283,34 +344,57 @@ void FigureView::paint(graphics::Painter& painter, const RectI& dirty) {
         if (!changed) {
             update();
         } else {
-            std::vector<RectI> missed;
-            for (const RectI& piece : *changed) subtract(piece, area, missed);
-            for (const RectI& piece : missed) host_.requestRepaint(piece);
+            std::vector<RectI> missed, rest;
+            for (const RectI& piece : *changed) {
+                missed.push_back(piece);
+                for (const RectI& painted : pieces) {
+                    rest.clear();
+                    for (const RectI& m : missed) subtract(m, painted, rest);
+                    missed.swap(rest);
+                }
+                for (const RectI& m : missed) host_.requestRepaint(m);
+                missed.clear();
+            }
         }
     }
     PaintOptions options;
     options.focused = now.focused;
-    if (!everything) options.area = area;
     // Painted into an image of our own, then copied: the strokes are written straight into
     // its pixels, which a window's own surface does not allow.
     const graphics::SizeI pixels{static_cast<int>(std::lround(size_.width * ratio_)),
                                  static_cast<int>(std::lround(size_.height * ratio_))};
     if (pixels.isEmpty()) return;
     graphics::Image& frame = sharedFrame(host_, pixels, ratio_);
+    const auto clipTo = [](graphics::Painter& onto, const RectI& r) {
+        onto.clipRect(RectF{double(r.x), double(r.y), double(r.width), double(r.height)});
+    };
     if (std::unique_ptr<graphics::Painter> onFrame = frame.paint()) {
-        if (options.area) {
-            onFrame->clipRect(
-                RectF{double(area.x), double(area.y), double(area.width), double(area.height)});
+        for (const RectI& piece : pieces) {
+            onFrame->save();
+            if (!everything) {
+                options.area = piece;
+                clipTo(*onFrame, piece);
+            }
+            // At a fractional ratio the view ends inside the image's last row and column of
+            // pixels, which the scene's antialiased background covers only in part: without
+            // this, they would keep a blend with whatever the shared image held before.
+            onFrame->fillRect(RectF{0, 0, pixels.width / ratio_, pixels.height / ratio_},
+                              options.background);
+            options.backgroundFilled = true;
+            paintScene(*onFrame, host_, *scene_, mapping(), options, &frame);
+            onFrame->restore();
         }
-        // At a fractional ratio the view ends inside the image's last row and column of pixels,
-        // which the scene's antialiased background covers only in part: without this, they would
-        // keep a blend with whatever the shared image held before.
-        onFrame->fillRect(RectF{0, 0, pixels.width / ratio_, pixels.height / ratio_},
-                          options.background);
-        options.backgroundFilled = true;
-        paintScene(*onFrame, host_, *scene_, mapping(), options, &frame);
     }
-    painter.drawImage(PointF{0, 0}, frame);
+    if (everything) {
+        painter.drawImage(PointF{0, 0}, frame);
+    } else {
+        for (const RectI& piece : pieces) {
+            painter.save();
+            clipTo(painter, piece);
+            painter.drawImage(PointF{0, 0}, frame);
+            painter.restore();
+        }
+    }
     shown_ = std::move(now);
     requested_.reset();
 }

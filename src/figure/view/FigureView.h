@@ -64,6 +64,9 @@ class FigureView {
 
     // Paints the view's part `dirty` (view pixels, the painter's origin at the view's corner).
     void paint(graphics::Painter& painter, const RectI& dirty);
+    // The same for pieces of it, each drawn under a clip of its own: the painter may be clipped
+    // to their bounds only.
+    void paint(graphics::Painter& painter, const std::vector<RectI>& dirty);
 
     // True when the view used the event.
     bool pointerPressed(const graphics::PointerEvent& event);
@@ -111,8 +114,14 @@ class FigureView {
     static bool sameFigure(const ShownFigure& a, const ShownFigure& b);
     // The area that differs between what was painted and the figure now; nullopt when the
     // difference cannot be bounded by less than the whole view, or would cost more to bound
-    // than to paint: beyond a quarter of the view or this many moved points.
+    // than to paint: beyond a quarter of the view (points) or a third (strips along lines), or
+    // this many moved objects.
     static constexpr std::size_t kMostPointsPieced = 16;
+    // Of them, lines, rays and segments, each pieced in at most so many strips along it.
+    static constexpr std::size_t kMostStraightsPieced = 4;
+    static constexpr std::size_t kMostStripsALine = 16;
+    // A point, line, ray or segment: what is repainted in pieces when it moves.
+    static bool pieced(const Value& value);
     std::optional<std::vector<RectI>> changedSincePainted(const ShownFigure& now) const;
     // Whether more objects changed since the last paint than are worth piecing together,
     // anything but a point changed, or the drawn objects are not those painted; reads the

@@ -58,6 +58,12 @@ graphics::FontSpec nameFont(double unit);
 RectF pointFootprint(const ObjectView& point, const std::optional<std::vector<LabelRun>>& label,
                      const ViewMapping& mapping, const graphics::FontMetrics& nameMetrics);
 
+// What paintScene draws of a line, ray or segment, as a few rectangles along it (view pixels,
+// within the view), appended to `out`, at most `most` of them; nothing when none of it is in
+// view. False for any other kind of object, whose footprint is not known.
+bool straightFootprint(const ObjectView& object, const ViewMapping& mapping, double deviceRatio,
+                       std::size_t most, std::vector<RectF>& out);
+
 // Paints through `painter`. With `frame`, the image the painter draws on in its logical pixels
 // (no turn, no shift), the antialiased strokes are written straight into its pixels: most of a
 // busy figure's paint, at a fraction of a toolkit's cost.

@@ -54,7 +54,7 @@ class NativeWindowEvents {
     virtual void nativeStateChanged(NativeState state) = 0;
     // Paint `dirty` (client logical pixels) and everything the painter reaches in it.
     virtual void nativePaint(Painter& painter, const RectI& dirty) = 0;
-    // The same for an area in pieces that do not overlap, where the painter is already clipped
+    // The same for an area in pieces (which may overlap), where the painter is already clipped
     // to the pieces themselves; by default, their bounds are painted.
     virtual void nativePaintPieces(Painter& painter, const std::vector<RectI>& pieces);
     virtual void nativePointer(const PointerEvent& event) = 0;

@@ -43,6 +43,7 @@ void tv_post_later();
 void tv_save(int c);
 void tv_restore(int c);
 void tv_clip(int c, double x, double y, double width, double height);
+void tv_clip_rects(int c, const int* rects, int count);
 void tv_clear(int c, double x, double y, double width, double height);
 void tv_fill_rect(int c, double x, double y, double width, double height, std::uint32_t rgba);
 void tv_path(int c, const double* xy, int count, int mode, double width, int style,
@@ -723,6 +724,24 @@ class WindowPainter : public CanvasPainter {
         for (std::size_t i = 0; i < stack_.size(); ++i) tv_restore(context_);
         tv_restore(context_);
     }
+    // Clips to these pieces of the window, which do not overlap, on device pixel edges.
+    void clipToPieces(const std::vector<RectI>& pieces) {
+        region_.clear();
+        std::vector<int> rects;
+        RectI bounds;
+        for (const RectI& piece : pieces) {
+            const RectI r =
+                snapped({static_cast<double>(piece.x), static_cast<double>(piece.y),
+                         static_cast<double>(piece.width), static_cast<double>(piece.height)})
+                    .intersected(state_.clip);
+            if (r.isEmpty()) continue;
+            region_.push_back(r);
+            rects.insert(rects.end(), {r.x, r.y, r.width, r.height});
+            bounds = bounds.united(r);
+        }
+        state_.clip = bounds;
+        tv_clip_rects(context_, rects.data(), static_cast<int>(region_.size()));
+    }
 
   protected:
     int begin(const RectI& box) override { return box.intersects(state_.clip) ? context_ : 0; }
@@ -732,7 +751,11 @@ class WindowPainter : public CanvasPainter {
     }
     void blit(const WebImage& image, int x, int y) override {
         const SizeI size = image.deviceSize();
-        const RectI shown = RectI{x, y, size.width, size.height}.intersected(state_.clip);
+        const RectI all = RectI{x, y, size.width, size.height}.intersected(state_.clip);
+        if (region_.empty()) return blitPart(image, x, y, all);
+        for (const RectI& piece : region_) blitPart(image, x, y, all.intersected(piece));
+    }
+    void blitPart(const WebImage& image, int x, int y, const RectI& shown) {
         if (shown.isEmpty()) return;
         const RectI part = shown.translated(-x, -y);
         const bool opaque = toRgba(image.pixels(), image.stride(), part, conversion());
@@ -752,6 +775,9 @@ class WindowPainter : public CanvasPainter {
   private:
     int context_;
     SizeI canvas_;
+    // The pieces the clip is the union of, where putImageData, which ignores the clip, may
+    // write; empty for a clip of one rectangle.
+    std::vector<RectI> region_;
 };
 
 // An image's painter: the pixels are the one true copy; see WebBackend.h.
@@ -934,7 +960,7 @@ class WebWindow : public NativeWindow {
     void update(const RectI& area) override {
         const RectI r = area.intersected({0, 0, frame_.width, frame_.height});
         if (r.isEmpty()) return;
-        dirty_ = dirty_.united(r);
+        addDirty(r);
         requestFrame();
     }
     void repaintNow() override {
@@ -997,15 +1023,47 @@ class WebWindow : public NativeWindow {
             uncovered_ = false;
             clearAround();
         }
-        if (dirty_.isEmpty()) return;
-        const RectI area = dirty_;
-        dirty_ = {};
+        if (dirty_.empty()) return;
+        std::vector<RectI> pieces;
+        pieces.swap(dirty_);
         State state{frame_.x * r, frame_.y * r, r, {}};
         WindowPainter painter(backend_, id_, r, state, canvas_);
-        // The clip given to the painter is the dirty area on device pixel edges.
-        painter.clipRect({static_cast<double>(area.x), static_cast<double>(area.y),
-                          static_cast<double>(area.width), static_cast<double>(area.height)});
-        events_.nativePaint(painter, area);
+        if (pieces.size() == 1) {
+            const RectI& area = pieces.front();
+            // The clip given to the painter is the dirty area on device pixel edges.
+            painter.clipRect({static_cast<double>(area.x), static_cast<double>(area.y),
+                              static_cast<double>(area.width), static_cast<double>(area.height)});
+            events_.nativePaint(painter, area);
+            return;
+        }
+        // The canvas gets the pixels of the pieces alone, where their bounds may be most of the
+        // window (strips along a line across the figure).
+        painter.clipToPieces(pieces);
+        events_.nativePaintPieces(painter, pieces);
+    }
+    // Kept apart while few: two that overlap become one when their bounds cover little more
+    // than they do; past a few dozen, all are one.
+    void addDirty(RectI r) {
+        constexpr std::size_t kMostPieces = 48;
+        const auto area = [](const RectI& a) { return double(a.width) * double(a.height); };
+        for (std::size_t i = 0; i < dirty_.size();) {
+            const RectI& e = dirty_[i];
+            const RectI bounds = e.united(r);
+            if (e.intersected(r) == r) return;
+            if (e.intersects(r) && area(bounds) <= area(e) + area(r)) {
+                r = bounds;
+                dirty_.erase(dirty_.begin() + static_cast<std::ptrdiff_t>(i));
+                i = 0;
+                continue;
+            }
+            ++i;
+        }
+        dirty_.push_back(r);
+        if (dirty_.size() > kMostPieces) {
+            RectI all;
+            for (const RectI& piece : dirty_) all = all.united(piece);
+            dirty_ = {all};
+        }
     }
     void clearAround() {
         // The canvas outside the window: transparent, so the page's background shows. On the
@@ -1032,7 +1090,7 @@ class WebWindow : public NativeWindow {
     std::string title_;
     bool visible_ = false;
     bool uncovered_ = true;
-    RectI dirty_;
+    std::vector<RectI> dirty_;  // pieces that may overlap
     std::string tip_;
 };
 

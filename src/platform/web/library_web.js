@@ -509,6 +509,15 @@ mergeInto(LibraryManager.library, {
   tv_scratch: function(width, height) {
     return TV.scratchOf(1, width, height);
   },
+  // The clip narrowed to the union of `count` rectangles (x, y, width, height as int32).
+  tv_clip_rects__deps: ['$TV'],
+  tv_clip_rects: function(c, ptr, count) {
+    const context = TV.contexts[c];
+    const r = HEAP32.subarray(ptr >> 2, (ptr >> 2) + 4 * count);
+    context.beginPath();
+    for (let i = 0; i < 4 * count; i += 4) context.rect(r[i], r[i + 1], r[i + 2], r[i + 3]);
+    context.clip();
+  },
   tv_clear__deps: ['$TV'],
   tv_clear: function(c, x, y, width, height) {
     TV.contexts[c].clearRect(x, y, width, height);
