@@ -160,8 +160,8 @@ try {
   await close();
 }
 // Memory: each page alone in its own browser, idle after every figure was opened and dragged
-// (the floor's one figure as many times), then left alone for the collector to run; the two
-// interleaved, median of kMemoryRounds.
+// (the floor's one figure as many times), then collected and left alone; the two interleaved,
+// median of kMemoryRounds.
 const kMemoryRounds = 3;
 for (const name of ['floor', 'site']) Object.assign(results[name], { rss: [], wasm: [] });
 for (let round = 0; round < kMemoryRounds; ++round) {
@@ -170,6 +170,9 @@ for (let round = 0; round < kMemoryRounds; ++round) {
     try {
       const { page } = await openPage(b, name, servers[name].url);
       for (let n = 1; n <= 12; ++n) await perMove(page, await grab(page, name, n), 10);
+      // Idle: what a page keeps, not what its collector has yet to take. Both pages alike.
+      const cdp = await page.createCDPSession();
+      await cdp.send('HeapProfiler.collectGarbage');
       await new Promise((r) => setTimeout(r, 3000));
       results[name].rss.push(rendererRss(b.process().pid));
       results[name].wasm.push(await wasmMemory(page));
