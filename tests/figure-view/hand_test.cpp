@@ -464,6 +464,65 @@ TEST(WidgetRepaint, ADragMovingLinesRepaintsStripsAlongThemAndShowsWhatAWholePai
     QTest::mouseRelease(widget.native(), Qt::LeftButton, {}, at({2.5, 2.5}));
 }
 
+// Numbers and vectors are not drawn: those that follow the dragged point change nothing but the
+// points and labels that depend on them, and the drag still repaints only around those.
+TEST(WidgetRepaint, NumbersFollowingADraggedPointLeaveTheRepaintPartial) {
+    // near flips as M crosses x = 1; r00's text shows it and the angle at O; K is M moved by a
+    // vector that follows M too.
+    const std::string text =
+        "Figure géométrique\nNuméro de version: 2\n\n"
+        "Position de Roxy: Xmin: -5, Xmax: 5, Ymax: 3\n"
+        "Objet dessinable Roxy, particularités: rouge, non dessiné\n\n"
+        "O point de coordonnées (0, 0)\n"
+        "I point de coordonnées (1, 0)\n"
+        "M point libre\n   Objet libre M, paramètres: 0.5, 1\n"
+        "   Objet dessinable M, particularités: rouge, marque épaisse\n"
+        "near = µ(MI<1.2) (unité de longueur Uoxy)\n"
+        "ang mesure de l'angle géométrique IOM en degré\n"
+        "K image de M par la translation de vecteur 0.5vec(O,M)\n"
+        "   Objet dessinable K, particularités: bleu\n"
+        "r00 point de coordonnées (-4, 2)\n"
+        "   Objet dessinable r00, particularités: marque non dessinée, nom à droite\n"
+        "\nChangement de cadrage interdit\n\n"
+        "A la place de r00, afficher:\\val(near,0)\\ \\val(ang,0)\\°\n\n"
+        "Commentaire\nFin de la figure\n";
+    desktop::FigureWindow widget;
+    ASSERT_FALSE(widget.view().setFigureText(text));
+    widget.resize(900, 540);
+    widget.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(widget.native()));
+    const auto at = [&](Vec p) {
+        const PointF q = widget.mapping().toView(p);
+        return QPointF(q.x, q.y).toPoint();
+    };
+    QTest::mousePress(widget.native(), Qt::LeftButton, {}, at({0.5, 1}));
+    ASSERT_TRUE(widget.view().hand().grabbed());
+    QTest::mouseMove(widget.native(), at({0.52, 1}));
+    QTest::qWait(20);
+    PaintLog paints(*widget.native());
+    const double viewArea = double(widget.native()->width()) * widget.native()->height();
+    // Into reach of I and out again, and up, K staying in the view.
+    for (const Vec to : {Vec{1.1, 0.9}, Vec{1.3, 0.7}, Vec{2.8, 1.5}, Vec{0.6, 1.6}}) {
+        QTest::mouseMove(widget.native(), at(to));
+        QCoreApplication::processEvents();
+        ASSERT_EQ(paints.regions.size(), 1u) << "one paint a move, to " << to.x << ", " << to.y;
+        double area = 0;
+        for (const QRect& r : paints.regions.front()) area += double(r.width()) * r.height();
+        EXPECT_LT(area * 4, viewArea) << to.x << ", " << to.y;
+        EXPECT_TRUE(paints.regions.front().contains(at(to))) << to.x << ", " << to.y;
+        const QImage shown = widget.native()
+                                 ->screen()
+                                 ->grabWindow(widget.native()->winId())
+                                 .toImage()
+                                 .convertToFormat(QImage::Format_RGB32);
+        const QImage whole = widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(shown.size(), whole.size());
+        EXPECT_TRUE(shown == whole) << to.x << ", " << to.y;
+        paints.regions.clear();  // the grab's own paint
+    }
+    QTest::mouseRelease(widget.native(), Qt::LeftButton, {}, at({0.6, 1.6}));
+}
+
 TEST(WidgetRepaint, ADragMovingManyPointsRepaintsTheWholeViewAtOnce) {
     // P and 40 points hanging on it, close together: past a few moved points the widget asks
     // for one whole paint rather than measuring the area round each, however small.

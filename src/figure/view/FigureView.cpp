@@ -40,6 +40,12 @@ bool sameValue(const Value& a, const Value& b) {
         a);
 }
 
+// A number or a vector is not drawn: a change of one shows only through the points, lines and
+// labels that depend on it, which are compared themselves.
+bool undrawn(const Value& value) {
+    return std::holds_alternative<NumberValue>(value) || std::holds_alternative<VectorValue>(value);
+}
+
 bool sameClip(const std::optional<FrameValue>& a, const std::optional<FrameValue>& b) {
     return a.has_value() == b.has_value() && (!a || sameBits(*a, *b));
 }
@@ -222,6 +228,7 @@ std::optional<std::vector<RectI>> FigureView::changedSincePainted(const ShownFig
             sameClip(was.clip, is.clip)) {
             continue;
         }
+        if (undrawn(was.value) && undrawn(is.value)) continue;
         // Only a moved point's or straight line's footprint is known.
         if (!pieced(was.value) || !pieced(is.value) || is.name == now.focused ||
             moved.size() == kMostPointsPieced) {
@@ -289,7 +296,8 @@ bool FigureView::movedPastPiecing() const {
             past = true;
             return;
         }
-        if (!sameValue(was[i].value, o.value) || !(was[i].style == o.style)) {
+        if ((!sameValue(was[i].value, o.value) || !(was[i].style == o.style)) &&
+            !(undrawn(was[i].value) && undrawn(o.value))) {
             // Known here without copying the figure: a circle through the dragged point means
             // a whole paint.
             past = ++moved > kMostPointsPieced || !pieced(o.value) || !pieced(was[i].value) ||

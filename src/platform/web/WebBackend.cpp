@@ -752,7 +752,12 @@ class WindowPainter : public CanvasPainter {
     void blit(const WebImage& image, int x, int y) override {
         const SizeI size = image.deviceSize();
         const RectI all = RectI{x, y, size.width, size.height}.intersected(state_.clip);
-        if (region_.empty()) return blitPart(image, x, y, all);
+        // Clipped since to within one piece (the widgets painted piece by piece): that piece
+        // alone, where the others would put again what they share with it.
+        const bool inOne = std::any_of(region_.begin(), region_.end(), [&all](const RectI& piece) {
+            return piece.intersected(all) == all;
+        });
+        if (region_.empty() || inOne) return blitPart(image, x, y, all);
         for (const RectI& piece : region_) blitPart(image, x, y, all.intersected(piece));
     }
     void blitPart(const WebImage& image, int x, int y, const RectI& shown) {

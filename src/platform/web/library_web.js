@@ -134,7 +134,8 @@ mergeInto(LibraryManager.library, {
     hideTip: function(w) {
       clearTimeout(w.tipTimer);
       w.tipTimer = 0;
-      w.tip.hidden = true;
+      // Written only when it changes: a write would dirty the page's style on every move.
+      if (!w.tip.hidden) w.tip.hidden = true;
     },
     kHover: 700,       // ms still under a mouse before the tooltip shows
     kLongPress: 500,   // ms of a touch held still
@@ -147,8 +148,10 @@ mergeInto(LibraryManager.library, {
         target.addEventListener(type, handler, options);
         w.listeners.push(() => target.removeEventListener(type, handler, options));
       };
+      // The canvas's place, kept until a resize, a scroll or the next press: asked for on every
+      // move, it would make the browser lay the page out again before each one.
       const at = (e) => {
-        const box = canvas.getBoundingClientRect();
+        const box = w.box || (w.box = canvas.getBoundingClientRect());
         return [e.clientX - box.left, e.clientY - box.top];
       };
       const device = (e) => (e.pointerType === 'touch' ? 1 : e.pointerType === 'pen' ? 2 : 0);
@@ -164,6 +167,7 @@ mergeInto(LibraryManager.library, {
         if (w.pointer !== null && w.pointer !== e.pointerId) return;
         w.pointer = e.pointerId;
         w.pressAt = [e.clientX, e.clientY];
+        w.box = null;
         TV.hideTip(w);
         // The drag goes on where the pointer goes, out of the canvas and back.
         try { canvas.setPointerCapture(e.pointerId); } catch (error) { /* gone already */ }
@@ -239,7 +243,9 @@ mergeInto(LibraryManager.library, {
         w.focused = false;
         _tv_on_focus(w.owner, 0);
       });
+      on(document, 'scroll', () => { w.box = null; }, { capture: true, passive: true });
       const resized = () => {
+        w.box = null;
         if (w.resizeFrame) return;
         // Once per frame, however many of the three fire.
         w.resizeFrame = requestAnimationFrame(() => {
@@ -303,6 +309,7 @@ mergeInto(LibraryManager.library, {
       const ratio = window.devicePixelRatio || 1;
       const width = Math.max(1, Math.round(vw * ratio)), height = Math.max(1, Math.round(vh * ratio));
       const canvas = w.canvas;
+      w.box = null;
       if (canvas.width !== width || canvas.height !== height) {
         canvas.width = width;
         canvas.height = height;
@@ -333,7 +340,7 @@ mergeInto(LibraryManager.library, {
     const id = TV.add(canvas);
     const w = {
       owner, canvas, id, context: id, tip, listeners: [], pointer: null, pressAt: null,
-      tipTimer: 0, touchTip: false, focused: false, frame: 0, resizeFrame: 0,
+      tipTimer: 0, touchTip: false, focused: false, frame: 0, resizeFrame: 0, box: null,
       mirrorContains: (node) => TV.inMirror(node),
       mirrorHasFocus: () => TV.inMirror(document.activeElement),
     };
@@ -360,7 +367,9 @@ mergeInto(LibraryManager.library, {
   },
   tv_window_set_visible__deps: ['$TV'],
   tv_window_set_visible: function(id, visible) {
-    TV.windows[id].canvas.hidden = !visible;
+    const w = TV.windows[id];
+    w.canvas.hidden = !visible;
+    w.box = null;
   },
   tv_window_request_frame__deps: ['$TV'],
   tv_window_request_frame: function(id) {
