@@ -91,6 +91,24 @@ struct RectI {
     friend bool operator==(const RectI&, const RectI&) = default;
 };
 
+// What of `a` lies outside `b`, appended to `out` in at most four pieces.
+template <class Out>
+void subtractInto(const RectI& a, const RectI& b, Out& out) {
+    const RectI common = a.intersected(b);
+    if (common.isEmpty()) {
+        if (!a.isEmpty()) out.push_back(a);
+        return;
+    }
+    const RectI pieces[] = {
+        {a.x, a.y, a.width, common.y - a.y},                                   // above
+        {a.x, common.bottom(), a.width, a.bottom() - common.bottom()},         // below
+        {a.x, common.y, common.x - a.x, common.height},                        // left
+        {common.right(), common.y, a.right() - common.right(), common.height}  // right
+    };
+    for (const RectI& piece : pieces)
+        if (!piece.isEmpty()) out.push_back(piece);
+}
+
 struct Margins {
     int left = 0;
     int top = 0;

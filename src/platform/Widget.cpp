@@ -7,26 +7,6 @@
 #include <algorithm>
 
 namespace platform {
-namespace {
-
-// What of `a` lies outside `b`, in at most four pieces.
-void subtract(const RectI& a, const RectI& b, std::vector<RectI>& out) {
-    const RectI common = a.intersected(b);
-    if (common.isEmpty()) {
-        if (!a.isEmpty()) out.push_back(a);
-        return;
-    }
-    const RectI pieces[] = {
-        {a.x, a.y, a.width, common.y - a.y},                                   // above
-        {a.x, common.bottom(), a.width, a.bottom() - common.bottom()},         // below
-        {a.x, common.y, common.x - a.x, common.height},                        // left
-        {common.right(), common.y, a.right() - common.right(), common.height}  // right
-    };
-    for (const RectI& piece : pieces)
-        if (!piece.isEmpty()) out.push_back(piece);
-}
-
-}  // namespace
 
 Widget::Widget(Widget* parent) : parent_(parent), tree_(parent ? parent->tree_ : nullptr) {
     if (parent_) parent_->children_.push_back(this);
@@ -42,8 +22,7 @@ void Widget::leaveTree() {
 
 Widget::~Widget() {
     // Children first, while they can still reach the tree.
-    while (!children_.empty()) delete children_.back();
-    if (tree_) tree_->forget(this, false);
+    leaveTree();
     if (parent_) {
         auto& siblings = parent_->children_;
         siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
@@ -150,7 +129,7 @@ std::vector<RectI> Widget::exposedPaintArea() const {
     for (const Widget* child : children_) {
         if (child->hidden_ || !child->isOpaque()) continue;
         rest.clear();
-        for (const RectI& piece : exposed) subtract(piece, child->geometry_, rest);
+        for (const RectI& piece : exposed) graphics::subtractInto(piece, child->geometry_, rest);
         exposed.swap(rest);
     }
     return exposed;

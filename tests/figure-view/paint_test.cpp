@@ -34,23 +34,6 @@ class QtResources final : public PaintResources {
     std::unique_ptr<platform::Backend> backend_ = platform::qt::makeBackend();
 };
 
-// A QImage's own pixels, for the strokes written into them directly.
-class QImagePixels final : public graphics::Image {
-  public:
-    explicit QImagePixels(QImage& image) : image_(image) {}
-    graphics::SizeI deviceSize() const override { return {image_.width(), image_.height()}; }
-    double ratio() const override { return image_.devicePixelRatio(); }
-    std::uint32_t* pixels() override { return reinterpret_cast<std::uint32_t*>(image_.bits()); }
-    const std::uint32_t* pixels() const override {
-        return reinterpret_cast<const std::uint32_t*>(image_.constBits());
-    }
-    int stride() const override { return static_cast<int>(image_.bytesPerLine() / 4); }
-    std::unique_ptr<graphics::Painter> paint() override { return nullptr; }
-
-  private:
-    QImage& image_;
-};
-
 // Paints with a QPainter through the desktop adapter. On an image whose pixels take the
 // strokes directly (premultiplied or RGB32, painted unturned), they are written so, as the view
 // writes them into its frame; anywhere else they go through the toolkit.
@@ -66,11 +49,10 @@ void paintScene(QPainter& painter, const Scene& scene, const ViewMapping& mappin
                         (image->format() == QImage::Format_ARGB32_Premultiplied ||
                          image->format() == QImage::Format_RGB32) &&
                         !painter.hasClipping() && unturned;
-    std::optional<QImagePixels> pixels;
-    if (direct) pixels.emplace(*image);
+    const std::unique_ptr<graphics::Image> pixels =
+        direct ? platform::qt::wrapPixels(*image) : nullptr;
     const std::unique_ptr<graphics::Painter> port = platform::qt::wrap(painter);
-    figure::view::paintScene(*port, resources, scene, mapping, options,
-                             pixels ? &*pixels : nullptr);
+    figure::view::paintScene(*port, resources, scene, mapping, options, pixels.get());
 }
 
 using testing::coloured;

@@ -112,8 +112,11 @@ TEST_F(MidpointReach, AReleaseWithinTheHandsReachOfTheMidpointPutsMOnIt) {
             EXPECT_EQ(figure.number("test"), 0);
             EXPECT_GT(pixelsApart(mapping, m, i), c.offsetPx - 0.5);
             // Across d, M is where the hand left it; along d, on d where the figure holds it.
-            if (!c.alongD) EXPECT_LT(toQ(mapping.toView(m) - release).manhattanLength(), 0.5);
-            if (c.alongD) EXPECT_EQ(figure.number("tst1"), 1);
+            if (c.alongD) {
+                EXPECT_EQ(figure.number("tst1"), 1);
+            } else {
+                EXPECT_LT(toQ(mapping.toView(m) - release).manhattanLength(), 0.5);
+            }
         }
         // Nothing else the pupil can move has moved.
         for (const auto& [name, p] : freePoints(figure)) {

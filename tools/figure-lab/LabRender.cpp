@@ -27,23 +27,6 @@ class QtResources final : public figure::view::PaintResources {
     std::unique_ptr<platform::Backend> backend_ = platform::qt::makeBackend();
 };
 
-// The picture to save, its pixels taking the strokes directly.
-class QImagePixels final : public graphics::Image {
-  public:
-    explicit QImagePixels(QImage& image) : image_(image) {}
-    graphics::SizeI deviceSize() const override { return {image_.width(), image_.height()}; }
-    double ratio() const override { return image_.devicePixelRatio(); }
-    std::uint32_t* pixels() override { return reinterpret_cast<std::uint32_t*>(image_.bits()); }
-    const std::uint32_t* pixels() const override {
-        return reinterpret_cast<const std::uint32_t*>(image_.constBits());
-    }
-    int stride() const override { return static_cast<int>(image_.bytesPerLine() / 4); }
-    std::unique_ptr<graphics::Painter> paint() override { return nullptr; }
-
-  private:
-    QImage& image_;
-};
-
 }  // namespace
 
 std::optional<std::string> renderFigure(const figure::view::Scene& scene,
@@ -53,9 +36,10 @@ std::optional<std::string> renderFigure(const figure::view::Scene& scene,
     {
         static QtResources resources;
         QPainter painter(&image);
-        QImagePixels pixels(image);
+        // The picture to save, its pixels taking the strokes directly.
+        const std::unique_ptr<graphics::Image> pixels = platform::qt::wrapPixels(image);
         figure::view::paintScene(*platform::qt::wrap(painter), resources, scene, mapping, {},
-                                 &pixels);
+                                 pixels.get());
     }
     const QString path = QString::fromUtf8(file.data(), static_cast<qsizetype>(file.size()));
     if (!image.save(path, "PNG")) return "cannot write " + std::string(file);

@@ -107,12 +107,12 @@ std::to_chars_result toCharsPortable(char* first, char* last, double value,
     if (format != std::chars_format::fixed && format != std::chars_format::general) {
         return {last, std::errc::invalid_argument};
     }
-    const char* spec = format == std::chars_format::fixed ? "%.*f" : "%.*g";
+    const char* conversion = format == std::chars_format::fixed ? "%.*f" : "%.*g";
     // A double in %f is at most 309 digits before the point.
     char buffer[400 + 100];
     if (precision < 0) precision = 6;
     if (precision > 100) precision = 100;
-    const int n = std::snprintf(buffer, sizeof buffer, spec, precision, value);
+    const int n = std::snprintf(buffer, sizeof buffer, conversion, precision, value);
     if (n < 0 || static_cast<std::size_t>(n) >= sizeof buffer) {
         return {last, std::errc::value_too_large};
     }

@@ -58,24 +58,6 @@ RectI alignedRect(const RectF& r) {
     return {l, t, right - l, bottom - t};
 }
 
-// What of `a` lies outside `b`, in at most four pieces.
-void subtract(const RectI& a, const RectI& b, std::vector<RectI>& out) {
-    const RectI common = a.intersected(b);
-    if (common.isEmpty()) {
-        if (!a.isEmpty()) out.push_back(a);
-        return;
-    }
-    const RectI pieces[] = {
-        {a.x, a.y, a.width, common.y - a.y},                                   // above
-        {a.x, common.bottom(), a.width, a.bottom() - common.bottom()},         // below
-        {a.x, common.y, common.x - a.x, common.height},                        // left
-        {common.right(), common.y, a.right() - common.right(), common.height}  // right
-    };
-    for (const RectI& piece : pieces) {
-        if (!piece.isEmpty()) out.push_back(piece);
-    }
-}
-
 // Pieces whose bounds cover no more than they do together become their bounds, until none do:
 // a toolkit's region comes in bands, each a paint of the whole scene. Past a few dozen, one.
 void coalesce(std::vector<RectI>& pieces) {
@@ -357,7 +339,7 @@ void FigureView::paint(graphics::Painter& painter, const std::vector<RectI>& dir
                 missed.push_back(piece);
                 for (const RectI& painted : pieces) {
                     rest.clear();
-                    for (const RectI& m : missed) subtract(m, painted, rest);
+                    for (const RectI& m : missed) graphics::subtractInto(m, painted, rest);
                     missed.swap(rest);
                 }
                 for (const RectI& m : missed) host_.requestRepaint(m);

@@ -286,6 +286,22 @@ class QtImage : public Image {
     QImage image_;
 };
 
+class QImagePixels final : public Image {
+  public:
+    explicit QImagePixels(QImage& image) : image_(image) {}
+    SizeI deviceSize() const override { return {image_.width(), image_.height()}; }
+    double ratio() const override { return image_.devicePixelRatio(); }
+    std::uint32_t* pixels() override { return reinterpret_cast<std::uint32_t*>(image_.bits()); }
+    const std::uint32_t* pixels() const override {
+        return reinterpret_cast<const std::uint32_t*>(image_.constBits());
+    }
+    int stride() const override { return static_cast<int>(image_.bytesPerLine() / 4); }
+    std::unique_ptr<Painter> paint() override { return nullptr; }
+
+  private:
+    QImage& image_;
+};
+
 void QtPainter::drawImage(PointF topLeft, const Image& image) {
     if (const auto* q = dynamic_cast<const QtImage*>(&image))
         p_.drawImage(toQ(topLeft), q->image());
@@ -616,6 +632,10 @@ QFont qtFont(const FontSpec& font) {
 
 std::unique_ptr<Painter> wrap(QPainter& painter) {
     return std::make_unique<QtPainter>(painter);
+}
+
+std::unique_ptr<Image> wrapPixels(QImage& image) {
+    return std::make_unique<QImagePixels>(image);
 }
 
 QWidget* nativeWidget(NativeWindow& window) {

@@ -10,6 +10,7 @@
 
 #include "platform/port/Backend.h"
 
+class QImage;
 class QPainter;
 class QFont;
 class QWidget;
@@ -22,6 +23,10 @@ QFont qtFont(const FontSpec& font);
 
 // A painter over a QPainter that the caller owns.
 std::unique_ptr<Painter> wrap(QPainter& painter);
+
+// The pixels of a premultiplied 32-bit QImage that the caller owns, for strokes written into
+// them directly; it has no painter of its own.
+std::unique_ptr<Image> wrapPixels(QImage& image);
 
 // The one QWidget of a window this backend made (for the desktop's tests and tools); null for
 // another backend's window.
