@@ -47,7 +47,7 @@ cp "$web/cmake/trivelle.js" "$web/cmake/trivelle.wasm" "$site/"
 # The fonts, cut down to what the program writes: Latin-1 and a few typographic signs.
 glyphs="U+0020-007E,U+00A0-00FF,U+2013-2014,U+2018-2019,U+201C-201D,U+2026,U+2212,U+20AC"
 subset() {
-  pyftsubset "$1" --unicodes="$glyphs" --flavor=woff2 --layout-features='kern,liga' \
+  pyftsubset "$1" --unicodes="$glyphs" --flavor=woff2 --layout-features='kern,liga' --no-hinting \
       --output-file="$site/fonts/$2"
 }
 subset /usr/share/fonts/opentype/comic-neue/ComicNeue-Regular.otf ComicNeue-Regular.woff2
