@@ -13,6 +13,7 @@
 #include <deque>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -711,23 +712,21 @@ void CanvasPainter::drawImage(PointF topLeft, const Image& image) {
     }
 }
 
-// The page's canvas: a call is drawn on it at once, under the clip the context holds.
+// The page's canvas: a call is drawn on it at once. The clip is the painter's own and reaches
+// the context only before something the context draws itself: putImageData ignores it, and a
+// figure's repaint during a drag is nothing else, so most paints set no clip at all.
 class WindowPainter : public CanvasPainter {
   public:
     WindowPainter(WebBackend& backend, int context, double ratio, State state, SizeI canvas)
-        : CanvasPainter(backend, ratio, state), context_(context), canvas_(canvas) {
-        tv_save(context_);
+        : CanvasPainter(backend, ratio, state), context_(context) {
         state_.clip = {0, 0, canvas.width, canvas.height};
-        clipped(state_.clip);
     }
     ~WindowPainter() override {
-        for (std::size_t i = 0; i < stack_.size(); ++i) tv_restore(context_);
-        tv_restore(context_);
+        if (applied_) tv_restore(context_);
     }
     // Clips to these pieces of the window, which do not overlap, on device pixel edges.
     void clipToPieces(const std::vector<RectI>& pieces) {
         region_.clear();
-        std::vector<int> rects;
         RectI bounds;
         for (const RectI& piece : pieces) {
             const RectI r =
@@ -736,18 +735,22 @@ class WindowPainter : public CanvasPainter {
                     .intersected(state_.clip);
             if (r.isEmpty()) continue;
             region_.push_back(r);
-            rects.insert(rects.end(), {r.x, r.y, r.width, r.height});
             bounds = bounds.united(r);
         }
         state_.clip = bounds;
-        tv_clip_rects(context_, rects.data(), static_cast<int>(region_.size()));
     }
 
   protected:
-    int begin(const RectI& box) override { return box.intersects(state_.clip) ? context_ : 0; }
+    int begin(const RectI& box) override {
+        if (!box.intersects(state_.clip)) return 0;
+        applyClip();
+        return context_;
+    }
     void fillPixels(const RectI& rect, Colour colour) override {
         const RectI r = rect.intersected(state_.clip);
-        if (!r.isEmpty()) tv_fill_rect(context_, r.x, r.y, r.width, r.height, rgbaOf(colour));
+        if (r.isEmpty()) return;
+        applyClip();
+        tv_fill_rect(context_, r.x, r.y, r.width, r.height, rgbaOf(colour));
     }
     void blit(const WebImage& image, int x, int y) override {
         const SizeI size = image.deviceSize();
@@ -765,24 +768,38 @@ class WindowPainter : public CanvasPainter {
         const RectI part = shown.translated(-x, -y);
         const bool opaque = toRgba(image.pixels(), image.stride(), part, conversion());
         // putImageData replaces pixels and ignores the clip: only an opaque part, inside it.
-        if (opaque && blitMode == BlitMode::Auto)
+        if (opaque && blitMode == BlitMode::Auto) {
             tv_put_pixels(context_, conversion().data(), part.width, part.height, shown.x, shown.y);
-        else
+        } else {
+            applyClip();
             tv_draw_pixels(context_, conversion().data(), part.width, part.height, shown.x, shown.y,
                            part.width, part.height);
-    }
-    void saved() override { tv_save(context_); }
-    void restored() override { tv_restore(context_); }
-    void clipped(const RectI& clip) override {
-        tv_clip(context_, clip.x, clip.y, std::max(0, clip.width), std::max(0, clip.height));
+        }
     }
 
   private:
+    // The context's clip made the painter's: the pieces, then the rectangle within them.
+    void applyClip() {
+        if (applied_ && *applied_ == state_.clip) return;
+        if (applied_) tv_restore(context_);
+        tv_save(context_);
+        if (region_.size() > 1) {
+            rects_.clear();
+            for (const RectI& r : region_)
+                rects_.insert(rects_.end(), {r.x, r.y, r.width, r.height});
+            tv_clip_rects(context_, rects_.data(), static_cast<int>(region_.size()));
+        }
+        const RectI& c = state_.clip;
+        tv_clip(context_, c.x, c.y, std::max(0, c.width), std::max(0, c.height));
+        applied_ = state_.clip;
+    }
+
     int context_;
-    SizeI canvas_;
     // The pieces the clip is the union of, where putImageData, which ignores the clip, may
     // write; empty for a clip of one rectangle.
     std::vector<RectI> region_;
+    std::vector<int> rects_;
+    std::optional<RectI> applied_;  // the clip the context holds, if any
 };
 
 // An image's painter: the pixels are the one true copy; see WebBackend.h.
