@@ -52,7 +52,8 @@ void tv_path(int c, const double* xy, int count, int mode, double width, int sty
 void tv_ellipse(int c, double x, double y, double rx, double ry, double width, std::uint32_t rgba);
 void tv_text(int c, double x, double y, const char* utf8, int length, int family, double px,
              std::uint32_t rgba);
-void tv_put_pixels(int c, const std::uint8_t* rgba, int width, int height, int x, int y);
+void tv_put_pixels(int c, const std::uint8_t* rgba, int stride, int rows, int width, int height,
+                   int x, int y);
 void tv_draw_pixels(int c, const std::uint8_t* rgba, int width, int height, double x, double y,
                     double drawnWidth, double drawnHeight);
 void tv_get_pixels(int c, int x, int y, int width, int height, std::uint8_t* rgba);
@@ -155,19 +156,22 @@ class Bytes {
         return data_.get();
     }
     std::uint8_t* data() { return data_.get(); }
+    std::size_t size() const { return size_; }
 
   private:
     std::unique_ptr<std::uint8_t[]> data_;
     std::size_t size_ = 0;
 };
 
-// Premultiplied 0xAARRGGBB to the canvas's RGBA with straight alpha, into `out`; true when all
-// opaque.
-bool toRgba(const std::uint32_t* pixels, int stride, const RectI& r, Bytes& out) {
+// Premultiplied 0xAARRGGBB to the canvas's RGBA with straight alpha, into `out`, its rows
+// `outStride` pixels apart (the part's width if 0); true when all opaque.
+bool toRgba(const std::uint32_t* pixels, int stride, const RectI& r, Bytes& out,
+            int outStride = 0) {
+    if (outStride < r.width) outStride = r.width;
     auto* to = reinterpret_cast<std::uint32_t*>(
-        out.reserve(static_cast<std::size_t>(r.width) * static_cast<std::size_t>(r.height) * 4));
+        out.reserve(static_cast<std::size_t>(outStride) * static_cast<std::size_t>(r.height) * 4));
     bool allOpaque = true;
-    for (int y = 0; y < r.height; ++y, to += r.width) {
+    for (int y = 0; y < r.height; ++y, to += outStride) {
         const std::uint32_t* row = pixels + static_cast<std::ptrdiff_t>(r.y + y) * stride + r.x;
         // A figure's rows are opaque: swapped as if they were, without a branch; a row found
         // not to be is done again the slow way.
@@ -766,11 +770,17 @@ class WindowPainter : public CanvasPainter {
     void blitPart(const WebImage& image, int x, int y, const RectI& shown) {
         if (shown.isEmpty()) return;
         const RectI part = shown.translated(-x, -y);
-        const bool opaque = toRgba(image.pixels(), image.stride(), part, conversion());
+        // Rows as long as the image's, so that the page keeps one view of these bytes for all
+        // the parts of a drag, whatever their size.
+        const int stride = image.stride();
+        const bool opaque = toRgba(image.pixels(), stride, part, conversion(), stride);
         // putImageData replaces pixels and ignores the clip: only an opaque part, inside it.
         if (opaque && blitMode == BlitMode::Auto) {
-            tv_put_pixels(context_, conversion().data(), part.width, part.height, shown.x, shown.y);
+            const auto rows = static_cast<int>(conversion().size() / (std::size_t(stride) * 4));
+            tv_put_pixels(context_, conversion().data(), stride, rows, part.width, part.height,
+                          shown.x, shown.y);
         } else {
+            toRgba(image.pixels(), stride, part, conversion());
             applyClip();
             tv_draw_pixels(context_, conversion().data(), part.width, part.height, shown.x, shown.y,
                            part.width, part.height);
@@ -819,7 +829,8 @@ class ImagePainter : public CanvasPainter {
         if (region_.isEmpty()) return 0;
         const int scratch = tv_scratch(region_.width, region_.height);
         toRgba(image_.pixels(), image_.stride(), region_, conversion());
-        tv_put_pixels(scratch, conversion().data(), region_.width, region_.height, 0, 0);
+        tv_put_pixels(scratch, conversion().data(), region_.width, region_.height, region_.width,
+                      region_.height, 0, 0);
         tv_save(scratch);
         tv_clip(scratch, 0, 0, region_.width, region_.height);
         sx_ = -region_.x;

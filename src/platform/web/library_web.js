@@ -82,8 +82,18 @@ mergeInto(LibraryManager.library, {
       }
       return id;
     },
+    // Views of wasm memory as ImageData, kept while the memory does not grow: a drag puts the
+    // same bytes at each move, and making the view is a good part of the cost.
+    views: [],
     pixels: function(ptr, width, height) {
-      return new ImageData(new Uint8ClampedArray(HEAPU8.buffer, ptr, width * height * 4), width, height);
+      const buffer = HEAPU8.buffer;
+      for (const v of TV.views) {
+        if (v.ptr === ptr && v.width === width && v.height === height && v.buffer === buffer) return v.data;
+      }
+      const data = new ImageData(new Uint8ClampedArray(buffer, ptr, width * height * 4), width, height);
+      if (TV.views.length >= 4) TV.views.shift();
+      TV.views.push({ ptr, width, height, buffer, data });
+      return data;
     },
     viewport: function() {
       return [Math.max(1, window.innerWidth), Math.max(1, window.innerHeight)];
@@ -497,10 +507,11 @@ mergeInto(LibraryManager.library, {
     TV.fill(c, rgba);
     TV.contexts[c].fillText(UTF8ToString(ptr, length), x, y);
   },
-  // Replaces a context's pixels by RGBA (straight alpha) from wasm memory, unclipped.
+  // Replaces a context's pixels by RGBA (straight alpha) from wasm memory, unclipped: width x height
+  // of rows `stride` pixels long, out of `rows` such rows there.
   tv_put_pixels__deps: ['$TV'],
-  tv_put_pixels: function(c, ptr, width, height, x, y) {
-    TV.contexts[c].putImageData(TV.pixels(ptr, width, height), x, y);
+  tv_put_pixels: function(c, ptr, stride, rows, width, height, x, y) {
+    TV.contexts[c].putImageData(TV.pixels(ptr, stride, rows), x, y, 0, 0, width, height);
   },
   // Draws RGBA from wasm memory, through the scratch canvas, under the context's clip.
   tv_draw_pixels__deps: ['$TV'],
