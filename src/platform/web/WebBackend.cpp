@@ -769,23 +769,29 @@ class WindowPainter : public CanvasPainter {
     }
     void blitPart(const WebImage& image, int x, int y, const RectI& shown) {
         if (shown.isEmpty()) return;
-        const RectI part = shown.translated(-x, -y);
-        // Rows as long as the image's, so that the page keeps one view of these bytes for all
-        // the parts of a drag, whatever their size.
-        const int stride = image.stride();
-        const bool opaque = toRgba(image.pixels(), stride, part, conversion(), stride);
-        // putImageData replaces pixels and ignores the clip: only an opaque part, inside it.
-        if (opaque && blitMode == BlitMode::Auto) {
-            const auto rows = static_cast<int>(conversion().size() / (std::size_t(stride) * 4));
-            tv_put_pixels(context_, conversion().data(), stride, rows, part.width, part.height,
-                          shown.x, shown.y);
-        } else {
-            toRgba(image.pixels(), stride, part, conversion());
-            applyClip();
-            tv_draw_pixels(context_, conversion().data(), part.width, part.height, shown.x, shown.y,
-                           part.width, part.height);
+        // In bands of rows as long as the image's: the bytes for the canvas stay a fraction of
+        // the image, which a whole figure's repaint would otherwise double in memory, and the
+        // page keeps one view of them for all the parts of a drag, whatever their size.
+        const int stride = std::max(1, image.stride());
+        const int band = std::max(1, kBandBytes / (stride * 4));
+        for (int top = shown.y; top < shown.bottom(); top += band) {
+            const RectI piece{shown.x, top, shown.width, std::min(band, shown.bottom() - top)};
+            const RectI part = piece.translated(-x, -y);
+            const bool opaque = toRgba(image.pixels(), stride, part, conversion(), stride);
+            // putImageData replaces pixels and ignores the clip: only an opaque part, inside it.
+            if (opaque && blitMode == BlitMode::Auto) {
+                const auto rows = static_cast<int>(conversion().size() / (std::size_t(stride) * 4));
+                tv_put_pixels(context_, conversion().data(), stride, rows, part.width, part.height,
+                              piece.x, piece.y);
+            } else {
+                toRgba(image.pixels(), stride, part, conversion());
+                applyClip();
+                tv_draw_pixels(context_, conversion().data(), part.width, part.height, piece.x,
+                               piece.y, part.width, part.height);
+            }
         }
     }
+    static constexpr int kBandBytes = 512 * 1024;
 
   private:
     // The context's clip made the painter's: the pieces, then the rectangle within them.
