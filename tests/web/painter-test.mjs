@@ -123,6 +123,22 @@ try {
       const line = [16, 8, 0].map((k) => (px.line >>> k) & 255);
       check(line.every((v) => v < 200), `an image painter's antialiased line lands in the pixels (${hex(px.line)})`);
     }
+    // Last, as it paints the window over: a blit put in bands of rows, every row where it belongs
+    // and none outside the clip.
+    const rows = await page.evaluate(() => {
+      window.probe.bands();
+      const canvas = document.getElementById('window');
+      const x = Math.round(canvas.width / 2);
+      return Array.from(canvas.getContext('2d').getImageData(x, 0, 1, canvas.height).data);
+    });
+    const misplaced = [];
+    for (let y = 0; y < 240 * s; ++y) {
+      const got = rows.slice(4 * y, 4 * y + 3);
+      const want = y >= 20 * s && y < 170 * s ? [y & 255, y >> 8 ? 200 : 0, 60] : kColours.white;
+      if (got.some((v, k) => v !== want[k])) misplaced.push(`row ${y} is ${got} not ${want}`);
+    }
+    check(misplaced.length === 0, `ratio ${ratio}: an image put in bands of rows, under a clip, row for row` +
+          (misplaced.length ? `: ${misplaced.slice(0, 4).join('; ')}` : ''));
     check(problems.length === 0, `ratio ${ratio}: no exception or console error` + (problems.length ? `: ${problems.join('; ')}` : ''));
     await page.close();
   }

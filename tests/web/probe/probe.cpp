@@ -8,6 +8,8 @@
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -53,8 +55,34 @@ class Scene : public NativeWindowEvents {
         reps_ = 0;
     }
 
+    // An opaque image far wider than the window, each row of its own colour, so that it is put
+    // in several bands of rows; shown under a clip whose edges fall inside bands.
+    void blitBands() {
+        const double r = backend().screen().devicePixelRatio;
+        striped_ = backend().createImage({4000, static_cast<int>(200 * r)}, r);
+        const SizeI size = striped_->deviceSize();
+        for (int y = 0; y < size.height; ++y)
+            std::fill_n(striped_->pixels() + y * striped_->stride(), size.width, stripe(y));
+        bands_ = true;
+        window_->update({0, 0, 480, 240});
+        window_->repaintNow();
+        bands_ = false;
+    }
+    static std::uint32_t stripe(int row) {
+        return 0xFF00003Cu | (static_cast<std::uint32_t>(row & 255) << 16) |
+               (row >> 8 ? 0xC800u : 0u);
+    }
+
     void nativePaint(Painter& p, const RectI&) override {
         ++paints;
+        if (bands_) {
+            p.fillRect({0, 0, 480, 240}, kWhite);
+            p.save();
+            p.clipRect({0, 20, 480, 150});
+            p.drawImage({-100, 0}, *striped_);
+            p.restore();
+            return;
+        }
         if (reps_ > 0) {
             for (int i = 0; i < reps_; ++i) p.drawImage({0, 0}, *big_);
             return;
@@ -89,8 +117,9 @@ class Scene : public NativeWindowEvents {
 
   private:
     std::unique_ptr<NativeWindow> window_;
-    std::unique_ptr<Image> solid_, half_, big_;
+    std::unique_ptr<Image> solid_, half_, big_, striped_;
     int reps_ = 0;
+    bool bands_ = false;
 };
 
 Scene* scene = nullptr;
@@ -130,6 +159,10 @@ val interleaved() {
     return out;
 }
 
+void bands() {
+    if (scene) scene->blitBands();
+}
+
 void blit(int drawImage, int reps) {
     platform::web::setBlitMode(drawImage ? platform::web::BlitMode::DrawImage
                                          : platform::web::BlitMode::Auto);
@@ -148,4 +181,5 @@ EMSCRIPTEN_BINDINGS(painter_probe) {
     emscripten::function("paints", &paints);
     emscripten::function("interleaved", &interleaved);
     emscripten::function("blit", &blit);
+    emscripten::function("bands", &bands);
 }
