@@ -300,12 +300,6 @@ bool finite(PointF p) {
     return std::isfinite(p.x) && std::isfinite(p.y);
 }
 
-std::size_t codePoints(std::string_view utf8) {
-    return static_cast<std::size_t>(std::count_if(utf8.begin(), utf8.end(), [](char c) {
-        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-    }));
-}
-
 class WebBackend;
 
 // What both painters share: the transform and clip, and every call turned into device pixels.
@@ -431,19 +425,7 @@ class CanvasPainter : public Painter {
     }
 
     void drawText(PointF origin, std::string_view utf8, const FontSpec& font,
-                  Colour colour) override {
-        if (utf8.empty()) return;
-        const PointF at = device(origin);
-        if (!finite(at)) return;
-        const double px = pixelsOf(font) * state_.scale;
-        // Wide enough for any glyph the fonts have, overhangs included.
-        const double width = (static_cast<double>(codePoints(utf8)) * 1.3 + 1) * px;
-        if (int c = begin(outward(at.x - px, at.y - 1.5 * px, at.x + width, at.y + px))) {
-            tv_text(c, at.x + sx_, at.y + sy_, utf8.data(), static_cast<int>(utf8.size()),
-                    familyOf(font.family), px, rgbaOf(colour));
-            end();
-        }
-    }
+                  Colour colour) override;
     void drawText(const RectF& rect, unsigned align, std::string_view utf8, const FontSpec& font,
                   Colour colour) override;
     void drawImage(PointF topLeft, const Image& image) override;
@@ -619,6 +601,22 @@ class WebBackend : public Backend {
 // Text in a rectangle: lines broken at '\n', and at spaces where WordWrap is set (a word wider
 // than the rectangle stays whole on its line, as the desktop leaves it); each line aligned, the
 // block aligned vertically, and clipped to the rectangle when it overflows.
+void CanvasPainter::drawText(PointF origin, std::string_view utf8, const FontSpec& font,
+                             Colour colour) {
+    if (utf8.empty()) return;
+    const PointF at = device(origin);
+    if (!finite(at)) return;
+    const double px = pixelsOf(font) * state_.scale;
+    // The run's advance, which the printers have mostly measured already, and an em either side
+    // for overhangs: on an image, every pixel of the box is copied to the canvas and back.
+    const double width = backend_.metrics(font).advance(utf8) * state_.scale + px;
+    if (int c = begin(outward(at.x - px, at.y - 1.5 * px, at.x + width, at.y + px))) {
+        tv_text(c, at.x + sx_, at.y + sy_, utf8.data(), static_cast<int>(utf8.size()),
+                familyOf(font.family), px, rgbaOf(colour));
+        end();
+    }
+}
+
 void CanvasPainter::drawText(const RectF& rect, unsigned align, std::string_view utf8,
                              const FontSpec& font, Colour colour) {
     const FontMetrics& m = backend_.metrics(font);
