@@ -200,7 +200,9 @@ int main() {
     form = new shell::Form1(nullptr, shell::LectureDesFigures::AuBesoin);
     form->Form_Load();
     emscripten_request_animation_frame(afterFirstFrame, nullptr);
-    emscripten_exit_with_live_runtime();
+    // Returning keeps the runtime (no exit at all, see above), without the exception that
+    // emscripten_exit_with_live_runtime() throws to unwind main()'s stack.
+    return 0;
 }
 
 EMSCRIPTEN_BINDINGS(trivelle_page) {
