@@ -598,9 +598,6 @@ class WebBackend : public Backend {
     std::unique_ptr<Mirror> mirror_;
 };
 
-// Text in a rectangle: lines broken at '\n', and at spaces where WordWrap is set (a word wider
-// than the rectangle stays whole on its line, as the desktop leaves it); each line aligned, the
-// block aligned vertically, and clipped to the rectangle when it overflows.
 void CanvasPainter::drawText(PointF origin, std::string_view utf8, const FontSpec& font,
                              Colour colour) {
     if (utf8.empty()) return;
@@ -617,6 +614,9 @@ void CanvasPainter::drawText(PointF origin, std::string_view utf8, const FontSpe
     }
 }
 
+// Text in a rectangle: lines broken at '\n', and at spaces where WordWrap is set (a word wider
+// than the rectangle stays whole on its line, as the desktop leaves it); each line aligned, the
+// block aligned vertically, and clipped to the rectangle when it overflows.
 void CanvasPainter::drawText(const RectF& rect, unsigned align, std::string_view utf8,
                              const FontSpec& font, Colour colour) {
     const FontMetrics& m = backend_.metrics(font);
@@ -782,6 +782,7 @@ class WindowPainter : public CanvasPainter {
                 tv_put_pixels(context_, conversion().data(), stride, rows, part.width, part.height,
                               piece.x, piece.y);
             } else {
+                // drawImage takes the part's rows packed.
                 toRgba(image.pixels(), stride, part, conversion());
                 applyClip();
                 tv_draw_pixels(context_, conversion().data(), part.width, part.height, piece.x,
@@ -789,9 +790,10 @@ class WindowPainter : public CanvasPainter {
             }
         }
     }
-    static constexpr int kBandBytes = 512 * 1024;
 
   private:
+    static constexpr int kBandBytes = 512 * 1024;
+
     // The context's clip made the painter's: the pieces, then the rectangle within them.
     void applyClip() {
         if (applied_ && *applied_ == state_.clip) return;
