@@ -43,8 +43,9 @@ constexpr const char* kActivité9[] = {
     "Objets libres bloqués: M01,N01",
 };
 constexpr const char* kActivité10[] = {
-    "   Paramètres pour Cm0: -0.17307692308 -0.13461538462 -0.36919305822 0.84596529108 "
-    "0.30094473462 0.60104579545 0.36783422002 0.50304336249 1.72924562517",
+    // One line, split to fit; the parentheses say so to the compiler.
+    ("   Paramètres pour Cm0: -0.17307692308 -0.13461538462 -0.36919305822 0.84596529108 "
+     "0.30094473462 0.60104579545 0.36783422002 0.50304336249 1.72924562517"),
     "   Objet dessinable M01, particularités: non dessiné",
     "   Objet dessinable N01, particularités: non dessiné",
     "   Objet dessinable M, particularités: non dessiné",
@@ -65,8 +66,8 @@ constexpr const char* kActivité11[] = {
 };
 constexpr const char* kActivité12[] = {
     "Objet dessinable N, particularités: nom au-dessous, nom à droite, marque épaisse",
-    "Paramètres pour Cm0: 20.0000000002 -18.88923127839 74.10690885054 -3.21393804843 "
-    "3.83022221559 1.69047304696 3.62523114815",
+    ("Paramètres pour Cm0: 20.0000000002 -18.88923127839 74.10690885054 -3.21393804843 "
+     "3.83022221559 1.69047304696 3.62523114815"),
     "Le point N doit coller au point S",
     "Objets libres bloqués: N",
 };
