@@ -375,6 +375,55 @@ class PaintLog : public QObject {
     }
 };
 
+// What the window shows, pieced together from partial paints, against a whole paint of it.
+::testing::AssertionResult showsAWholePaint(desktop::FigureWindow& widget) {
+    const QImage shown = widget.native()
+                             ->screen()
+                             ->grabWindow(widget.native()->winId())
+                             .toImage()
+                             .convertToFormat(QImage::Format_RGB32);
+    const QImage whole = widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    if (shown.size() != whole.size()) return ::testing::AssertionFailure() << "another size";
+    if (shown != whole) return ::testing::AssertionFailure() << "other pixels";
+    return ::testing::AssertionSuccess();
+}
+
+// Reads `text` into a widget, takes the point at `from` and drags it through `moves`: one paint
+// a move, of less than `share` of the view and round where the point went, after which the
+// window shows what a whole paint would.
+void expectPartialRepaints(const std::string& text, Vec from, std::initializer_list<Vec> moves,
+                           double share) {
+    desktop::FigureWindow widget;
+    ASSERT_FALSE(widget.view().setFigureText(text));
+    widget.resize(900, 540);
+    widget.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(widget.native()));
+    const auto at = [&](Vec p) {
+        const PointF q = widget.mapping().toView(p);
+        return QPointF(q.x, q.y).toPoint();
+    };
+    QTest::mousePress(widget.native(), Qt::LeftButton, {}, at(from));
+    ASSERT_TRUE(widget.view().hand().grabbed());
+    QTest::mouseMove(widget.native(), at({from.x + 0.02, from.y}));
+    QTest::qWait(20);
+    PaintLog paints(*widget.native());
+    const double viewArea = double(widget.native()->width()) * widget.native()->height();
+    Vec last = from;
+    for (const Vec to : moves) {
+        QTest::mouseMove(widget.native(), at(to));
+        QCoreApplication::processEvents();
+        ASSERT_EQ(paints.regions.size(), 1u) << "one paint a move, to " << to.x << ", " << to.y;
+        double area = 0;
+        for (const QRect& r : paints.regions.front()) area += double(r.width()) * r.height();
+        EXPECT_LT(area, viewArea * share) << to.x << ", " << to.y;
+        EXPECT_TRUE(paints.regions.front().contains(at(to))) << to.x << ", " << to.y;
+        EXPECT_TRUE(showsAWholePaint(widget)) << to.x << ", " << to.y;
+        paints.regions.clear();  // the grab's own paint
+        last = to;
+    }
+    QTest::mouseRelease(widget.native(), Qt::LeftButton, {}, at(last));
+}
+
 TEST_F(Widget, ADragRepaintsOnlyAroundTheMovedPointAndShowsWhatAWholePaintWould) {
     // The press and the first move bring focus and activation, which repaint the whole
     // figure; the moves after them are the drag's own.
@@ -393,15 +442,7 @@ TEST_F(Widget, ADragRepaintsOnlyAroundTheMovedPointAndShowsWhatAWholePaintWould)
                   widget.native()->width() * widget.native()->height());
         EXPECT_TRUE(area.contains(at(before)));
         EXPECT_TRUE(area.contains(at(pos("M"))));
-        // What the window shows, pieced together from partial paints, is a whole paint.
-        const QImage shown = widget.native()
-                                 ->screen()
-                                 ->grabWindow(widget.native()->winId())
-                                 .toImage()
-                                 .convertToFormat(QImage::Format_RGB32);
-        const QImage whole = widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
-        ASSERT_EQ(shown.size(), whole.size());
-        EXPECT_TRUE(shown == whole);
+        EXPECT_TRUE(showsAWholePaint(widget));
         paints.regions.clear();  // the grab's own paint
     }
     QTest::mouseRelease(widget.native(), Qt::LeftButton, {}, at({-1.6, 0.9}));
@@ -425,43 +466,12 @@ TEST(WidgetRepaint, ADragMovingLinesRepaintsStripsAlongThemAndShowsWhatAWholePai
         "segment [MK]\n   Objet dessinable [MK], particularités: bleu, trait épais\n"
         "demi-droite [NM)\n   Objet dessinable [NM), particularités: vert foncé\n"
         "\nChangement de cadrage interdit\n\nCommentaire\nFin de la figure\n";
-    desktop::FigureWindow widget;
-    ASSERT_FALSE(widget.view().setFigureText(text));
-    widget.resize(900, 540);
-    widget.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(widget.native()));
-    const auto at = [&](Vec p) {
-        const PointF q = widget.mapping().toView(p);
-        return QPointF(q.x, q.y).toPoint();
-    };
-    QTest::mousePress(widget.native(), Qt::LeftButton, {}, at({3, 1}));
-    ASSERT_TRUE(widget.view().hand().grabbed());
-    QTest::mouseMove(widget.native(), at({3.02, 1}));
-    QTest::qWait(20);
-    PaintLog paints(*widget.native());
-    const double viewArea = double(widget.native()->width()) * widget.native()->height();
     // Diagonal, near horizontal, near vertical, the other diagonal, steep, and back.
-    for (const Vec to :
-         {Vec{3.2, 1.6}, Vec{4.5, -0.15}, Vec{4.4, -0.3}, Vec{0.35, 2.5}, Vec{0.32, 2.6},
-          Vec{-3, 2.4}, Vec{-2.8, 2.5}, Vec{-1, -2.5}, Vec{2.5, 2.5}}) {
-        QTest::mouseMove(widget.native(), at(to));
-        QCoreApplication::processEvents();
-        ASSERT_EQ(paints.regions.size(), 1u) << "one paint a move, to " << to.x << ", " << to.y;
-        double area = 0;
-        for (const QRect& r : paints.regions.front()) area += double(r.width()) * r.height();
-        EXPECT_LT(area * 3, viewArea) << to.x << ", " << to.y;
-        EXPECT_TRUE(paints.regions.front().contains(at(to)));
-        const QImage shown = widget.native()
-                                 ->screen()
-                                 ->grabWindow(widget.native()->winId())
-                                 .toImage()
-                                 .convertToFormat(QImage::Format_RGB32);
-        const QImage whole = widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
-        ASSERT_EQ(shown.size(), whole.size());
-        EXPECT_TRUE(shown == whole) << to.x << ", " << to.y;
-        paints.regions.clear();  // the grab's own paint
-    }
-    QTest::mouseRelease(widget.native(), Qt::LeftButton, {}, at({2.5, 2.5}));
+    expectPartialRepaints(
+        text, {3, 1},
+        {Vec{3.2, 1.6}, Vec{4.5, -0.15}, Vec{4.4, -0.3}, Vec{0.35, 2.5}, Vec{0.32, 2.6},
+         Vec{-3, 2.4}, Vec{-2.8, 2.5}, Vec{-1, -2.5}, Vec{2.5, 2.5}},
+        1.0 / 3);
 }
 
 // Numbers and vectors are not drawn: those that follow the dragged point change nothing but the
@@ -486,41 +496,9 @@ TEST(WidgetRepaint, NumbersFollowingADraggedPointLeaveTheRepaintPartial) {
         "\nChangement de cadrage interdit\n\n"
         "A la place de r00, afficher:\\val(near,0)\\ \\val(ang,0)\\°\n\n"
         "Commentaire\nFin de la figure\n";
-    desktop::FigureWindow widget;
-    ASSERT_FALSE(widget.view().setFigureText(text));
-    widget.resize(900, 540);
-    widget.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(widget.native()));
-    const auto at = [&](Vec p) {
-        const PointF q = widget.mapping().toView(p);
-        return QPointF(q.x, q.y).toPoint();
-    };
-    QTest::mousePress(widget.native(), Qt::LeftButton, {}, at({0.5, 1}));
-    ASSERT_TRUE(widget.view().hand().grabbed());
-    QTest::mouseMove(widget.native(), at({0.52, 1}));
-    QTest::qWait(20);
-    PaintLog paints(*widget.native());
-    const double viewArea = double(widget.native()->width()) * widget.native()->height();
     // Into reach of I and out again, and up, K staying in the view.
-    for (const Vec to : {Vec{1.1, 0.9}, Vec{1.3, 0.7}, Vec{2.8, 1.5}, Vec{0.6, 1.6}}) {
-        QTest::mouseMove(widget.native(), at(to));
-        QCoreApplication::processEvents();
-        ASSERT_EQ(paints.regions.size(), 1u) << "one paint a move, to " << to.x << ", " << to.y;
-        double area = 0;
-        for (const QRect& r : paints.regions.front()) area += double(r.width()) * r.height();
-        EXPECT_LT(area * 4, viewArea) << to.x << ", " << to.y;
-        EXPECT_TRUE(paints.regions.front().contains(at(to))) << to.x << ", " << to.y;
-        const QImage shown = widget.native()
-                                 ->screen()
-                                 ->grabWindow(widget.native()->winId())
-                                 .toImage()
-                                 .convertToFormat(QImage::Format_RGB32);
-        const QImage whole = widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
-        ASSERT_EQ(shown.size(), whole.size());
-        EXPECT_TRUE(shown == whole) << to.x << ", " << to.y;
-        paints.regions.clear();  // the grab's own paint
-    }
-    QTest::mouseRelease(widget.native(), Qt::LeftButton, {}, at({0.6, 1.6}));
+    expectPartialRepaints(text, {0.5, 1},
+                          {Vec{1.1, 0.9}, Vec{1.3, 0.7}, Vec{2.8, 1.5}, Vec{0.6, 1.6}}, 1.0 / 4);
 }
 
 TEST(WidgetRepaint, ADragMovingManyPointsRepaintsTheWholeViewAtOnce) {

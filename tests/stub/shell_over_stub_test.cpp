@@ -45,6 +45,21 @@ std::string withoutSpaces(const std::string& text) {
     return out;
 }
 
+// A press and a release of the left button at the middle of a control, as the platform reports
+// them to the window.
+void clickMiddle(StubWindow& native, const platform::Widget& control) {
+    const platform::RectI r = control.treeRect();
+    platform::PointerEvent e;
+    e.at = {r.x + r.width / 2.0, r.y + r.height / 2.0};
+    e.kind = platform::PointerEvent::Kind::Press;
+    e.button = 1;
+    e.buttons = 1;
+    native.events().nativePointer(e);
+    e.kind = platform::PointerEvent::Kind::Release;
+    e.buttons = 0;
+    native.events().nativePointer(e);
+}
+
 class ShellOverStub : public ::testing::Test {
   protected:
     ShellOverStub() {
@@ -61,20 +76,7 @@ class ShellOverStub : public ::testing::Test {
         platform::installBackend(nullptr);
     }
 
-    // A press and a release of the left button at the middle of a control, as the platform
-    // reports them to the window.
-    void click(const platform::Widget& control) {
-        const platform::RectI r = control.treeRect();
-        platform::PointerEvent e;
-        e.at = {r.x + r.width / 2.0, r.y + r.height / 2.0};
-        e.kind = platform::PointerEvent::Kind::Press;
-        e.button = 1;
-        e.buttons = 1;
-        native->events().nativePointer(e);
-        e.kind = platform::PointerEvent::Kind::Release;
-        e.buttons = 0;
-        native->events().nativePointer(e);
-    }
+    void click(const platform::Widget& control) { clickMiddle(*native, control); }
 
     // The whole window, as the system asks for it when the window is uncovered.
     void paintWhole() {
@@ -204,16 +206,7 @@ class WindowButtons : public ::testing::TestWithParam<Plateforme> {
         platform::installBackend(nullptr);
     }
     void click(const platform::Widget& control) {
-        const platform::RectI r = control.treeRect();
-        platform::PointerEvent e;
-        e.at = {r.x + r.width / 2.0, r.y + r.height / 2.0};
-        e.kind = platform::PointerEvent::Kind::Press;
-        e.button = 1;
-        e.buttons = 1;
-        native->events().nativePointer(e);
-        e.kind = platform::PointerEvent::Kind::Release;
-        e.buttons = 0;
-        native->events().nativePointer(e);
+        clickMiddle(*native, control);
         stub->processPendingEvents();
     }
 
