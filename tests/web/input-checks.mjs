@@ -333,20 +333,9 @@ export async function inputChecks(page, check, problems) {
   await cdp.detach();
   await reopen(2);
   s = await state(page);
-  const sharp = await page.evaluate((r) => {
-    const canvas = document.getElementById('window');
-    // A column across the top edge of the frame around the current number.
-    const x = Math.round((r.x + r.width / 2) * 2), y = Math.round(r.y * 2);
-    const d = canvas.getContext('2d').getImageData(x, y - 4, 1, 9).data;
-    const colours = new Set();
-    let dark = 0;
-    for (let i = 0; i < d.length; i += 4) {
-      colours.add(`${d[i]},${d[i + 1]},${d[i + 2]}`);
-      if (d[i] + d[i + 1] + d[i + 2] < 60) ++dark;
-    }
-    return { width: canvas.width, height: canvas.height, css: canvas.getBoundingClientRect().width, colours: [...colours], dark };
-  }, s.labels[0].rect);
-  check(s.ratio === 2 && sharp.width === 2 * viewport.width && sharp.height === 2 * viewport.height &&
+  // A column across the top edge of the frame around the current number, at its middle.
+  const sharp = await column(page, s.labels[0].rect, 1 / 2);
+  check(s.ratio === 2 && json(sharp.canvas) === json([2 * viewport.width, 2 * viewport.height]) &&
         sharp.css === viewport.width && s.window.width === viewport.width,
         `at a device pixel ratio of 2 the canvas has twice the pixels (${json({ ratio: s.ratio, ...sharp, colours: undefined })})`);
   check(sharp.colours.length === 2 && sharp.dark === 1,
@@ -357,12 +346,14 @@ export async function inputChecks(page, check, problems) {
   check(problems.length === 0, 'input: no exception or console error' + (problems.length ? `\n  ${problems.join('\n  ')}` : ''));
 }
 
-// A column of the canvas across the top edge of a rectangle of the page, a fifth of the way
-// along (clear of a number's digits): its colours, and how many of its device pixels are dark.
-const column = (page, r) => page.evaluate((r) => {
+// A column of the canvas across the top edge of a rectangle of the page, `along` its width (by
+// default a fifth, clear of a number's digits): its colours, and how many of its device pixels
+// are dark.
+const column = (page, r, along = 1 / 5) => page.evaluate((r, along) => {
   const canvas = document.getElementById('window');
-  const k = canvas.width / canvas.getBoundingClientRect().width;
-  const x = Math.round((r.x + r.width / 5) * k), y = Math.round(r.y * k);
+  const css = canvas.getBoundingClientRect().width;
+  const k = canvas.width / css;
+  const x = Math.round((r.x + r.width * along) * k), y = Math.round(r.y * k);
   const d = canvas.getContext('2d').getImageData(x, y - 4, 1, 9).data;
   const colours = new Set();
   let dark = 0;
@@ -370,8 +361,8 @@ const column = (page, r) => page.evaluate((r) => {
     colours.add(`${d[i]},${d[i + 1]},${d[i + 2]}`);
     if (d[i] + d[i + 1] + d[i + 2] < 60) ++dark;
   }
-  return { canvas: [canvas.width, canvas.height], colours: [...colours], dark };
-}, r);
+  return { canvas: [canvas.width, canvas.height], css, colours: [...colours], dark };
+}, r, along);
 
 // A pen, through the DevTools protocol: pointer events of pointerType "pen".
 function pen(cdp) {

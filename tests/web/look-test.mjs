@@ -22,6 +22,7 @@ import { mkdirSync, writeFileSync } from 'node:fs';
 import { join, resolve } from 'node:path';
 import { serve } from './serve.mjs';
 import { launch } from './browser.mjs';
+import { checks, pageProblems } from './report.mjs';
 import { compare, readPng, writePng } from './pixels.mjs';
 import { frame, openActivity, solve, state } from './drive.mjs';
 
@@ -44,19 +45,13 @@ const kHeight = 1080;
 mkdirSync(out, { recursive: true });
 const server = await serve(site);
 const { browser, close } = await launch();
-const failures = [];
-const check = (ok, what) => {
-  console.log(`${ok ? 'ok  ' : 'FAIL'} ${what}`);
-  if (!ok) failures.push(what);
-};
+const { check, finish } = checks();
 const rows = [];
 
 try {
   const page = await browser.newPage();
   await page.setViewport({ width: kWidth, height: kHeight, deviceScaleFactor: 1 });
-  const problems = [];
-  page.on('console', (m) => { if (m.type() === 'error') problems.push(`console: ${m.text()}`); });
-  page.on('pageerror', (e) => problems.push(`exception: ${e.message}`));
+  const problems = pageProblems(page);
   await page.goto(server.url, { waitUntil: 'load' });
   await page.waitForSelector('canvas[data-ready="true"]', { timeout: 20000 });
   await page.evaluate(() => document.fonts.ready);
@@ -124,5 +119,4 @@ if (rows.length) {
   console.log(`pixels differing: at most ${Math.max(...rows.map((r) => r.solid))} (threshold ` +
               `${kThreshold}); unexplained one-pixel lines at most ${worst.unexplained} (${worst.name})`);
 }
-console.log(failures.length ? `${failures.length} look checks failed` : 'the page looks like the desktop window');
-process.exit(failures.length ? 1 : 0);
+finish('look checks failed', 'the page looks like the desktop window');

@@ -10,6 +10,7 @@
 // usage: node mirror-test.mjs SITE_FOLDER
 import { serve } from './serve.mjs';
 import { launch } from './browser.mjs';
+import { checks, pageProblems } from './report.mjs';
 
 const site = process.argv[2];
 if (!site) {
@@ -18,17 +19,11 @@ if (!site) {
 }
 const server = await serve(site);
 const { browser, close } = await launch();
-const failures = [];
-const check = (ok, what) => {
-  console.log(`${ok ? 'ok  ' : 'FAIL'} ${what}`);
-  if (!ok) failures.push(what);
-};
+const { check, finish } = checks();
 
 try {
   const page = await browser.newPage();
-  const problems = [];
-  page.on('console', (m) => { if (m.type() === 'error') problems.push(`console: ${m.text()}`); });
-  page.on('pageerror', (e) => problems.push(`exception: ${e.message}`));
+  const problems = pageProblems(page);
   await page.goto(server.url, { waitUntil: 'load' });
   await page.waitForSelector('canvas[data-ready="true"]', { timeout: 20000 });
   const state = () => page.evaluate(() => trivellePage.state());
@@ -187,5 +182,4 @@ try {
   await close();
   await server.close();
 }
-console.log(failures.length ? `${failures.length} mirror checks failed` : 'every mirror check passed');
-process.exit(failures.length ? 1 : 0);
+finish('mirror checks failed', 'every mirror check passed');

@@ -11,6 +11,7 @@
 // usage: node page-test.mjs SITE_FOLDER
 import { serve } from './serve.mjs';
 import { launch } from './browser.mjs';
+import { checks, pageProblems } from './report.mjs';
 import { boardChecks } from './board-checks.mjs';
 import { inputChecks } from './input-checks.mjs';
 
@@ -22,17 +23,11 @@ if (!site) {
 const server = await serve(site);
 const origin = new URL(server.url).origin;
 const { browser, close } = await launch();
-const failures = [];
-const check = (ok, what) => {
-  console.log(`${ok ? 'ok  ' : 'FAIL'} ${what}`);
-  if (!ok) failures.push(what);
-};
+const { check, finish } = checks();
 
 try {
   const page = await browser.newPage();
-  const problems = [];
-  page.on('console', (m) => { if (m.type() === 'error') problems.push(`console: ${m.text()}`); });
-  page.on('pageerror', (e) => problems.push(`exception: ${e.message}`));
+  const problems = pageProblems(page);
   page.on('requestfailed', (r) => problems.push(`failed: ${r.url()} ${r.failure()?.errorText}`));
   page.on('response', (r) => { if (r.status() >= 400) problems.push(`${r.status()}: ${r.url()}`); });
   page.on('request', (r) => {
@@ -104,5 +99,4 @@ try {
   await close();
   await server.close();
 }
-console.log(failures.length ? `${failures.length} browser checks failed` : 'every browser check passed');
-process.exit(failures.length ? 1 : 0);
+finish('browser checks failed', 'every browser check passed');

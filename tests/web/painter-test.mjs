@@ -8,17 +8,14 @@
 // usage: node painter-test.mjs PROBE_FOLDER
 import { serve } from './serve.mjs';
 import { launch } from './browser.mjs';
+import { checks, pageProblems } from './report.mjs';
 
 const folder = process.argv[2];
 if (!folder) {
   console.error('usage: node painter-test.mjs PROBE_FOLDER');
   process.exit(2);
 }
-const failures = [];
-const check = (ok, what) => {
-  console.log(`${ok ? 'ok  ' : 'FAIL'} ${what}`);
-  if (!ok) failures.push(what);
-};
+const { check, finish } = checks();
 
 const kColours = {
   white: [255, 255, 255], red: [255, 0, 0], black: [0, 0, 0], blue: [0, 0, 255],
@@ -30,9 +27,7 @@ const { browser, close } = await launch({ width: 480, height: 240 });
 try {
   for (const ratio of [1, 2]) {
     const page = await browser.newPage();
-    const problems = [];
-    page.on('pageerror', (e) => problems.push(e.message));
-    page.on('console', (m) => { if (m.type() === 'error') problems.push(m.text()); });
+    const problems = pageProblems(page);
     await page.setViewport({ width: 480, height: 240, deviceScaleFactor: ratio });
     await page.goto(server.url, { waitUntil: 'load' });
     await page.waitForSelector('canvas[data-started="true"]', { timeout: 20000 });
@@ -148,5 +143,4 @@ try {
   await close();
   await server.close();
 }
-console.log(failures.length ? `${failures.length} painter checks failed` : 'every painter check passed');
-process.exit(failures.length ? 1 : 0);
+finish('painter checks failed', 'every painter check passed');

@@ -13,6 +13,7 @@
 // A failure names its seed; the same seed replays the same input.
 import { serve } from './serve.mjs';
 import { launch } from './browser.mjs';
+import { pageProblems } from './report.mjs';
 
 const [site, seconds = '60', seedText = '1'] = process.argv.slice(2);
 if (!site) {
@@ -63,8 +64,7 @@ async function within(ms, what, promise) {
 
 try {
   const page = await browser.newPage();
-  page.on('console', (m) => { if (m.type() === 'error') problems.push(`console: ${m.text()}`); });
-  page.on('pageerror', (e) => problems.push(`exception: ${e.message}`));
+  pageProblems(page, problems);
   await page.goto(server.url, { waitUntil: 'load' });
   await page.waitForSelector('canvas[data-ready="true"]', { timeout: 20000 });
   // Nothing a pupil does in the window leaves the page or reloads it.

@@ -1,0 +1,27 @@
+// SPDX-FileCopyrightText: 2026 The Trivelle developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// What the browser tests share: a line per check and the exit status from them all, and what a
+// page reports going wrong as it happens.
+
+export function checks() {
+  const failures = [];
+  const check = (ok, what) => {
+    console.log(`${ok ? 'ok  ' : 'FAIL'} ${what}`);
+    if (!ok) failures.push(what);
+  };
+  // The last line, `failed` after the number of failed checks or `passed`, and the exit status.
+  const finish = (failed, passed) => {
+    console.log(failures.length ? `${failures.length} ${failed}` : passed);
+    process.exit(failures.length ? 1 : 0);
+  };
+  return { check, finish };
+}
+
+// The page's console errors and uncaught exceptions, into `problems` as they come.
+export function pageProblems(page, problems = []) {
+  page.on('console', (m) => { if (m.type() === 'error') problems.push(`console: ${m.text()}`); });
+  page.on('pageerror', (e) => problems.push(`exception: ${e.message}`));
+  return problems;
+}
