@@ -63,8 +63,13 @@ async function load(browser, url) {
 
 const { browser, close } = await launch();
 try {
+  // Each page in each place of the order in turn: a load runs slower or faster after another
+  // one, by as much as the builds being compared may differ.
   for (let round = 0; round < rounds; ++round) {
-    for (const name of round % 2 ? [...names].reverse() : names) {
+    const turn = round % names.length;
+    const order = [...names.slice(turn), ...names.slice(0, turn)];
+    if (Math.floor(round / names.length) % 2) order.reverse();
+    for (const name of order) {
       loads[name].push(await load(browser, servers[name].url));
     }
   }

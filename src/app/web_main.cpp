@@ -4,7 +4,8 @@
 
 // Trivelle in a page: the program on the browser adapter. The window is made and laid out by
 // Form_Load, as on the desktop; then main() returns and the runtime stays alive (the module is
-// linked with -sEXIT_RUNTIME=0), the page's events driving the window from then on.
+// linked with -sEXIT_RUNTIME=0, and the page calls main() itself: web/site/main.js), the page's
+// events driving the window from then on.
 //
 // The page also answers what it shows, for its tests and benchmarks (window.trivellePage, see
 // tests/web/README.md): read-only, in CSS pixels of the page, through the scale the adapter shows

@@ -27,8 +27,10 @@ const compiled = (async () => {
 // program starts once the module's glue has run too.
 async function start() {
   // The module's main() makes the window on the canvas and lays it out; the page's events drive
-  // it from then on.
+  // it from then on. Called from here, not by the runtime, whose exit() after it throws to unwind
+  // the stack, a few milliseconds of the first frame.
   const module = await TrivelleModule({
+    noInitialRun: true,
     instantiateWasm(imports, done) {
       Promise.all([compiled, fonts])
         .then(([wasm]) => WebAssembly.instantiate(wasm, imports).then((instance) => done(instance, wasm)))
@@ -36,6 +38,7 @@ async function start() {
       return {};
     },
   });
+  module._main(0, 0);
   // What the page shows, read-only, for its tests and benchmarks (tests/web/README.md).
   window.trivellePage = {
     state: () => module.pageState(),

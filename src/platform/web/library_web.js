@@ -18,8 +18,8 @@ mergeInto(LibraryManager.library, {
     measure: null,
     families: ['"Comic Neue"', '"DejaVu Sans"'],
 
-    add: function(canvas) {
-      const context = canvas.getContext('2d');
+    add: function(canvas, options) {
+      const context = canvas.getContext('2d', options);
       TV.canvases.push(canvas);
       TV.contexts.push(context);
       TV.styles.push({ fill: null, stroke: null, font: '' });
@@ -72,8 +72,14 @@ mergeInto(LibraryManager.library, {
       s.stroke = null;
       s.font = '';
     },
+    // Slot 0 is the blits' (drawn from, never read), slot 1 an image's painter's: read back after
+    // each text, so kept in memory rather than on the graphics card, where each read would wait
+    // for it.
     scratchOf: function(slot, width, height) {
-      if (!TV.scratch[slot]) TV.scratch[slot] = TV.add(document.createElement('canvas'));
+      if (!TV.scratch[slot]) {
+        TV.scratch[slot] = TV.add(document.createElement('canvas'),
+                                  slot === 1 ? { willReadFrequently: true } : undefined);
+      }
       const id = TV.scratch[slot], canvas = TV.canvases[id];
       if (canvas.width < width || canvas.height < height) {
         canvas.width = Math.max(canvas.width, width);
