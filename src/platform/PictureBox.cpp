@@ -97,20 +97,25 @@ SizeI PictureBox::innerPixels() const {
     return {std::max(0, width() - 2 * border), std::max(0, height() - 2 * border)};
 }
 
-Image* PictureBox::surface() {
+Image* PictureBox::surface(bool* blank) {
     const double ratio = devicePixelRatio();
     const SizeI logical = innerPixels();
     const SizeI device{static_cast<int>(std::ceil(logical.width * ratio)),
                        static_cast<int>(std::ceil(logical.height * ratio))};
-    if (!image_ || image_->deviceSize() != device || image_->ratio() != ratio) {
+    bool fresh = !image_ || image_->deviceSize() != device || image_->ratio() != ratio;
+    if (fresh) {
         std::unique_ptr<Image> grown = backend().createImage(device, ratio);
         if (!device.isEmpty()) {
             grown->fill(toColour(backColor_));
             if (image_ && !image_->deviceSize().isEmpty())
-                if (auto painter = grown->paint()) painter->drawImage({0, 0}, *image_);
+                if (auto painter = grown->paint()) {
+                    painter->drawImage({0, 0}, *image_);
+                    fresh = false;
+                }
         }
         image_ = std::move(grown);
     }
+    if (blank) *blank = fresh;
     return image_->deviceSize().isEmpty() ? nullptr : image_.get();
 }
 
@@ -182,7 +187,8 @@ void PictureBox::line(float x1, float y1, float x2, float y2, std::optional<OleC
 
 void PictureBox::cls() {
     if (journal_) journal_->emplace_back(JournalCls{});
-    if (Image* image = surface()) image->fill(toColour(backColor_));
+    bool blank = false;
+    if (Image* image = surface(&blank); image && !blank) image->fill(toColour(backColor_));
     currentX_ = 0;
     currentY_ = 0;
     update();

@@ -89,8 +89,9 @@ class PictureBox : public Widget, public Control, public DrawingSurface {
     int borderPixels() const { return borderStyle_ == 0 ? 0 : 1; }
     SizeI innerPixels() const;
     // The persistent image at the box's current size; what it held stays at its top-left. Null
-    // while the box has no area.
-    Image* surface();
+    // while the box has no area. `blank`, if given, tells whether it was made just now and is
+    // all of the back colour.
+    Image* surface(bool* blank = nullptr);
     void stroke(float x1, float y1, float x2, float y2, std::optional<OleColor> color);
     float widthOf(std::string_view text) const;
     float heightOf(std::string_view text) const;

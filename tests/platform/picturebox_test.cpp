@@ -94,6 +94,21 @@ TEST_F(PictureBoxTest, ClsEmptiesTheImageAndGoesBackToTheOrigin) {
     EXPECT_FLOAT_EQ(box->currentY(), 0);
 }
 
+TEST_F(PictureBoxTest, ClsEmptiesAFreshImageAndOneThatFollowedANewSize) {
+    box->setAutoRedraw(true);
+    box->cls();
+    const qreal ratio = desktop::qImage(box->image()).devicePixelRatio();
+    const QPoint onLine(static_cast<int>(100 * ratio), static_cast<int>(10 * ratio));
+    EXPECT_EQ(desktop::qImage(box->image()).pixelColor(onLine), desktop::qColor(0xF0FBFF));
+    box->line(0, 150, 3000, 150);
+    box->Move(0, 0, 6000, 3000);
+    // The image grows to the new size with the line in it; cls must not keep the copy.
+    box->cls();
+    const QImage cleared = desktop::qImage(box->image());
+    EXPECT_EQ(cleared.width(), qRound(400 * ratio));
+    EXPECT_EQ(cleared.pixelColor(onLine), desktop::qColor(0xF0FBFF));
+}
+
 TEST_F(PictureBoxTest, ThePersistentImageIsKeptAtTheDevicePixelRatio) {
     box->setAutoRedraw(true);
     box->print("x");

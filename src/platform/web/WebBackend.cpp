@@ -266,18 +266,21 @@ class WebImage : public Image {
     WebImage(SizeI size, double ratio)
         : size_{std::max(0, size.width), std::max(0, size.height)},
           ratio_(ratio > 0 ? ratio : 1),
-          pixels_(static_cast<std::size_t>(size_.width) * static_cast<std::size_t>(size_.height)) {}
+          // Not cleared, as the desktop's images are not: whoever makes one paints it whole
+          // before it is shown, and clearing a figure's frame was a part of the first frame.
+          pixels_(new std::uint32_t[static_cast<std::size_t>(size_.width) *
+                                    static_cast<std::size_t>(size_.height)]) {}
     SizeI deviceSize() const override { return size_; }
     double ratio() const override { return ratio_; }
-    std::uint32_t* pixels() override { return pixels_.data(); }
-    const std::uint32_t* pixels() const override { return pixels_.data(); }
+    std::uint32_t* pixels() override { return pixels_.get(); }
+    const std::uint32_t* pixels() const override { return pixels_.get(); }
     int stride() const override { return size_.width; }
     std::unique_ptr<Painter> paint() override;
 
   private:
     SizeI size_;
     double ratio_;
-    std::vector<std::uint32_t> pixels_;
+    std::unique_ptr<std::uint32_t[]> pixels_;
 };
 
 // ---- Painters --------------------------------------------------------------------------------
