@@ -1,0 +1,48 @@
+// SPDX-FileCopyrightText: 2026 The Trivelle developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+// The adapter's images and painters: an image's pixels in WebAssembly memory (see WebBackend.h),
+// a painter on one, and a painter on the page's canvas for one paint of a window.
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "platform/port/Backend.h"
+
+namespace platform::web {
+
+class WebImage : public Image {
+  public:
+    // Its painters measure text with `backend`'s fonts.
+    WebImage(Backend& backend, SizeI size, double ratio)
+        : backend_(backend),
+          size_{std::max(0, size.width), std::max(0, size.height)},
+          ratio_(ratio > 0 ? ratio : 1),
+          // Not cleared, as the desktop's images are not: whoever makes one paints it whole
+          // before it is shown, and clearing a figure's frame was a part of the first frame.
+          pixels_(new std::uint32_t[static_cast<std::size_t>(size_.width) *
+                                    static_cast<std::size_t>(size_.height)]) {}
+    SizeI deviceSize() const override { return size_; }
+    double ratio() const override { return ratio_; }
+    std::uint32_t* pixels() override { return pixels_.get(); }
+    const std::uint32_t* pixels() const override { return pixels_.get(); }
+    int stride() const override { return size_.width; }
+    std::unique_ptr<Painter> paint() override;
+
+  private:
+    Backend& backend_;
+    SizeI size_;
+    double ratio_;
+    std::unique_ptr<std::uint32_t[]> pixels_;
+};
+
+// The painter of one paint of a window on the page's canvas `context`, `canvas` device pixels
+// large: the window's top-left at `origin` (device pixels), `ratio` device pixels to one of the
+// window's, clipped to `pieces` of the window, which do not overlap.
+std::unique_ptr<Painter> windowPainter(Backend& backend, int context, double ratio, PointF origin,
+                                       SizeI canvas, const std::vector<RectI>& pieces);
+
+}  // namespace platform::web
