@@ -8,6 +8,7 @@
 // window; each number brings its activity (board-checks.mjs); the program then takes a pupil's
 // mouse, finger and keyboard (input-checks.mjs); once
 // its service worker has the files, a reload with the network cut still shows the program.
+// Without WebAssembly, or without one of the module's files, the page says it cannot start.
 // usage: node page-test.mjs SITE_FOLDER
 import { serve } from './serve.mjs';
 import { launch } from './browser.mjs';
@@ -93,6 +94,33 @@ try {
         'offline, the program starts afresh: activity 1, nothing done');
   check(problems.length === 0, 'offline reload: no console error or failed request' +
         (problems.length ? `\n  ${problems.join('\n  ')}` : ''));
+
+  // Where the program cannot start, the page says so instead of staying blank, and throws nothing.
+  const blocked = (file) => async (p) => {
+    await p.setRequestInterception(true);
+    p.on('request', (r) => (new URL(r.url()).pathname === `/${file}` ? r.abort() : r.continue()));
+  };
+  for (const [what, prepare] of [
+    ['without WebAssembly', (p) => p.evaluateOnNewDocument(() => { delete window.WebAssembly; })],
+    ["without the module's glue", blocked('trivelle.js')],
+    ['without the module', blocked('trivelle.wasm')],
+  ]) {
+    const context = await browser.createBrowserContext();
+    const p = await context.newPage();
+    const uncaught = [];
+    p.on('pageerror', (e) => uncaught.push(e.message));
+    await prepare(p);
+    await p.goto(server.url, { waitUntil: 'load' });
+    const said = await p.waitForSelector('#trouble:not([hidden])', { timeout: 10000 })
+      .then(() => p.evaluate(() => {
+        const t = document.getElementById('trouble');
+        return t.getBoundingClientRect().height > 0 ? t.textContent : '';
+      }), () => '');
+    check(said.startsWith("Trivelle n'a pas pu démarrer dans ce navigateur."),
+          `${what}: the page says the program could not start${said ? '' : ' (nothing shown)'}`);
+    check(uncaught.length === 0, `${what}: no uncaught exception${uncaught.length ? `: ${uncaught.join('; ')}` : ''}`);
+    await context.close();
+  }
 } catch (e) {
   check(false, `the test ran to its end: ${e.stack ?? e}`);
 } finally {

@@ -6,6 +6,14 @@
 // Starts the page: the WebAssembly module compiling while the fonts arrive, the program once both
 // are there, the offline cache after the first frame.
 
+// When the program cannot start here (no WebAssembly, a file that did not come), the pupil sees
+// a line saying so in place of a blank page, and the console says why.
+function trouble(error) {
+  console.error('Trivelle: the program did not start:', error);
+  const message = document.getElementById('trouble');
+  if (message) message.hidden = false;
+}
+
 // The canvas measures and draws text with the served fonts: main() must not run before them.
 const fonts = Promise.all([
   document.fonts.load('16px "Comic Neue"'),
@@ -22,6 +30,8 @@ const compiled = (async () => {
     return WebAssembly.compile(await (await fetch('trivelle.wasm')).arrayBuffer());
   }
 })();
+// Told where the program waits for it, in start().
+compiled.catch(() => {});
 
 // Both scripts run as soon as they arrive (async), this one so that the above start sooner; the
 // program starts once the module's glue has run too.
@@ -34,7 +44,7 @@ async function start() {
     instantiateWasm(imports, done) {
       Promise.all([compiled, fonts])
         .then(([wasm]) => WebAssembly.instantiate(wasm, imports).then((instance) => done(instance, wasm)))
-        .catch((error) => console.error('Trivelle: the module did not start:', error));
+        .catch(trouble);
       return {};
     },
   });
@@ -58,7 +68,14 @@ async function start() {
   }
 }
 if (typeof TrivelleModule === 'function') {
-  start();
+  start().catch(trouble);
 } else {
-  document.querySelector('script[src="trivelle.js"]').addEventListener('load', start);
+  document.querySelector('script[src="trivelle.js"]').addEventListener('load', () => {
+    start().catch(trouble);
+  });
+  // The page's load waits for both scripts, come or failed: the glue may have failed before
+  // this one could listen to it.
+  window.addEventListener('load', () => {
+    if (typeof TrivelleModule !== 'function') trouble(new Error('trivelle.js did not load'));
+  });
 }
