@@ -30,15 +30,15 @@ const compiled = (async () => {
     return WebAssembly.compile(await (await fetch('trivelle.wasm')).arrayBuffer());
   }
 })();
-// Told where the program waits for it, in start().
+// A failure is told where the program waits for the module, in start().
 compiled.catch(() => {});
 
 // Both scripts run as soon as they arrive (async), this one so that the above start sooner; the
 // program starts once the module's glue has run too.
 async function start() {
   // The module's main() makes the window on the canvas and lays it out; the page's events drive
-  // it from then on. Called from here, not by the runtime, whose exit() after it throws to unwind
-  // the stack, a few milliseconds of the first frame.
+  // it from then on. It is called from here rather than by the runtime, whose exit() after it
+  // throws to unwind the stack: a few milliseconds of the first frame.
   const module = await TrivelleModule({
     noInitialRun: true,
     instantiateWasm(imports, done) {
