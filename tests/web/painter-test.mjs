@@ -4,7 +4,7 @@
 
 // The web painter, read back from the canvas at device pixel ratios 1 and 2: where each fill,
 // outline, line, text, image and clip of a known scene landed (probe/probe.cpp), and an image
-// painted with pixel writes and painter calls interleaved.
+// painted with pixel writes and painter calls interleaved, and images painted in turn.
 // usage: node painter-test.mjs PROBE_FOLDER
 import { serve } from './serve.mjs';
 import { launch } from './browser.mjs';
@@ -117,6 +117,14 @@ try {
       }
       const line = [16, 8, 0].map((k) => (px.line >>> k) & 255);
       check(line.every((v) => v < 200), `an image painter's antialiased line lands in the pixels (${hex(px.line)})`);
+      const turns = await page.evaluate(() => window.probe.alternating());
+      const inTurn = {
+        aLeft: 0xFF0000FF, aMiddle: 0xFFFFFFFF, aRight: 0xFF000000,
+        bLeft: 0xFF000000, bMiddle: 0xFFFFFFFF, bRight: 0xFFFF0000,
+      };
+      for (const [name, want] of Object.entries(inTurn)) {
+        check(near(turns[name], want), `images painted in turn through the canvas keep their own pixels: ${name} (${hex(turns[name])}, want ${hex(want)})`);
+      }
     }
     // Last, as it paints the window over: a blit put in bands of rows, every row where it belongs
     // and none outside the clip.

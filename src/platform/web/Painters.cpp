@@ -18,6 +18,13 @@ namespace {
 
 BlitMode blitMode = BlitMode::Auto;
 
+// The image whose pixels over `region` the scratch canvas `canvas` holds newer than its own.
+struct Held {
+    const WebImage* image = nullptr;
+    RectI region;
+    int canvas = 0;
+} held;
+
 // Device coordinates are logical * scale + origin; the clip is in whole device pixels.
 struct State {
     double ox = 0, oy = 0, scale = 1;
@@ -272,7 +279,7 @@ void CanvasPainter::drawText(PointF origin, std::string_view utf8, const FontSpe
     if (!finite(at)) return;
     const double px = pixelsOf(font) * state_.scale;
     // The run's advance, which the printers have mostly measured already, and an em either side
-    // for overhangs: on an image, every pixel of the box is copied to the canvas and back.
+    // for overhangs: the box the text is clipped to.
     const double width = backend_.metrics(font).advance(utf8) * state_.scale + px;
     if (int c = begin(outward(at.x - px, at.y - 1.5 * px, at.x + width, at.y + px))) {
         tv_text(c, at.x + sx_, at.y + sy_, utf8.data(), static_cast<int>(utf8.size()),
@@ -497,27 +504,21 @@ class ImagePainter : public CanvasPainter {
 
   protected:
     int begin(const RectI& box) override {
-        region_ = box.intersected(state_.clip);
-        if (region_.isEmpty()) return 0;
-        const int scratch = tv_scratch(region_.width, region_.height);
-        toRgba(image_.pixels(), image_.stride(), region_, conversion());
-        tv_put_pixels(scratch, conversion().data(), region_.width, region_.height, region_.width,
-                      region_.height, 0, 0);
-        tv_save(scratch);
-        tv_clip(scratch, 0, 0, region_.width, region_.height);
-        sx_ = -region_.x;
-        sy_ = -region_.y;
-        scratch_ = scratch;
-        return scratch;
+        const RectI wanted = box.intersected(state_.clip);
+        if (wanted.isEmpty()) return 0;
+        if (held.image != &image_ || held.region.intersected(wanted) != wanted) hold(wanted);
+        const RectI& region = held.region;
+        tv_save(held.canvas);
+        tv_clip(held.canvas, wanted.x - region.x, wanted.y - region.y, wanted.width, wanted.height);
+        sx_ = -region.x;
+        sy_ = -region.y;
+        return held.canvas;
     }
     void end() override {
-        tv_restore(scratch_);
-        std::uint8_t* bytes = conversion().reserve(static_cast<std::size_t>(region_.width) *
-                                                   static_cast<std::size_t>(region_.height) * 4);
-        tv_get_pixels(scratch_, 0, 0, region_.width, region_.height, bytes);
-        fromRgba(bytes, image_.pixels(), image_.stride(), region_);
+        tv_restore(held.canvas);
         sx_ = sy_ = 0;
     }
+    void flush() override { image_.pixels(); }
     void fillPixels(const RectI& rect, Colour colour) override {
         const RectI r = rect.intersected(state_.clip);
         const std::uint32_t v = colour.argbPremultiplied();
@@ -580,14 +581,45 @@ class ImagePainter : public CanvasPainter {
     }
 
   private:
+    // The scratch canvas made to hold the image, whole if it is small (a picture box, a name's
+    // image), else the part drawn on; whatever it held before goes back to its own image first.
+    void hold(const RectI& wanted) {
+        if (held.image) held.image->pixels();
+        const SizeI size = image_.deviceSize();
+        const RectI region = std::int64_t{size.width} * size.height <= kWholeImagePixels
+                                 ? RectI{0, 0, size.width, size.height}
+                                 : wanted;
+        const int canvas = tv_scratch(region.width, region.height);
+        toRgba(image_.pixels(), image_.stride(), region, conversion());
+        tv_put_pixels(canvas, conversion().data(), region.width, region.height, region.width,
+                      region.height, 0, 0);
+        held = {&image_, region, canvas};
+        image_.setHeld(true);
+    }
+    static constexpr std::int64_t kWholeImagePixels = 256 * 1024;
+
     WebImage& image_;
-    RectI region_;
-    int scratch_ = 0;
     std::vector<PointF> corners_;
     std::vector<double> crossings_;
 };
 
 }  // namespace
+
+WebImage::~WebImage() {
+    if (held.image == this) held = {};
+}
+
+void WebImage::takeBack() const {
+    held_ = false;
+    if (held.image != this) return;
+    const RectI r = held.region;
+    const int canvas = held.canvas;
+    held = {};
+    std::uint8_t* bytes = conversion().reserve(static_cast<std::size_t>(r.width) *
+                                               static_cast<std::size_t>(r.height) * 4);
+    tv_get_pixels(canvas, 0, 0, r.width, r.height, bytes);
+    fromRgba(bytes, pixels_.get(), stride(), r);
+}
 
 std::unique_ptr<Painter> WebImage::paint() {
     if (size_.isEmpty()) return nullptr;

@@ -25,18 +25,36 @@ class WebImage : public Image {
           // before it is shown, and clearing a figure's frame was a part of the first frame.
           pixels_(new std::uint32_t[static_cast<std::size_t>(size_.width) *
                                     static_cast<std::size_t>(size_.height)]) {}
+    ~WebImage() override;
     SizeI deviceSize() const override { return size_; }
     double ratio() const override { return ratio_; }
-    std::uint32_t* pixels() override { return pixels_.get(); }
-    const std::uint32_t* pixels() const override { return pixels_.get(); }
+    std::uint32_t* pixels() override {
+        settle();
+        return pixels_.get();
+    }
+    const std::uint32_t* pixels() const override {
+        settle();
+        return pixels_.get();
+    }
     int stride() const override { return size_.width; }
     std::unique_ptr<Painter> paint() override;
 
+    // What a painter draws on the image through the page's scratch canvas stays there, newer
+    // than the pixels here, until they are next read or written: a run of words printed one
+    // painter each costs one copy each way, not one per word.
+    void setHeld(bool held) const { held_ = held; }
+
   private:
+    void settle() const {
+        if (held_) takeBack();
+    }
+    void takeBack() const;
+
     Backend& backend_;
     SizeI size_;
     double ratio_;
     std::unique_ptr<std::uint32_t[]> pixels_;
+    mutable bool held_ = false;
 };
 
 // The painter of one paint of a window on the page's canvas `context`, `canvas` device pixels

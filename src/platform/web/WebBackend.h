@@ -19,12 +19,13 @@
 //   device pixel centres (and drawn as whole pixels when it is horizontal or vertical), so it
 //   looks as the desktop's aliased one wherever that is possible.
 //
-// Images keep their pixels in WebAssembly memory, where the program may read and write them in
-// place at any time. Their painters draw fills of whole pixels there directly; whatever needs the
-// canvas (text, curves, slanted strokes) is drawn, one call at a time, on a scratch canvas
-// holding a copy of the pixels under the call's bounding box, which is then copied back. The
-// pixels are thus the one true copy between any two calls, so pixel writes and painter calls can
-// interleave in any order, at a cost that follows what is drawn, not the image's size.
+// Images keep their pixels in WebAssembly memory, where the program reads and writes them in
+// place. Their painters draw fills of whole pixels there directly; whatever needs the canvas
+// (text, curves, slanted strokes) is drawn on a scratch canvas holding a copy of the image (of
+// the call's bounding box, for an image as large as a figure), which stays there for the calls
+// that follow, whatever painter makes them, and is copied back when the image's pixels are next
+// asked for, or when the painter is flushed before writing into them: a picture box printed word
+// by word costs one copy each way, not one per word.
 
 #include <memory>
 

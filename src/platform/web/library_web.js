@@ -72,8 +72,8 @@ mergeInto(LibraryManager.library, {
       s.stroke = null;
       s.font = '';
     },
-    // Slot 0 is the blits' (drawn from, never read), slot 1 an image's painter's: read back after
-    // each text, so kept in memory rather than on the graphics card, where each read would wait
+    // Slot 0 is the blits' (drawn from, never read), slot 1 an image's painter's: read back into
+    // the image, so kept in memory rather than on the graphics card, where each read would wait
     // for it.
     scratchOf: function(slot, width, height) {
       if (!TV.scratch[slot]) {

@@ -132,8 +132,9 @@ val pixelOf(const Image& image, int x, int y) {
     return val(image.pixels()[y * image.stride() + x]);
 }
 
-// An image written to in place between painter calls, the painter alive all along: every write
-// and every call must be in the pixels at the end, whichever went through the canvas.
+// An image written to in place between painter calls, the painter alive all along and flushed
+// before each write: every write and every call must be in the pixels at the end, whichever
+// went through the canvas.
 val interleaved() {
     auto image = backend().createImage({40, 20}, 1);
     image->fill(kWhite);
@@ -141,10 +142,12 @@ val interleaved() {
     const int stride = image->stride();
     {
         auto p = image->paint();
-        p->fillRect({0, 0, 10, 10}, kRed);                 // whole pixels: written in place
+        p->fillRect({0, 0, 10, 10}, kRed);  // whole pixels: written in place
+        p->flush();
         px[5 * stride + 25] = kGreen.argbPremultiplied();  // in the ellipse's box, not in it
         px[18 * stride + 30] = 0x80000080u;                // half-transparent blue, same
         p->fillEllipse({30, 10}, 5, 5, kBlue);             // through the canvas
+        p->flush();
         px[2 * stride + 2] = kYellow.argbPremultiplied();  // over the painter's red
         p->drawLine({0, 15}, {20, 19}, Pen{kBlack, 1, Pen::Cap::Flat, true});
     }
@@ -156,6 +159,33 @@ val interleaved() {
     out.set("blue", pixelOf(*image, 30, 10));
     out.set("white", pixelOf(*image, 38, 1));
     out.set("line", pixelOf(*image, 10, 17));
+    return out;
+}
+
+// Two images painted in turn through the canvas by painters that come and go, and a third
+// dropped while the canvas still holds what was drawn on it: each image's pixels hold what was
+// drawn on it, and nothing of the others.
+val alternating() {
+    auto a = backend().createImage({40, 20}, 1);
+    auto b = backend().createImage({40, 20}, 1);
+    a->fill(kWhite);
+    b->fill(kWhite);
+    a->paint()->fillEllipse({10, 10}, 5, 5, kBlue);
+    b->paint()->fillEllipse({30, 10}, 5, 5, kRed);
+    a->paint()->fillEllipse({30, 10}, 5, 5, kBlack);
+    {
+        auto dropped = backend().createImage({40, 20}, 1);
+        dropped->fill(kWhite);
+        dropped->paint()->fillEllipse({20, 10}, 5, 5, kRed);
+    }
+    b->paint()->fillEllipse({10, 10}, 5, 5, kBlack);
+    val out = val::object();
+    out.set("aLeft", pixelOf(*a, 10, 10));
+    out.set("aMiddle", pixelOf(*a, 20, 10));
+    out.set("aRight", pixelOf(*a, 30, 10));
+    out.set("bLeft", pixelOf(*b, 10, 10));
+    out.set("bMiddle", pixelOf(*b, 20, 10));
+    out.set("bRight", pixelOf(*b, 30, 10));
     return out;
 }
 
@@ -180,6 +210,7 @@ int main() {
 EMSCRIPTEN_BINDINGS(painter_probe) {
     emscripten::function("paints", &paints);
     emscripten::function("interleaved", &interleaved);
+    emscripten::function("alternating", &alternating);
     emscripten::function("blit", &blit);
     emscripten::function("bands", &bands);
 }
