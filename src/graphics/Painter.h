@@ -7,6 +7,7 @@
 // logical pixels of the surface, which the adapter scales by the device pixel ratio.
 
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string_view>
 
@@ -88,6 +89,16 @@ class Painter {
     virtual void flush() {}
 };
 
+// The pixels from `first` to `last` set to `v`, two a step in 64-bit integers: a page's first
+// frame fills whole images before the browser has optimised the code that does it, and runs a
+// store for every step.
+inline void setPixels(std::uint32_t* first, std::uint32_t* last, std::uint32_t v) {
+    if (first < last && (reinterpret_cast<std::uintptr_t>(first) & 7) != 0) *first++ = v;
+    const std::uint64_t two = (std::uint64_t{v} << 32) | v;
+    for (; last - first >= 2; first += 2) std::memcpy(first, &two, sizeof two);
+    if (first < last) *first = v;
+}
+
 // A picture kept between paints: the picture box's persistent image, a figure's frame. Its
 // pixels are 0xAARRGGBB premultiplied, rows of `stride` pixels, readable and writable in place
 // (the figure view writes strokes into it directly) as well as through a painter.
@@ -108,8 +119,7 @@ inline void Image::fill(Colour colour) {
     const std::uint32_t v = colour.argbPremultiplied();
     const SizeI s = deviceSize();
     std::uint32_t* row = pixels();
-    for (int y = 0; y < s.height; ++y, row += stride())
-        for (int x = 0; x < s.width; ++x) row[x] = v;
+    for (int y = 0; y < s.height; ++y, row += stride()) setPixels(row, row + s.width, v);
 }
 
 }  // namespace graphics

@@ -527,7 +527,7 @@ class ImagePainter : public CanvasPainter {
             std::uint32_t* row = image_.pixels() + static_cast<std::ptrdiff_t>(y) * image_.stride();
             // Opaque, as a figure's background is: what was there does not matter.
             if ((v >> 24) == 255)
-                std::fill(row + r.x, row + r.right(), v);
+                graphics::setPixels(row + r.x, row + r.right(), v);
             else
                 for (int x = r.x; x < r.right(); ++x) row[x] = over(row[x], v);
         }
@@ -563,7 +563,7 @@ class ImagePainter : public CanvasPainter {
                 };
                 const int from = column(crossings_[k]), to = column(crossings_[k + 1]);
                 if ((v >> 24) == 255)
-                    std::fill(row + from, row + to, v);
+                    graphics::setPixels(row + from, row + to, v);
                 else
                     for (int x = from; x < to; ++x) row[x] = over(row[x], v);
             }

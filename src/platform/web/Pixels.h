@@ -15,13 +15,13 @@
 
 namespace platform::web {
 
-// Bytes for the canvas, kept at the largest size asked for: a vector shrunk for a small call
-// would be filled with zeros again each time a whole image grows it back.
+// Bytes for the canvas, kept at the largest size asked for and never cleared: only what was
+// written into them is put on a canvas.
 class Bytes {
   public:
     std::uint8_t* reserve(std::size_t n) {
         if (n > size_) {
-            data_ = std::make_unique<std::uint8_t[]>(n);
+            data_.reset(new std::uint8_t[n]);
             size_ = n;
         }
         return data_.get();
