@@ -34,7 +34,7 @@ int main(int argc, char** argv) {
     if (shipped) sizes = {16, 32};
     for (int size : sizes) {
         const QString path = QStringLiteral("%1/trivelle-%2.png").arg(folder).arg(size);
-        if (!trivelle_icon::draw(size).save(path, "PNG")) {
+        if (!trivelle_icon::draw(size).save(path, "PNG", 0)) {
             std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
             return 1;
         }
