@@ -11,16 +11,15 @@
 // tests/web/README.md): read-only, in CSS pixels of the page, through the scale the adapter shows
 // the window at.
 
-#include <emscripten/bind.h>
 #include <emscripten/emscripten.h>
 #include <emscripten/eventloop.h>
 #include <emscripten/html5.h>
-#include <emscripten/val.h>
 
 #include <cmath>
-#include <memory>
+#include <cstdio>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "platform/web/WebBackend.h"
@@ -28,9 +27,79 @@
 
 namespace {
 
-using emscripten::val;
-
 shell::Form1* form = nullptr;
+
+// What the page tells, written as JSON text, which the page parses (web/site/main.js): a
+// handful of calls, made by tests, need no binding library in the module every pupil loads.
+class Json {
+  public:
+    Json& open(char c) {
+        separate();
+        out_ += c;
+        first_ = true;
+        return *this;
+    }
+    Json& close(char c) {
+        out_ += c;
+        first_ = false;
+        return *this;
+    }
+    Json& key(std::string_view name) {
+        separate();
+        quote(name);
+        out_ += ':';
+        first_ = true;
+        return *this;
+    }
+    Json& value(std::string_view text) {
+        separate();
+        quote(text);
+        return *this;
+    }
+    Json& value(const char* text) { return value(std::string_view(text)); }
+    Json& value(const std::string& text) { return value(std::string_view(text)); }
+    Json& value(bool b) { return raw(b ? "true" : "false"); }
+    Json& value(int n) { return raw(std::to_string(n)); }
+    // As many digits as give the double back; what is not a number is null.
+    Json& value(double d) {
+        if (!std::isfinite(d)) return null();
+        char digits[32];
+        std::snprintf(digits, sizeof digits, "%.17g", d);
+        return raw(digits);
+    }
+    Json& null() { return raw("null"); }
+    const std::string& text() const { return out_; }
+
+  private:
+    void separate() {
+        if (!first_) out_ += ',';
+        first_ = false;
+    }
+    Json& raw(std::string_view text) {
+        separate();
+        out_ += text;
+        return *this;
+    }
+    void quote(std::string_view text) {
+        out_ += '"';
+        for (const char c : text) {
+            if (c == '"' || c == '\\') {
+                out_ += '\\';
+                out_ += c;
+            } else if (static_cast<unsigned char>(c) < 0x20) {
+                char escaped[8];
+                std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(c));
+                out_ += escaped;
+            } else {
+                out_ += c;
+            }
+        }
+        out_ += '"';
+    }
+
+    std::string out_;
+    bool first_ = true;
+};
 
 // CSS pixels of the page per pixel of the window.
 double scale() {
@@ -43,138 +112,132 @@ platform::PointI clientOrigin() {
 }
 
 // A rectangle of the screen, where it shows on the page.
-val rectValue(const platform::RectI& r) {
+void rectValue(Json& j, const platform::RectI& r) {
     const double k = scale();
-    val o = val::object();
-    o.set("x", r.x * k);
-    o.set("y", r.y * k);
-    o.set("width", r.width * k);
-    o.set("height", r.height * k);
-    return o;
+    j.open('{').key("x").value(r.x * k).key("y").value(r.y * k);
+    j.key("width").value(r.width * k).key("height").value(r.height * k).close('}');
 }
 
-val rectOnPage(const platform::Widget& widget) {
-    return rectValue(widget.treeRect().translated(clientOrigin().x, clientOrigin().y));
+void rectOnPage(Json& j, const platform::Widget& widget) {
+    rectValue(j, widget.treeRect().translated(clientOrigin().x, clientOrigin().y));
 }
 
 bool validActivity(int n) {
     return n >= 1 && n <= 12;
 }
 
-val figureToPage(int n, double x, double y) {
-    if (!form || !validActivity(n)) return val::null();
+void figureToPage(Json& j, int n, double x, double y) {
+    if (!form || !validActivity(n)) {
+        j.null();
+        return;
+    }
     platform::FigureControl& control = form->Figure(n);
     const graphics::PointF p = control.view().mapping().toView(figure::Vec{x, y});
     const platform::PointI at = control.mapToTree({0, 0});
     const platform::PointI origin = clientOrigin();
     const double k = scale();
-    val o = val::object();
-    o.set("x", (origin.x + at.x + p.x) * k);
-    o.set("y", (origin.y + at.y + p.y) * k);
-    return o;
+    j.open('{').key("x").value((origin.x + at.x + p.x) * k);
+    j.key("y").value((origin.y + at.y + p.y) * k).close('}');
 }
 
-val figureNumber(int n, const std::string& name) {
-    if (!form || !validActivity(n)) return val::null();
-    const figure::Figure* f = form->Figure(n).view().figure();
-    if (!f) return val::null();
-    const std::optional<double> v = f->number(name);
-    return v && std::isfinite(*v) ? val(*v) : val::null();
+const figure::Figure* figureOf(int n) {
+    return form && validActivity(n) ? form->Figure(n).view().figure() : nullptr;
 }
 
-val pointOf(int n, const std::string& name) {
-    if (!form || !validActivity(n)) return val::null();
-    const figure::Figure* f = form->Figure(n).view().figure();
-    if (!f) return val::null();
+std::optional<figure::Vec> pointOf(int n, const std::string& name) {
+    const figure::Figure* f = figureOf(n);
+    if (!f) return std::nullopt;
     const std::optional<figure::Vec> p = f->point(name);
-    if (!p || !std::isfinite(p->x) || !std::isfinite(p->y)) return val::null();
-    val o = val::object();
-    o.set("x", p->x);
-    o.set("y", p->y);
-    o.set("page", figureToPage(n, p->x, p->y));
-    return o;
+    if (!p || !std::isfinite(p->x) || !std::isfinite(p->y)) return std::nullopt;
+    return p;
 }
 
-val state() {
-    val s = val::object();
-    if (!form) return s;
-    s.set("caption", form->caption());
-    s.set("window", rectValue(form->nativeWindow().frameGeometry()));
-    s.set("client", rectValue(form->nativeWindow().clientGeometry()));
-    s.set("windowState", form->WindowState());
-    s.set("ratio", form->nativeWindow().devicePixelRatio());
-    s.set("scale", scale());
-    s.set("activity", static_cast<int>(form->NumAct));
-    val labels = val::array();
+// {x, y, page: {x, y}} and, for the figure's list, its name.
+void pointValue(Json& j, int n, const figure::Vec& p, const std::string* name = nullptr) {
+    j.open('{').key("x").value(p.x).key("y").value(p.y).key("page");
+    figureToPage(j, n, p.x, p.y);
+    if (name) j.key("name").value(*name);
+    j.close('}');
+}
+
+void state(Json& s) {
+    s.open('{');
+    if (!form) {
+        s.close('}');
+        return;
+    }
+    s.key("caption").value(form->caption());
+    s.key("window");
+    rectValue(s, form->nativeWindow().frameGeometry());
+    s.key("client");
+    rectValue(s, form->nativeWindow().clientGeometry());
+    s.key("windowState").value(static_cast<int>(form->WindowState()));
+    s.key("ratio").value(form->nativeWindow().devicePixelRatio());
+    s.key("scale").value(scale());
+    s.key("activity").value(static_cast<int>(form->NumAct));
+    s.key("labels").open('[');
     for (int i = 0; i < 12; ++i) {
         const platform::Label& label = form->LblNumAct(i);
-        val l = val::object();
-        l.set("caption", label.caption());
-        l.set("rect", rectOnPage(label));
-        l.set("done", label.backColor() == shell::kCouleurRéussi);
-        labels.call<void>("push", l);
+        s.open('{').key("caption").value(label.caption()).key("rect");
+        rectOnPage(s, label);
+        s.key("done").value(label.backColor() == shell::kCouleurRéussi).close('}');
     }
-    s.set("labels", labels);
-    val button = val::object();
-    button.set("caption", form->CmdTest->caption());
-    button.set("rect", rectOnPage(*form->CmdTest));
-    button.set("shown", form->CmdTest->isShown());
-    s.set("button", button);
-    val instruction = val::object();
-    instruction.set("rect", rectOnPage(*form->PictHypo));
-    instruction.set("shown", form->PictHypo->isShown());
-    s.set("instruction", instruction);
-    val summary = val::object();
-    summary.set("rect", rectOnPage(*form->PictDonc));
-    summary.set("shown", form->PictDonc->isShown());
-    s.set("summary", summary);
+    s.close(']');
+    s.key("button").open('{').key("caption").value(form->CmdTest->caption()).key("rect");
+    rectOnPage(s, *form->CmdTest);
+    s.key("shown").value(form->CmdTest->isShown()).close('}');
+    s.key("instruction").open('{').key("rect");
+    rectOnPage(s, *form->PictHypo);
+    s.key("shown").value(form->PictHypo->isShown()).close('}');
+    s.key("summary").open('{').key("rect");
+    rectOnPage(s, *form->PictDonc);
+    s.key("shown").value(form->PictDonc->isShown()).close('}');
     // The window's own buttons, those the page shows and those it does not.
-    val windowButtons = val::object();
+    s.key("windowButtons").open('{');
     const std::pair<const char*, const platform::CommandButton*> buttons[] = {
         {"minimise", form->CommandRéduire},
         {"maximise", form->CommandAgrandir},
         {"close", form->CommandFin}};
     for (const auto& [name, b] : buttons) {
-        val o = val::object();
-        o.set("caption", b->caption());
-        o.set("toolTip", b->toolTipText());
-        o.set("rect", rectOnPage(*b));
-        o.set("shown", b->isShown());
-        windowButtons.set(name, o);
+        s.key(name).open('{').key("caption").value(b->caption());
+        s.key("toolTip").value(b->toolTipText()).key("rect");
+        rectOnPage(s, *b);
+        s.key("shown").value(b->isShown()).close('}');
     }
-    s.set("windowButtons", windowButtons);
+    s.close('}');
     // Where the keyboard is on its path: a number, a point of the figure, the test button.
+    s.key("keyboard");
     if (const std::optional<shell::Arrêt> stop = form->ArrêtAuClavier()) {
-        val k = val::object();
-        k.set("stop", stop->genre == shell::Arrêt::Numéro  ? "number"
-                      : stop->genre == shell::Arrêt::Point ? "point"
-                                                           : "button");
-        k.set("index", stop->rang);
+        s.open('{').key("stop").value(stop->genre == shell::Arrêt::Numéro  ? "number"
+                                      : stop->genre == shell::Arrêt::Point ? "point"
+                                                                           : "button");
+        s.key("index").value(static_cast<int>(stop->rang));
         if (stop->genre == shell::Arrêt::Point)
-            k.set("point", form->Figure(form->NumAct).pointChoisi());
-        s.set("keyboard", k);
+            s.key("point").value(form->Figure(form->NumAct).pointChoisi());
+        s.close('}');
     } else {
-        s.set("keyboard", val::null());
+        s.null();
     }
     // The figure in front: its view on the page and its movable points.
     const int n = form->NumAct;
     if (validActivity(n)) {
         platform::FigureControl& control = form->Figure(n);
-        val f = val::object();
-        f.set("number", n);
-        f.set("rect", rectOnPage(control));
-        f.set("shown", control.isShown());
-        val points = val::array();
-        for (const std::string& name : control.pointsMobiles()) {
-            val p = pointOf(n, name);
-            if (p.isNull()) continue;
-            p.set("name", name);
-            points.call<void>("push", p);
-        }
-        f.set("points", points);
-        s.set("figure", f);
+        s.key("figure").open('{').key("number").value(n).key("rect");
+        rectOnPage(s, control);
+        s.key("shown").value(control.isShown()).key("points").open('[');
+        for (const std::string& name : control.pointsMobiles())
+            if (const std::optional<figure::Vec> p = pointOf(n, name)) pointValue(s, n, *p, &name);
+        s.close(']').close('}');
     }
-    return s;
+    s.close('}');
+}
+
+// The last answer, read by the page before it asks again.
+std::string answer;
+
+const char* told(const Json& j) {
+    answer = j.text();
+    return answer.c_str();
 }
 
 // The figures not read for the first frame, one a task so that the pupil's input comes between:
@@ -206,9 +269,39 @@ int main() {
     return 0;
 }
 
-EMSCRIPTEN_BINDINGS(trivelle_page) {
-    emscripten::function("pageState", &state);
-    emscripten::function("figureToPage", &figureToPage);
-    emscripten::function("figureNumber", &figureNumber);
-    emscripten::function("figurePoint", &pointOf);
+// What the page tells its tests (web/site/main.js, window.trivellePage).
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE const char* tv_page_state() {
+    Json j;
+    state(j);
+    return told(j);
 }
+
+EMSCRIPTEN_KEEPALIVE const char* tv_page_figure_to_page(int n, double x, double y) {
+    Json j;
+    figureToPage(j, n, x, y);
+    return told(j);
+}
+
+EMSCRIPTEN_KEEPALIVE const char* tv_page_figure_number(int n, const char* name) {
+    Json j;
+    const figure::Figure* f = figureOf(n);
+    const std::optional<double> v = f && name ? f->number(name) : std::nullopt;
+    if (v)
+        j.value(*v);
+    else
+        j.null();
+    return told(j);
+}
+
+EMSCRIPTEN_KEEPALIVE const char* tv_page_figure_point(int n, const char* name) {
+    Json j;
+    if (const std::optional<figure::Vec> p = name ? pointOf(n, name) : std::nullopt)
+        pointValue(j, n, *p);
+    else
+        j.null();
+    return told(j);
+}
+
+}  // extern "C"

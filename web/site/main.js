@@ -49,12 +49,14 @@ async function start() {
     },
   });
   module._main(0, 0);
-  // What the page shows, read-only, for its tests and benchmarks (tests/web/README.md).
+  // What the page shows, read-only, for its tests and benchmarks (tests/web/README.md): the
+  // module answers in JSON.
+  const ask = (name, types, args) => JSON.parse(module.ccall(name, 'string', types, args));
   window.trivellePage = {
-    state: () => module.pageState(),
-    figureToPage: (n, x, y) => module.figureToPage(n, x, y),
-    figureNumber: (n, name) => module.figureNumber(n, name),
-    figurePoint: (n, name) => module.figurePoint(n, name),
+    state: () => ask('tv_page_state', [], []),
+    figureToPage: (n, x, y) => ask('tv_page_figure_to_page', ['number', 'number', 'number'], [n, x, y]),
+    figureNumber: (n, name) => ask('tv_page_figure_number', ['number', 'string'], [n, String(name)]),
+    figurePoint: (n, name) => ask('tv_page_figure_point', ['number', 'string'], [n, String(name)]),
     wasmBytes: () => module.HEAP8.buffer.byteLength,
   };
   document.querySelector('canvas').dataset.ready = 'true';
