@@ -582,13 +582,15 @@ class ImagePainter : public CanvasPainter {
 
   private:
     // The scratch canvas made to hold the image, whole if it is small (a picture box, a name's
-    // image), else the part drawn on; whatever it held before goes back to its own image first.
+    // image, at any device pixel ratio), else the part drawn on (a figure's frame, which the view
+    // also writes into directly); whatever it held before goes back to its own image first.
     void hold(const RectI& wanted) {
         if (held.image) held.image->pixels();
         const SizeI size = image_.deviceSize();
-        const RectI region = std::int64_t{size.width} * size.height <= kWholeImagePixels
-                                 ? RectI{0, 0, size.width, size.height}
-                                 : wanted;
+        const double ratio = image_.ratio();
+        const bool small =
+            double(size.width) * size.height <= kWholeImagePixels * std::max(1.0, ratio * ratio);
+        const RectI region = small ? RectI{0, 0, size.width, size.height} : wanted;
         const int canvas = tv_scratch(region.width, region.height);
         toRgba(image_.pixels(), image_.stride(), region, conversion());
         tv_put_pixels(canvas, conversion().data(), region.width, region.height, region.width,
@@ -596,7 +598,8 @@ class ImagePainter : public CanvasPainter {
         held = {&image_, region, canvas};
         image_.setHeld(true);
     }
-    static constexpr std::int64_t kWholeImagePixels = 256 * 1024;
+    // In logical pixels: more than a picture box, less than a figure's frame.
+    static constexpr double kWholeImagePixels = 256 * 1024;
 
     WebImage& image_;
     std::vector<PointF> corners_;
