@@ -18,13 +18,6 @@ namespace {
 
 BlitMode blitMode = BlitMode::Auto;
 
-// The image whose pixels over `region` the scratch canvas `canvas` holds newer than its own.
-struct Held {
-    const WebImage* image = nullptr;
-    RectI region;
-    int canvas = 0;
-} held;
-
 // Device coordinates are logical * scale + origin; the clip is in whole device pixels.
 struct State {
     double ox = 0, oy = 0, scale = 1;
@@ -506,16 +499,16 @@ class ImagePainter : public CanvasPainter {
     int begin(const RectI& box) override {
         const RectI wanted = box.intersected(state_.clip);
         if (wanted.isEmpty()) return 0;
-        if (held.image != &image_ || held.region.intersected(wanted) != wanted) hold(wanted);
-        const RectI& region = held.region;
-        tv_save(held.canvas);
-        tv_clip(held.canvas, wanted.x - region.x, wanted.y - region.y, wanted.width, wanted.height);
+        const auto [canvas, region] = image_.holdOnScratch(wanted);
+        tv_save(canvas);
+        tv_clip(canvas, wanted.x - region.x, wanted.y - region.y, wanted.width, wanted.height);
         sx_ = -region.x;
         sy_ = -region.y;
-        return held.canvas;
+        scratch_ = canvas;
+        return canvas;
     }
     void end() override {
-        tv_restore(held.canvas);
+        tv_restore(scratch_);
         sx_ = sy_ = 0;
     }
     void flush() override { image_.pixels(); }
@@ -581,27 +574,8 @@ class ImagePainter : public CanvasPainter {
     }
 
   private:
-    // The scratch canvas made to hold the image, whole if it is small (a picture box, a name's
-    // image, at any device pixel ratio), else the part drawn on (a figure's frame, which the view
-    // also writes into directly); whatever it held before goes back to its own image first.
-    void hold(const RectI& wanted) {
-        if (held.image) held.image->pixels();
-        const SizeI size = image_.deviceSize();
-        const double ratio = image_.ratio();
-        const bool small =
-            double(size.width) * size.height <= kWholeImagePixels * std::max(1.0, ratio * ratio);
-        const RectI region = small ? RectI{0, 0, size.width, size.height} : wanted;
-        const int canvas = tv_scratch(region.width, region.height);
-        toRgba(image_.pixels(), image_.stride(), region, conversion());
-        tv_put_pixels(canvas, conversion().data(), region.width, region.height, region.width,
-                      region.height, 0, 0);
-        held = {&image_, region, canvas};
-        image_.setHeld(true);
-    }
-    // In logical pixels: more than a picture box, less than a figure's frame.
-    static constexpr double kWholeImagePixels = 256 * 1024;
-
     WebImage& image_;
+    int scratch_ = 0;
     std::vector<PointF> corners_;
     std::vector<double> crossings_;
 };
@@ -609,18 +583,32 @@ class ImagePainter : public CanvasPainter {
 }  // namespace
 
 WebImage::~WebImage() {
-    if (held.image == this) held = {};
+    if (held_ == this) held_ = nullptr;
+}
+
+WebImage::Scratch WebImage::holdOnScratch(const RectI& wanted) {
+    if (held_ == this && scratch_.region.intersected(wanted) == wanted) return scratch_;
+    if (held_) held_->takeBack();
+    // Whole if it is small in logical pixels (a picture box, a name's image), else the part
+    // drawn on (a figure's frame, which the view also writes into directly).
+    constexpr double kWholeImagePixels = 256 * 1024;
+    const bool small = double(size_.width) * size_.height <= kWholeImagePixels * ratio_ * ratio_;
+    const RectI region = small ? RectI{0, 0, size_.width, size_.height} : wanted;
+    const int canvas = tv_scratch(region.width, region.height);
+    toRgba(pixels_.get(), stride(), region, conversion());
+    tv_put_pixels(canvas, conversion().data(), region.width, region.height, region.width,
+                  region.height, 0, 0);
+    held_ = this;
+    scratch_ = {canvas, region};
+    return scratch_;
 }
 
 void WebImage::takeBack() const {
-    held_ = false;
-    if (held.image != this) return;
-    const RectI r = held.region;
-    const int canvas = held.canvas;
-    held = {};
+    held_ = nullptr;
+    const RectI& r = scratch_.region;
     std::uint8_t* bytes = conversion().reserve(static_cast<std::size_t>(r.width) *
                                                static_cast<std::size_t>(r.height) * 4);
-    tv_get_pixels(canvas, 0, 0, r.width, r.height, bytes);
+    tv_get_pixels(scratch_.canvas, 0, 0, r.width, r.height, bytes);
     fromRgba(bytes, pixels_.get(), stride(), r);
 }
 

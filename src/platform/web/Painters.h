@@ -39,22 +39,30 @@ class WebImage : public Image {
     int stride() const override { return size_.width; }
     std::unique_ptr<Painter> paint() override;
 
-    // What a painter draws on the image through the page's scratch canvas stays there, newer
-    // than the pixels here, until they are next read or written: a run of words printed one
-    // painter each costs one copy each way, not one per word.
-    void setHeld(bool held) const { held_ = held; }
+    // The page's scratch canvas made to hold at least `wanted` of the pixels, for a painter to
+    // draw on: what it draws stays there, newer than the pixels here, until they are next read
+    // or written, so a run of words printed one painter each costs one copy each way, not one
+    // per word. The scratch canvas and the part of the image it holds, at its top-left.
+    struct Scratch {
+        int canvas;
+        RectI region;
+    };
+    Scratch holdOnScratch(const RectI& wanted);
 
   private:
     void settle() const {
-        if (held_) takeBack();
+        if (held_ == this) takeBack();
     }
     void takeBack() const;
+
+    // The one image the scratch canvas holds, if any.
+    inline static const WebImage* held_ = nullptr;
+    inline static Scratch scratch_{};
 
     Backend& backend_;
     SizeI size_;
     double ratio_;
     std::unique_ptr<std::uint32_t[]> pixels_;
-    mutable bool held_ = false;
 };
 
 // The painter of one paint of a window on the page's canvas `context`, `canvas` device pixels
