@@ -7,13 +7,17 @@
 // 1920x1080. For each page, the medians of: when each file arrived (start-end), when the
 // WebAssembly compilation and instantiation started and ended, when the canvas said it was ready,
 // the first frame after that, and any performance marks the page made.
-// usage: node bench/web/load.mjs [SITE_FOLDER...]   (ROUNDS=n, 11 by default; after scripts/web.sh)
+// With CPU=n, the page's processor is slowed n times (Chromium's throttling): a school's old
+// machine or a tablet, where the work after the files came weighs more than their transfer.
+// usage: node bench/web/load.mjs [SITE_FOLDER...]   (ROUNDS=n, 11 by default; CPU=n; after
+// scripts/web.sh)
 import { join, resolve } from 'node:path';
 import { serve } from '../../tests/web/serve.mjs';
 import { launch } from '../../tests/web/browser.mjs';
 
 const root = resolve(new URL('../..', import.meta.url).pathname);
 const rounds = Number(process.env.ROUNDS ?? 11);
+const cpuSlowdown = Number(process.env.CPU ?? 1);
 const sites = process.argv.length > 2 ? process.argv.slice(2) : [join(root, 'build/web/site')];
 const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
 
@@ -28,6 +32,7 @@ async function load(browser, url) {
   const context = await browser.createBrowserContext();
   const page = await context.newPage();
   await page.setViewport({ width: 1920, height: 1080 });
+  if (cpuSlowdown > 1) await page.emulateCPUThrottling(cpuSlowdown);
   await page.evaluateOnNewDocument(() => {
     const times = (window.loadTimes = {});
     const mark = (name) => { if (!(name in times)) times[name] = performance.now(); };
@@ -79,6 +84,7 @@ try {
 }
 
 const ms = (v) => `${v.toFixed(1)}`;
+if (cpuSlowdown > 1) console.log(`the processor slowed ${cpuSlowdown} times`);
 const floorFrame = median(loads.floor.map((t) => t['first frame']));
 for (const name of names) {
   const keys = [...new Set(loads[name].flatMap(Object.keys))];
