@@ -183,6 +183,10 @@ void FigureControl::focusChanged(bool in) {
 }
 
 void FigureControl::requestRepaint(const RectI& area) {
+    // Nothing of it shows (paint() skips it), yet its place would be repainted with the figure in
+    // front: the page reads the figures behind after its first frame, each one twice the whole
+    // front figure for nothing. Raised, or the one in front hidden, it is repainted whole.
+    if (underAFigureOfItsPlace()) return;
     update(area);
 }
 

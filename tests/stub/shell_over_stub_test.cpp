@@ -571,8 +571,8 @@ namespace {
 
 // The page's window reads a figure when it first paints it. The figures stacked under the one in
 // front, at its very place, are never painted, whether the front one is opaque (a whole ratio) or
-// not (a fractional one): their images would end on the same device pixels. Moved elsewhere, one
-// is painted (and read) again.
+// not (a fractional one): their images would end on the same device pixels; read later, they
+// repaint nothing. Moved elsewhere, one is painted (and read) again.
 TEST(ShellOverStubRatios, TheFiguresUnderTheOneInFrontAreNeitherPaintedNorRead) {
     for (const double ratio : {1.0, 1.5, 1.25}) {
         auto owned = std::make_unique<StubBackend>(platform::ScreenInfo{{1920, 1080}, 96, ratio});
@@ -588,8 +588,12 @@ TEST(ShellOverStubRatios, TheFiguresUnderTheOneInFrontAreNeitherPaintedNorRead) 
             native->update({0, 0, form.width(), form.height()});
             native->flush();
             EXPECT_FALSE(form.Figure(1).readKeptText()) << ratio << ": the front one is read";
+            const int paints = native->paints();
             for (int i = 3; i <= 12; ++i)
                 EXPECT_TRUE(form.Figure(i).readKeptText()) << ratio << ": figure " << i;
+            stub->processPendingEvents();
+            native->flush();
+            EXPECT_EQ(native->paints(), paints) << ratio << ": read behind, nothing repainted";
             platform::FigureControl& moved = form.Figure(2);
             moved.Move(0, 0, moved.Width() / 2, moved.Height() / 2);
             native->update({0, 0, form.width(), form.height()});
