@@ -187,8 +187,11 @@ void PictureBox::line(float x1, float y1, float x2, float y2, std::optional<OleC
 
 void PictureBox::cls() {
     if (journal_) journal_->emplace_back(JournalCls{});
+    // A box never drawn on keeps no image and paints as its background, as a cleared one does:
+    // the summary's box stays so until an activity is solved (0.75 MB at 1920x1080).
     bool blank = false;
-    if (Image* image = surface(&blank); image && !blank) image->fill(toColour(backColor_));
+    if (Image* image = image_ ? surface(&blank) : nullptr; image && !blank)
+        image->fill(toColour(backColor_));
     currentX_ = 0;
     currentY_ = 0;
     update();
@@ -198,7 +201,7 @@ void PictureBox::paint(Painter& painter) {
     const RectI r = rect();
     painter.fillRect(toF(r), toColour(backColor_));
     const int border = borderPixels();
-    if (const Image* image = surface())
+    if (const Image* image = image_ ? surface() : nullptr)
         painter.drawImage({static_cast<double>(border), static_cast<double>(border)}, *image);
     if (border > 0) painter.drawRect(toF({0, 0, r.width - 1, r.height - 1}), Pen{{128, 128, 128}});
 }

@@ -94,12 +94,12 @@ TEST_F(PictureBoxTest, ClsEmptiesTheImageAndGoesBackToTheOrigin) {
     EXPECT_FLOAT_EQ(box->currentY(), 0);
 }
 
-TEST_F(PictureBoxTest, ClsEmptiesAFreshImageAndOneThatFollowedANewSize) {
+TEST_F(PictureBoxTest, ClsKeepsNoImageBeforeAnyDrawingAndEmptiesOneThatFollowedANewSize) {
     box->setAutoRedraw(true);
     box->cls();
-    const qreal ratio = desktop::qImage(box->image()).devicePixelRatio();
+    EXPECT_EQ(box->image(), nullptr) << "nothing drawn yet: the box is its background";
+    const qreal ratio = box->devicePixelRatio();
     const QPoint onLine(static_cast<int>(100 * ratio), static_cast<int>(10 * ratio));
-    EXPECT_EQ(desktop::qImage(box->image()).pixelColor(onLine), desktop::qColor(0xF0FBFF));
     box->line(0, 150, 3000, 150);
     box->Move(0, 0, 6000, 3000);
     // The image grows to the new size with the line in it; cls must not keep the copy.

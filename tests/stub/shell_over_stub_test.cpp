@@ -515,13 +515,14 @@ TEST_F(ShellOverStub, WithoutAccessibilityNothingIsStated) {
 TEST_F(ShellOverStub, AResizePassPaintsWhatChangedAndNoFigureHiddenBehindTheFrontOne) {
     form->Form_Load();
     stub->processPendingEvents();
-    // A whole paint copies the front figure's image and those of the boxes shown, never the
-    // eleven figures stacked behind it.
+    // A whole paint copies the front figure's image and those of the boxes shown and drawn on
+    // (the summary's is empty until a success), never the eleven figures stacked behind it.
     int boxes = 0;
     for (const platform::Widget* w : form->childWidgets())
-        if (dynamic_cast<const platform::PictureBox*>(w) && w->isShown() &&
-            !w->geometry().isEmpty())
+        if (const auto* box = dynamic_cast<const platform::PictureBox*>(w);
+            box && box->image() && w->isShown() && !w->geometry().isEmpty())
             ++boxes;
+    EXPECT_EQ(form->PictDonc->image(), nullptr) << "the summary, empty";
     int images = native->imagesCopied();
     paintWhole();
     EXPECT_EQ(native->imagesCopied() - images, boxes + 1);
