@@ -122,6 +122,13 @@ void rectOnPage(Json& j, const platform::Widget& widget) {
     rectValue(j, widget.treeRect().translated(clientOrigin().x, clientOrigin().y));
 }
 
+// A control's "rect" on the page and whether it is "shown", in the object being written.
+void placeOnPage(Json& j, const platform::Widget& widget) {
+    j.key("rect");
+    rectOnPage(j, widget);
+    j.key("shown").value(widget.isShown());
+}
+
 bool validActivity(int n) {
     return n >= 1 && n <= 12;
 }
@@ -183,15 +190,15 @@ void state(Json& s) {
         s.key("done").value(label.backColor() == shell::kCouleurRéussi).close('}');
     }
     s.close(']');
-    s.key("button").open('{').key("caption").value(form->CmdTest->caption()).key("rect");
-    rectOnPage(s, *form->CmdTest);
-    s.key("shown").value(form->CmdTest->isShown()).close('}');
-    s.key("instruction").open('{').key("rect");
-    rectOnPage(s, *form->PictHypo);
-    s.key("shown").value(form->PictHypo->isShown()).close('}');
-    s.key("summary").open('{').key("rect");
-    rectOnPage(s, *form->PictDonc);
-    s.key("shown").value(form->PictDonc->isShown()).close('}');
+    s.key("button").open('{').key("caption").value(form->CmdTest->caption());
+    placeOnPage(s, *form->CmdTest);
+    s.close('}');
+    s.key("instruction").open('{');
+    placeOnPage(s, *form->PictHypo);
+    s.close('}');
+    s.key("summary").open('{');
+    placeOnPage(s, *form->PictDonc);
+    s.close('}');
     // The window's own buttons, those the page shows and those it does not.
     s.key("windowButtons").open('{');
     const std::pair<const char*, const platform::CommandButton*> buttons[] = {
@@ -200,9 +207,9 @@ void state(Json& s) {
         {"close", form->CommandFin}};
     for (const auto& [name, b] : buttons) {
         s.key(name).open('{').key("caption").value(b->caption());
-        s.key("toolTip").value(b->toolTipText()).key("rect");
-        rectOnPage(s, *b);
-        s.key("shown").value(b->isShown()).close('}');
+        s.key("toolTip").value(b->toolTipText());
+        placeOnPage(s, *b);
+        s.close('}');
     }
     s.close('}');
     // Where the keyboard is on its path: a number, a point of the figure, the test button.
@@ -222,9 +229,9 @@ void state(Json& s) {
     const int n = form->NumAct;
     if (validActivity(n)) {
         platform::FigureControl& control = form->Figure(n);
-        s.key("figure").open('{').key("number").value(n).key("rect");
-        rectOnPage(s, control);
-        s.key("shown").value(control.isShown()).key("points").open('[');
+        s.key("figure").open('{').key("number").value(n);
+        placeOnPage(s, control);
+        s.key("points").open('[');
         for (const std::string& name : control.pointsMobiles())
             if (const std::optional<figure::Vec> p = pointOf(n, name)) pointValue(s, n, *p, &name);
         s.close(']').close('}');

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <string>
 
@@ -132,6 +133,18 @@ val pixelOf(const Image& image, int x, int y) {
     return val(image.pixels()[y * image.stride() + x]);
 }
 
+// Pixels read back by name, for the test to compare.
+struct Sample {
+    const char* name;
+    const Image& image;
+    int x, y;
+};
+val samples(std::initializer_list<Sample> list) {
+    val out = val::object();
+    for (const Sample& s : list) out.set(s.name, pixelOf(s.image, s.x, s.y));
+    return out;
+}
+
 // An image written to in place between painter calls, the painter alive all along and flushed
 // before each write: every write and every call must be in the pixels at the end, whichever
 // went through the canvas.
@@ -151,15 +164,14 @@ val interleaved() {
         px[2 * stride + 2] = kYellow.argbPremultiplied();  // over the painter's red
         p->drawLine({0, 15}, {20, 19}, Pen{kBlack, 1, Pen::Cap::Flat, true});
     }
-    val out = val::object();
-    out.set("red", pixelOf(*image, 5, 5));
-    out.set("yellow", pixelOf(*image, 2, 2));
-    out.set("green", pixelOf(*image, 25, 5));
-    out.set("translucent", pixelOf(*image, 30, 18));
-    out.set("blue", pixelOf(*image, 30, 10));
-    out.set("white", pixelOf(*image, 38, 1));
-    out.set("line", pixelOf(*image, 10, 17));
-    return out;
+    const Image& i = *image;
+    return samples({{"red", i, 5, 5},
+                    {"yellow", i, 2, 2},
+                    {"green", i, 25, 5},
+                    {"translucent", i, 30, 18},
+                    {"blue", i, 30, 10},
+                    {"white", i, 38, 1},
+                    {"line", i, 10, 17}});
 }
 
 // Two images painted in turn through the canvas by painters that come and go, and a third
@@ -179,14 +191,12 @@ val alternating() {
         dropped->paint()->fillEllipse({20, 10}, 5, 5, kRed);
     }
     b->paint()->fillEllipse({10, 10}, 5, 5, kBlack);
-    val out = val::object();
-    out.set("aLeft", pixelOf(*a, 10, 10));
-    out.set("aMiddle", pixelOf(*a, 20, 10));
-    out.set("aRight", pixelOf(*a, 30, 10));
-    out.set("bLeft", pixelOf(*b, 10, 10));
-    out.set("bMiddle", pixelOf(*b, 20, 10));
-    out.set("bRight", pixelOf(*b, 30, 10));
-    return out;
+    return samples({{"aLeft", *a, 10, 10},
+                    {"aMiddle", *a, 20, 10},
+                    {"aRight", *a, 30, 10},
+                    {"bLeft", *b, 10, 10},
+                    {"bMiddle", *b, 20, 10},
+                    {"bRight", *b, 30, 10}});
 }
 
 void bands() {
