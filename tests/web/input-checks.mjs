@@ -364,6 +364,19 @@ const column = (page, r, along = 1 / 5) => page.evaluate((r, along) => {
   return { canvas: [canvas.width, canvas.height], css, colours: [...colours], dark };
 }, r, along);
 
+// The canvas's device rows, each as one number.
+const rows = (page) => page.evaluate(() => {
+  const canvas = document.getElementById('window');
+  const data = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+  const row = canvas.width * 4, hashes = [];
+  for (let y = 0; y < canvas.height; ++y) {
+    let h = 0;
+    for (let i = y * row; i < (y + 1) * row; ++i) h = (h * 31 + data[i]) >>> 0;
+    hashes.push(h);
+  }
+  return hashes;
+});
+
 // A pen, through the DevTools protocol: pointer events of pointerType "pen".
 function pen(cdp) {
   const send = (type, at, buttons) => cdp.send('Input.dispatchMouseEvent', {
@@ -481,6 +494,18 @@ async function phone(page, check) {
         `"Tester le dessin", tapped, passes: number 4 done (${json({ done: s.labels[3].done, summary: s.summary.shown })})`);
   await sleep(1800);
   await cdp.detach();
+  // What the repaints of the drags and of the hidden button left is what a whole repaint draws:
+  // here a window pixel's edge falls inside a device pixel, which something drawn up to it, the
+  // button's frame, left partly covered.
+  const partial = await rows(page);
+  for (const w of [width + 1, width]) {
+    await page.setViewport({ width: w, height, deviceScaleFactor: 2, hasTouch: true, isMobile: true });
+    await frame(page);
+  }
+  const whole = await rows(page);
+  const stale = partial.flatMap((h, y) => (h === whole[y] ? [] : [y]));
+  check(whole.length === partial.length && stale.length === 0,
+        `the repaints leave what a whole repaint draws (${stale.length} device rows differ: ${json(stale.slice(0, 8))})`);
 
   // A viewport that holds the window again: shown as it is.
   await page.setViewport({ width: 1920, height: 1080, deviceScaleFactor: 1 });

@@ -67,22 +67,12 @@ class CanvasPainter : public Painter {
         clipped(state_.clip);
     }
 
+    // Aliased, as the desktop fills a rectangle: on the nearest device pixel edges, those of the
+    // clip, so that two which meet leave no seam of half-covered pixels between them and a
+    // repaint clipped to one covers all it drew.
     void fillRect(const RectF& rect, Colour colour) override {
-        const double l = rect.x * state_.scale + state_.ox, t = rect.y * state_.scale + state_.oy;
-        const double r = rect.right() * state_.scale + state_.ox;
-        const double b = rect.bottom() * state_.scale + state_.oy;
-        if (whole(l) && whole(t) && whole(r) && whole(b)) {
-            fillPixels(
-                RectI{static_cast<int>(std::lround(l)), static_cast<int>(std::lround(t)),
-                      static_cast<int>(std::lround(r - l)), static_cast<int>(std::lround(b - t))},
-                colour);
-            return;
-        }
-        const RectI box = outward(l, t, r, b);
-        if (int c = begin(box)) {
-            tv_fill_rect(c, l + sx_, t + sy_, r - l, b - t, rgbaOf(colour));
-            end();
-        }
+        const RectI r = snapped(rect);
+        if (!r.isEmpty()) fillPixels(r, colour);
     }
     void drawRect(const RectF& rect, const Pen& pen) override {
         // As the desktop's aliased pen: edges on x and x + width, an odd pixel right and below.
