@@ -27,13 +27,14 @@ try {
     const times = { 0: [], 1: [] };
     for (let run = 0; run < 7; ++run) {
       for (const mode of run % 2 ? [1, 0] : [0, 1]) {
-        times[mode].push(await page.evaluate((m) => {
-          const canvas = document.getElementById('window');
-          const t0 = performance.now();
+        // Painted at the next frame, in the window's callback, which runs before this one.
+        times[mode].push(await page.evaluate((m) => new Promise((resolve) => {
           window.probe.blit(m, 10);
-          canvas.getContext('2d').getImageData(0, 0, 1, 1);
-          return (performance.now() - t0) / 10;
-        }, mode));
+          requestAnimationFrame(() => {
+            document.getElementById('window').getContext('2d').getImageData(0, 0, 1, 1);
+            resolve((performance.now() - window.probe.paintStarted()) / 10);
+          });
+        }), mode));
       }
     }
     console.log(`${`ratio ${ratio}`.padEnd(12)}${`${median(times[0]).toFixed(1)} ms`.padStart(16)}${`${median(times[1]).toFixed(1)} ms`.padStart(16)}`);

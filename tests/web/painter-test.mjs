@@ -128,8 +128,9 @@ try {
     }
     // Last, as it paints the window over: a blit put in bands of rows, every row where it belongs
     // and none outside the clip.
-    const rows = await page.evaluate(() => {
+    const rows = await page.evaluate(async () => {
       window.probe.bands();
+      await new Promise((r) => requestAnimationFrame(r));
       const canvas = document.getElementById('window');
       const x = Math.round(canvas.width / 2);
       return Array.from(canvas.getContext('2d').getImageData(x, 0, 1, canvas.height).data);

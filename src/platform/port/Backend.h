@@ -94,9 +94,11 @@ class NativeWindow {
     virtual bool isVisible() const = 0;
     // Asks for a paint of part of the client area, soon.
     virtual void update(const RectI& area) = 0;
-    // Paints what was asked for now, before returning.
+    // Paints what was asked for before the screen next shows the window: now, before returning,
+    // where a screen may show it mid-task; a page's screen shows nothing before the task ends,
+    // and its window may wait for the next frame.
     virtual void repaintNow() = 0;
-    // Paints this part now, before returning; what else was asked for waits for its turn.
+    // The same for this part; what else was asked for may wait for its turn.
     virtual void repaintNow(const RectI& area) {
         update(area);
         repaintNow();

@@ -18,7 +18,6 @@ void tv_window_destroy(int id);
 void tv_window_fit(int id);
 void tv_window_set_visible(int id, int visible);
 void tv_window_request_frame(int id);
-void tv_window_cancel_frame(int id);
 void tv_window_set_cursor(int id, int cursor);
 int tv_window_has_focus(int id);
 void tv_window_focus(int id);

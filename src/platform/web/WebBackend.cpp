@@ -165,10 +165,10 @@ class WebWindow : public NativeWindow {
         addDirty(r);
         requestFrame();
     }
-    void repaintNow() override {
-        tv_window_cancel_frame(id_);
-        paint();
-    }
+    // Nothing a task paints reaches the screen before the task ends: painted at the frame, the
+    // state reached shows all the same, once, where an activity's loading, which refreshes the
+    // window twice, would paint most of it three times over.
+    void repaintNow() override { requestFrame(); }
     void setCursor(Cursor cursor) override { tv_window_set_cursor(id_, static_cast<int>(cursor)); }
     // Device pixels of the canvas per pixel of the window, the presentation's scale in it.
     double devicePixelRatio() const override { return ratio_; }

@@ -396,12 +396,6 @@ mergeInto(LibraryManager.library, {
       _tv_on_frame(w.owner, time);
     });
   },
-  tv_window_cancel_frame__deps: ['$TV'],
-  tv_window_cancel_frame: function(id) {
-    const w = TV.windows[id];
-    cancelAnimationFrame(w.frame);
-    w.frame = 0;
-  },
   tv_window_set_cursor__deps: ['$TV'],
   tv_window_set_cursor: function(id, cursor) {
     TV.windows[id].canvas.style.cursor =

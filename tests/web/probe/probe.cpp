@@ -6,6 +6,7 @@
 // image painted with pixel writes and painter calls interleaved. painter-test.mjs reads the
 // canvas and the pixels back and checks where each stroke landed, at ratio 1 and 2.
 #include <emscripten/bind.h>
+#include <emscripten/emscripten.h>
 #include <emscripten/val.h>
 
 #include <algorithm>
@@ -42,18 +43,21 @@ class Scene : public NativeWindowEvents {
         window_->show();
     }
     int paints = 0;
+    double paintStarted = 0;  // the last paint's start, on the page's clock
+
+    // The window paints at the page's next frame: what follows is asked for then, and done by
+    // that paint.
 
     // For the benchmark: `reps` blits of an opaque image as large as the window.
-    void blitWhole(int reps) {
+    void blitWhole(int reps, web::BlitMode mode) {
         const ScreenInfo screen = backend().screen();
         const double r = screen.devicePixelRatio;
         big_ = backend().createImage(
             {static_cast<int>(screen.size.width * r), static_cast<int>(screen.size.height * r)}, r);
         big_->fill({250, 250, 240, 255});
         reps_ = reps;
+        mode_ = mode;
         window_->update({0, 0, screen.size.width, screen.size.height});
-        window_->repaintNow();
-        reps_ = 0;
     }
 
     // An opaque image far wider than the window, each row of its own colour, so that it is put
@@ -66,8 +70,6 @@ class Scene : public NativeWindowEvents {
             std::fill_n(striped_->pixels() + y * striped_->stride(), size.width, stripe(y));
         bands_ = true;
         window_->update({0, 0, 480, 240});
-        window_->repaintNow();
-        bands_ = false;
     }
     static std::uint32_t stripe(int row) {
         return 0xFF00003Cu | (static_cast<std::uint32_t>(row & 255) << 16) |
@@ -76,7 +78,9 @@ class Scene : public NativeWindowEvents {
 
     void nativePaint(Painter& p, const RectI&) override {
         ++paints;
+        paintStarted = emscripten_get_now();
         if (bands_) {
+            bands_ = false;
             p.fillRect({0, 0, 480, 240}, kWhite);
             p.save();
             p.clipRect({0, 20, 480, 150});
@@ -85,7 +89,10 @@ class Scene : public NativeWindowEvents {
             return;
         }
         if (reps_ > 0) {
+            web::setBlitMode(mode_);
             for (int i = 0; i < reps_; ++i) p.drawImage({0, 0}, *big_);
+            web::setBlitMode(web::BlitMode::Auto);
+            reps_ = 0;
             return;
         }
         p.fillRect({0, 0, 400, 200}, kWhite);
@@ -120,6 +127,7 @@ class Scene : public NativeWindowEvents {
     std::unique_ptr<NativeWindow> window_;
     std::unique_ptr<Image> solid_, half_, big_, striped_;
     int reps_ = 0;
+    web::BlitMode mode_ = web::BlitMode::Auto;
     bool bands_ = false;
 };
 
@@ -127,6 +135,10 @@ Scene* scene = nullptr;
 
 int paints() {
     return scene ? scene->paints : 0;
+}
+
+double paintStarted() {
+    return scene ? scene->paintStarted : 0;
 }
 
 val pixelOf(const Image& image, int x, int y) {
@@ -204,10 +216,9 @@ void bands() {
 }
 
 void blit(int drawImage, int reps) {
-    platform::web::setBlitMode(drawImage ? platform::web::BlitMode::DrawImage
-                                         : platform::web::BlitMode::Auto);
-    if (scene) scene->blitWhole(reps);
-    platform::web::setBlitMode(platform::web::BlitMode::Auto);
+    if (scene)
+        scene->blitWhole(
+            reps, drawImage ? platform::web::BlitMode::DrawImage : platform::web::BlitMode::Auto);
 }
 
 }  // namespace
@@ -219,6 +230,7 @@ int main() {
 
 EMSCRIPTEN_BINDINGS(painter_probe) {
     emscripten::function("paints", &paints);
+    emscripten::function("paintStarted", &paintStarted);
     emscripten::function("interleaved", &interleaved);
     emscripten::function("alternating", &alternating);
     emscripten::function("blit", &blit);
