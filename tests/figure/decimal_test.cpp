@@ -92,6 +92,27 @@ TEST(Decimal, readsAsFromChars) {
     for (const Read& c : kReads) expectSameRead(c);
 }
 
+// Decimals as figures write them and about them, at the edges of the quick exact reading: up to
+// 17 digits, the point anywhere, exponents up to ±30, leading and trailing zeros.
+TEST(Decimal, readsRandomDecimalsAsFromChars) {
+    std::mt19937_64 random(2026);
+    std::uniform_int_distribution<int> length(1, 17), digit(0, 9), exponent(-30, 30), coin(0, 3);
+    for (int i = 0; i < 20000; ++i) {
+        std::string text = coin(random) == 0 ? "-" : "";
+        const int n = length(random);
+        std::uniform_int_distribution<int> where(0, n);
+        const int point = coin(random) == 0 ? -1 : where(random);
+        for (int k = 0; k < n; ++k) {
+            if (k == point) text += '.';
+            text += static_cast<char>('0' + (coin(random) == 0 ? 0 : digit(random)));
+        }
+        if (point == n) text += '.';
+        if (coin(random) == 0)
+            text += (coin(random) == 0 ? "E" : "e") + std::to_string(exponent(random));
+        expectSameRead({text, text.size()});
+    }
+}
+
 TEST(Decimal, readsOutOfRangeAsFromChars) {
     for (const char* text : {"1e400", "-1e400", "1e-400"}) {
         double want = -7, got = -7;

@@ -7,8 +7,10 @@
 #include <cerrno>
 #include <clocale>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -68,6 +70,48 @@ const char* numberEnd(const char* p, const char* last) {
     return q;
 }
 
+// Clinger's fast path: at most 15 significant digits, below 2^53, and a power of ten up to 1e22
+// are both exact doubles, so one multiplication or division rounds their product correctly, as
+// strtod does. Most numbers of a figure are such, and strtod is slow in WebAssembly. [p, end) is
+// what numberEnd read; infinities, NaNs and the rest are left to strtod.
+std::optional<double> readExactly(const char* p, const char* end) {
+    static constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                         1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                         1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    if (p == end || !(isDigit(*p) || *p == '.')) return std::nullopt;
+    std::uint64_t mantissa = 0;
+    int digits = 0;
+    int exponent = 0;
+    bool point = false;
+    const char* q = p;
+    for (; q != end && (isDigit(*q) || *q == '.'); ++q) {
+        if (*q == '.') {
+            point = true;
+            continue;
+        }
+        if (point) --exponent;
+        if (mantissa == 0 && *q == '0') continue;
+        if (++digits > 15) return std::nullopt;
+        mantissa = mantissa * 10 + static_cast<std::uint64_t>(*q - '0');
+    }
+    if (q != end) {
+        if (lower(*q) != 'e') return std::nullopt;
+        ++q;
+        const bool negative = q != end && *q == '-';
+        if (q != end && (*q == '-' || *q == '+')) ++q;
+        int e = 0;
+        for (; q != end; ++q) {
+            if (!isDigit(*q) || e > 1000) return std::nullopt;
+            e = e * 10 + (*q - '0');
+        }
+        exponent += negative ? -e : e;
+    }
+    if (mantissa == 0) return 0.0;
+    if (exponent < -22 || exponent > 22) return std::nullopt;
+    const auto m = static_cast<double>(mantissa);
+    return exponent < 0 ? m / kPowers[-exponent] : m * kPowers[exponent];
+}
+
 std::string_view localePoint() {
     const char* point = std::localeconv()->decimal_point;
     return point && *point ? point : ".";
@@ -80,6 +124,10 @@ std::from_chars_result fromCharsPortable(const char* first, const char* last, do
     if (p != last && *p == '-') ++p;
     const char* end = numberEnd(p, last);
     if (end == p) return {first, std::errc::invalid_argument};
+    if (const std::optional<double> exact = readExactly(p, end)) {
+        value = p != first ? -*exact : *exact;
+        return {end, std::errc()};
+    }
     // strtod reads the locale's decimal point: hand it a copy that spells it so.
     const std::string_view point = localePoint();
     std::string copy;
