@@ -6,7 +6,8 @@
 // Doubles to and from text with a decimal point, whatever the locale. std::from_chars and
 // std::to_chars where the standard library has them for double; libc++ before 20 (Emscripten's)
 // has neither, and there the C library does the work, with the locale's decimal point swapped
-// for a point. Both give the same correctly rounded results.
+// for a point, short decimals read exactly without it. Both give the same correctly rounded
+// results.
 
 #include <charconv>
 
