@@ -304,11 +304,20 @@ export async function inputChecks(page, check, problems) {
     [320, 480, 373, 279, 320 / 373], [1, 1, 373, 252, 0.25],
     [viewport.width, viewport.height, viewport.width, viewport.height - 1, 1],
   ];
+  let previous = page.viewport();
   for (const [width, height, w, h, scale] of sizes) {
+    const changed = width !== previous.width || height !== previous.height;
+    previous = { width, height };
+    await watchResize(page);
     await page.setViewport({ width, height });
     await frame(page);
     await frame(page);
     s = await state(page);
+    // The frame that made the canvas anew already shows the whole window, never a blank page.
+    const seen = await page.evaluate(() => window.resizeSeen);
+    const shownPixels = Math.min(width, Math.round(s.window.width)) * Math.min(height, Math.round(s.window.height));
+    if (changed) check(seen !== null && seen >= 0.98 * shownPixels,
+          `${width}x${height}: the first frame after the resize shows the window (${seen} of its ${shownPixels} pixels opaque)`);
     const canvas = await page.evaluate(() => [document.getElementById('window').width, document.getElementById('window').height]);
     const own = { width: s.window.width / s.scale, height: s.window.height / s.scale };
     const max = s.windowButtons.maximise.rect;
@@ -363,6 +372,19 @@ const column = (page, r, along = 1 / 5) => page.evaluate((r, along) => {
   }
   return { canvas: [canvas.width, canvas.height], css, colours: [...colours], dark };
 }, r, along);
+
+// Watches the first frame after the viewport's next change: how many pixels of the canvas it
+// shows opaque (window.resizeSeen). Run after the page's own listener, in the same frame.
+const watchResize = (page) => page.evaluate(() => {
+  window.resizeSeen = null;
+  addEventListener('resize', () => requestAnimationFrame(() => {
+    const canvas = document.getElementById('window');
+    const data = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+    let opaque = 0;
+    for (let i = 3; i < data.length; i += 4) if (data[i] === 255) ++opaque;
+    window.resizeSeen = opaque;
+  }), { once: true });
+});
 
 // The canvas's device rows, each as one number.
 const rows = (page) => page.evaluate(() => {

@@ -177,8 +177,11 @@ class WebWindow : public NativeWindow {
 
     // From the page.
     void frame() { paint(); }
+    // At the start, and in the page's frame after the viewport changed, where a canvas of a
+    // new size has been made blank.
     void resized(SizeI viewport, double ratio, SizeI canvas) {
         const bool first = viewport_.isEmpty();
+        const bool blank = canvas != canvas_;
         const SizeI before = viewport_;
         viewport_ = viewport;
         pageRatio_ = ratio > 0 ? ratio : 1;
@@ -190,8 +193,10 @@ class WebWindow : public NativeWindow {
             // program's limits make of that what its window may be, as at start-up.
             place({0, 0, viewport.width, viewport.height});
         }
-        // A new backing store starts blank.
+        // A new backing store starts blank: painted in this very frame, which would otherwise
+        // show it so, the paint asked for now being the next frame's.
         update({0, 0, frame_.width, frame_.height});
+        if (blank) paint();
     }
     NativeWindowEvents& events() { return events_; }
     // A place on the canvas, in CSS pixels, on the window.
