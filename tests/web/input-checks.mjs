@@ -517,8 +517,8 @@ async function phone(page, check) {
   await sleep(1800);
   await cdp.detach();
   // What the repaints of the drags and of the hidden button left is what a whole repaint draws:
-  // here a window pixel's edge falls inside a device pixel, which something drawn up to it, the
-  // button's frame, left partly covered.
+  // here a window pixel's edge falls inside a device pixel, where a rectangle filled up to it
+  // would leave a seam with its neighbour, or a row of itself once hidden.
   const partial = await rows(page);
   for (const w of [width + 1, width]) {
     await page.setViewport({ width: w, height, deviceScaleFactor: 2, hasTouch: true, isMobile: true });
