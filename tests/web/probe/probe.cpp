@@ -45,8 +45,8 @@ class Scene : public NativeWindowEvents {
     int paints = 0;
     double paintStarted = 0;  // the last paint's start, on the page's clock
 
-    // The window paints at the page's next frame: what follows is asked for then, and done by
-    // that paint.
+    // The two scenes below are asked for here and drawn by the window's paint at the page's
+    // next frame.
 
     // For the benchmark: `reps` blits of an opaque image as large as the window.
     void blitWhole(int reps, web::BlitMode mode) {
