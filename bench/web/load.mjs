@@ -9,8 +9,11 @@
 // the first frame after that, and any performance marks the page made.
 // With CPU=n, the page's processor is slowed n times (Chromium's throttling): a school's old
 // machine or a tablet, where the work after the files came weighs more than their transfer.
-// usage: node bench/web/load.mjs [SITE_FOLDER...]   (ROUNDS=n, 11 by default; CPU=n; after
-// scripts/web.sh)
+// With AGAIN=ms, the load timed is a pupil's next visit: each page is first opened in a browser of
+// its own, with its profile on disk, left for ms after its first frame (the offline copy
+// installed, whatever the browser caches written), closed, then opened again in a new tab.
+// usage: node bench/web/load.mjs [SITE_FOLDER...]   (ROUNDS=n, 11 by default; CPU=n; AGAIN=ms;
+// after scripts/web.sh)
 import { join, resolve } from 'node:path';
 import { serve } from '../../tests/web/serve.mjs';
 import { launch } from '../../tests/web/browser.mjs';
@@ -18,6 +21,7 @@ import { launch } from '../../tests/web/browser.mjs';
 const root = resolve(new URL('../..', import.meta.url).pathname);
 const rounds = Number(process.env.ROUNDS ?? 11);
 const cpuSlowdown = Number(process.env.CPU ?? 1);
+const again = process.env.AGAIN === undefined ? undefined : Number(process.env.AGAIN);
 const sites = process.argv.length > 2 ? process.argv.slice(2) : [join(root, 'build/web/site')];
 const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
 
@@ -28,8 +32,8 @@ for (const [name, folder] of Object.entries(folders)) servers[name] = await serv
 const names = Object.keys(servers);
 const loads = Object.fromEntries(names.map((n) => [n, []]));
 
-async function load(browser, url) {
-  const context = await browser.createBrowserContext();
+// Opens the page in a new tab, reads its times, leaves it open `linger` ms more, closes it.
+async function open(context, url, linger = 0) {
   const page = await context.newPage();
   await page.setViewport({ width: 1920, height: 1080 });
   if (cpuSlowdown > 1) await page.emulateCPUThrottling(cpuSlowdown);
@@ -62,8 +66,28 @@ async function load(browser, url) {
     for (const e of performance.getEntriesByType('mark')) t[e.name] = e.startTime;
     return t;
   });
-  await context.close();
+  if (linger > 0) await new Promise((r) => setTimeout(r, linger));
+  await page.close();
   return times;
+}
+
+async function load(browser, url) {
+  if (again === undefined) {
+    const context = await browser.createBrowserContext();
+    try {
+      return await open(context, url);
+    } finally {
+      await context.close();
+    }
+  }
+  // A browser whose profile lives on disk, as a pupil's does, fresh for each visit timed.
+  const { browser: own, close: closeOwn } = await launch();
+  try {
+    await open(own.defaultBrowserContext(), url, again);
+    return await open(own.defaultBrowserContext(), url);
+  } finally {
+    await closeOwn();
+  }
 }
 
 const { browser, close } = await launch();
@@ -85,6 +109,7 @@ try {
 
 const ms = (v) => `${v.toFixed(1)}`;
 if (cpuSlowdown > 1) console.log(`the processor slowed ${cpuSlowdown} times`);
+if (again !== undefined) console.log(`the next visit, ${again} ms after the first one's first frame`);
 const floorFrame = median(loads.floor.map((t) => t['first frame']));
 for (const name of names) {
   const keys = [...new Set(loads[name].flatMap(Object.keys))];
