@@ -90,7 +90,8 @@ async function load(browser, url) {
   }
 }
 
-const { browser, close } = await launch();
+// The next visits each open a browser of their own (load() above).
+const { browser, close } = again === undefined ? await launch() : { browser: null, close: async () => {} };
 try {
   // Each page in each place of the order in turn: a load runs slower or faster after another
   // one, by as much as the builds being compared may differ.

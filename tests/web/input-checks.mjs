@@ -308,14 +308,15 @@ export async function inputChecks(page, check, problems) {
   for (const [width, height, w, h, scale] of sizes) {
     const changed = width !== previous.width || height !== previous.height;
     previous = { width, height };
-    await watchResize(page);
+    if (changed) await watchResize(page);
     await page.setViewport({ width, height });
     await frame(page);
     await frame(page);
     s = await state(page);
     // The frame that made the canvas anew already shows the whole window, never a blank page.
     const seen = await page.evaluate(() => window.resizeSeen);
-    const shownPixels = Math.min(width, Math.round(s.window.width)) * Math.min(height, Math.round(s.window.height));
+    const shownPixels = Math.min(width, Math.round(s.window.width)) *
+                        Math.min(height, Math.round(s.window.height));
     if (changed) check(seen !== null && seen >= 0.98 * shownPixels,
           `${width}x${height}: the first frame after the resize shows the window (${seen} of its ${shownPixels} pixels opaque)`);
     const canvas = await page.evaluate(() => [document.getElementById('window').width, document.getElementById('window').height]);
