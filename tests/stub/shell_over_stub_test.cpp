@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
 #include <variant>
 
@@ -19,6 +20,7 @@
 #include "graphics/Input.h"
 #include "platform/PictureBox.h"
 #include "platform/Screen.h"
+#include "platform/Twips.h"
 #include "platform/stub/StubBackend.h"
 #include "shell/Form1.h"
 
@@ -58,6 +60,51 @@ void clickMiddle(StubWindow& native, const platform::Widget& control) {
     e.kind = platform::PointerEvent::Kind::Release;
     e.buttons = 0;
     native.events().nativePointer(e);
+}
+
+// A press of the left button at `from` and its release at `to`, as the platform reports them.
+void pressAndRelease(StubWindow& native, platform::PointF from, platform::PointF to) {
+    platform::PointerEvent e;
+    e.at = from;
+    e.kind = platform::PointerEvent::Kind::Press;
+    e.button = 1;
+    e.buttons = 1;
+    native.events().nativePointer(e);
+    e.at = to;
+    e.kind = platform::PointerEvent::Kind::Move;
+    e.button = 0;
+    native.events().nativePointer(e);
+    e.kind = platform::PointerEvent::Kind::Release;
+    e.button = 1;
+    e.buttons = 0;
+    native.events().nativePointer(e);
+}
+
+platform::PointF middleOf(const platform::Widget& control) {
+    const platform::RectI r = control.treeRect();
+    return {r.x + r.width / 2.0, r.y + r.height / 2.0};
+}
+
+// The colour the window shows at `at`: that of the last fill there no later one covered; black
+// where nothing was filled.
+platform::Colour colourShownAt(const StubWindow& native, platform::PointF at) {
+    platform::Colour shown{0, 0, 0};
+    for (const platform::stub::StubMark& m : native.marksShown())
+        if (m.kind == platform::stub::StubMark::Kind::Fill && m.area.contains(at)) shown = m.colour;
+    return shown;
+}
+
+// Where the window shows the text `text` over `control`, the last one drawn if several.
+std::optional<platform::PointF> textShown(const StubWindow& native, const std::string& text,
+                                          const platform::Widget& control) {
+    const platform::RectI r = control.treeRect();
+    const platform::RectF over{double(r.x), double(r.y), double(r.width), double(r.height)};
+    std::optional<platform::PointF> at;
+    for (const platform::stub::StubMark& m : native.marksShown())
+        if (m.kind == platform::stub::StubMark::Kind::Text && m.text == text &&
+            over.contains({m.area.x, m.area.y}))
+            at = platform::PointF{m.area.x, m.area.y};
+    return at;
 }
 
 class ShellOverStub : public ::testing::Test {
@@ -171,6 +218,126 @@ TEST_F(ShellOverStub, TheTestOfASolvedDrawingPrintsItsTitleAndSummary) {
         EXPECT_NE(donc.find(withoutSpaces(ligne.texte).substr(0, 12)), std::string::npos)
             << ligne.texte << "\nprinted: " << printed(summary);
     }
+}
+
+// A number's colour is what the pupil reads of the board: each change is on the screen once the
+// platform has painted what the window asked for.
+TEST_F(ShellOverStub, ANumbersColourChangeIsPainted) {
+    form->Form_Load();
+    stub->processPendingEvents();
+    const platform::OleColor neutral = form->LblNumAct(2).backColor();
+    const auto shown = [&](int number) {
+        return colourShownAt(*native, middleOf(form->LblNumAct(number - 1)));
+    };
+    const auto hover = [&](int number) {
+        platform::PointerEvent e;
+        e.at = middleOf(form->LblNumAct(number - 1));
+        native->events().nativePointer(e);
+        stub->processPendingEvents();
+    };
+    paintWhole();
+    ASSERT_EQ(shown(3), platform::toColour(neutral));
+
+    hover(3);
+    EXPECT_EQ(form->LblNumAct(2).backColor(), shell::kCouleurSurvol);
+    EXPECT_EQ(shown(3), platform::toColour(shell::kCouleurSurvol)) << "the hover";
+    hover(5);
+    EXPECT_EQ(shown(3), platform::toColour(neutral)) << "the hover, gone from the one left";
+    EXPECT_EQ(shown(5), platform::toColour(shell::kCouleurSurvol)) << "the hover, moved on";
+
+    form->Figure(1).appliquer_ligne("test=1");
+    click(*form->CmdTest);
+    stub->processPendingEvents();
+    ASSERT_EQ(form->LblNumAct(0).backColor(), shell::kCouleurRéussi);
+    EXPECT_EQ(shown(1), platform::toColour(shell::kCouleurRéussi)) << "green after a success";
+
+    click(form->LblNumAct(1));
+    stub->processPendingEvents();
+    ASSERT_EQ(form->NumAct, 2);
+    click(*form->CmdTest);
+    stub->processPendingEvents();
+    ASSERT_EQ(form->CmdTest->caption(), "Tester à nouveau le dessin");
+    EXPECT_EQ(shown(2), platform::toColour(neutral)) << "still neutral while the pupil stays";
+    click(form->LblNumAct(3));
+    stub->processPendingEvents();
+    ASSERT_EQ(form->LblNumAct(1).backColor(), shell::kCouleurEssayé);
+    EXPECT_EQ(shown(2), platform::toColour(shell::kCouleurEssayé))
+        << "grey once the pupil moves on after a failed test";
+    EXPECT_EQ(shown(1), platform::toColour(shell::kCouleurRéussi)) << "the success stays green";
+}
+
+// R puts the figure's points back where the activity started, and the pupil sees them there.
+TEST_F(ShellOverStub, RPutsThePointsBackOnTheScreen) {
+    form->Form_Load();
+    stub->processPendingEvents();
+    paintWhole();
+    const std::optional<platform::PointF> start = textShown(*native, "M", form->Figure(1));
+    ASSERT_TRUE(start) << "the name of the point M is on the screen";
+    const auto before = form->Figure(1).view().figure()->point("M");
+    ASSERT_TRUE(before);
+
+    const auto key = [&](graphics::Key k, const char* text = "") {
+        graphics::KeyEvent e;
+        e.key = k;
+        e.text = text;
+        native->events().nativeKey(e);
+        stub->processPendingEvents();
+    };
+    ASSERT_TRUE(form->Figure(1).view().focusPoint("M"));
+    for (int i = 0; i < 5; ++i) key(graphics::Key::Right);
+    const std::optional<platform::PointF> moved = textShown(*native, "M", form->Figure(1));
+    ASSERT_TRUE(moved);
+    ASSERT_GT(moved->x, start->x + 5) << "the name followed the point to the right";
+
+    for (const char* r : {"r", "R"}) {
+        key(graphics::Key::Right);
+        const int paints = native->paints();
+        key(graphics::Key::Character, r);
+        const auto m = form->Figure(1).view().figure()->point("M");
+        ASSERT_TRUE(m);
+        EXPECT_EQ(m->x, before->x) << r;
+        EXPECT_EQ(m->y, before->y) << r;
+        EXPECT_GT(native->paints(), paints) << r << ": the figure is painted again";
+        const std::optional<platform::PointF> back = textShown(*native, "M", form->Figure(1));
+        ASSERT_TRUE(back) << r;
+        EXPECT_EQ(*back, *start) << r << ": the name is shown back where it started";
+    }
+}
+
+// A press on a button released outside it is no click, as a pupil changing their mind expects:
+// the test button and the window's own buttons are the same control.
+TEST_F(ShellOverStub, APressOnAButtonReleasedOutsideItDoesNotClick) {
+    form->Form_Load();
+    stub->processPendingEvents();
+    int fins = 0;
+    form->finDuProgramme = [&fins] { ++fins; };
+    const auto outside = [](const platform::Widget& control) {
+        const platform::RectI r = control.treeRect();
+        return platform::PointF{r.x + r.width / 2.0, r.y + r.height + 4.0};
+    };
+
+    pressAndRelease(*native, middleOf(*form->CmdTest), outside(*form->CmdTest));
+    stub->processPendingEvents();
+    EXPECT_EQ(form->CmdTest->caption(), "Tester le dessin") << "the drawing was not tested";
+    EXPECT_TRUE(form->CmdTest->isShown());
+
+    pressAndRelease(*native, middleOf(*form->CommandFin), outside(*form->CommandFin));
+    stub->processPendingEvents();
+    EXPECT_EQ(fins, 0) << "the program did not end";
+    pressAndRelease(*native, middleOf(*form->CommandAgrandir), outside(*form->CommandAgrandir));
+    stub->processPendingEvents();
+    EXPECT_EQ(form->WindowState(), platform::Window::Normal) << "the window was not maximised";
+    pressAndRelease(*native, middleOf(*form->CommandRéduire), outside(*form->CommandRéduire));
+    stub->processPendingEvents();
+    EXPECT_EQ(native->state(), platform::NativeState::Normal) << "the window was not minimised";
+
+    // Released inside, the same presses click.
+    pressAndRelease(*native, middleOf(*form->CmdTest), middleOf(*form->CmdTest));
+    stub->processPendingEvents();
+    EXPECT_EQ(form->CmdTest->caption(), "Tester à nouveau le dessin");
+    pressAndRelease(*native, middleOf(*form->CommandFin), middleOf(*form->CommandFin));
+    stub->processPendingEvents();
+    EXPECT_EQ(fins, 1);
 }
 
 // The window's own buttons on platforms that leave more or less to the program: a desktop keeps

@@ -49,17 +49,54 @@ void subtract(const RectI& a, const RectI& b, std::vector<RectI>& out) {
         if (!piece.isEmpty()) out.push_back(piece);
 }
 
+// The marks a fill over `area` paints out: those wholly inside it.
+void paintOut(std::vector<StubMark>& marks, const RectF& area) {
+    const auto covered = [&](const StubMark& m) {
+        return m.area.x >= area.x && m.area.y >= area.y && m.area.right() <= area.right() &&
+               m.area.bottom() <= area.bottom();
+    };
+    marks.erase(std::remove_if(marks.begin(), marks.end(), covered), marks.end());
+}
+
+RectF intersection(const RectF& a, const RectF& b) {
+    const double left = std::max(a.x, b.x), top = std::max(a.y, b.y);
+    const double right = std::min(a.right(), b.right()), bottom = std::min(a.bottom(), b.bottom());
+    return {left, top, std::max(0.0, right - left), std::max(0.0, bottom - top)};
+}
+
+bool within(const RectF& inner, const RectF& outer) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x <= outer.right() &&
+           inner.y <= outer.bottom();
+}
+
+// Null for an image that is not the stub's.
+const std::vector<StubMark>* marksOf(const Image& image);
+
 class RecordingPainter : public Painter {
   public:
-    RecordingPainter(double ratio, std::vector<std::string>* texts, int* images = nullptr)
-        : ratio_(ratio), texts_(texts), images_(images) {}
+    RecordingPainter(double ratio, std::vector<std::string>* texts, int* images = nullptr,
+                     std::vector<StubMark>* marks = nullptr)
+        : ratio_(ratio), texts_(texts), images_(images), marks_(marks) {}
     double deviceRatio() const override { return ratio_; }
-    void save() override {}
-    void restore() override {}
-    void translate(double, double) override {}
-    void useDevicePixels() override {}
-    void clipRect(const RectF&) override {}
-    void fillRect(const RectF&, Colour) override {}
+    void save() override { saved_.push_back(state_); }
+    void restore() override {
+        if (saved_.empty()) return;
+        state_ = saved_.back();
+        saved_.pop_back();
+    }
+    void translate(double dx, double dy) override {
+        state_.x += dx * state_.scale;
+        state_.y += dy * state_.scale;
+    }
+    void useDevicePixels() override { state_.scale = 1 / ratio_; }
+    void clipRect(const RectF& r) override { state_.clip = intersection(state_.clip, placed(r)); }
+    void fillRect(const RectF& r, Colour colour) override {
+        if (!marks_) return;
+        const RectF area = intersection(placed(r), state_.clip);
+        if (area.isEmpty()) return;
+        paintOut(*marks_, area);
+        marks_->push_back({StubMark::Kind::Fill, area, colour, {}});
+    }
     void drawRect(const RectF&, const Pen&) override {}
     void drawLine(PointF, PointF, const Pen&) override {}
     void drawLines(const PointF*, int, const Pen&) override {}
@@ -68,21 +105,53 @@ class RecordingPainter : public Painter {
     void drawEllipse(PointF, double, double, const Pen&) override {}
     void fillEllipse(PointF, double, double, Colour) override {}
     void drawRoundedRect(const RectF&, double, double, const Pen&) override {}
-    void drawText(PointF, std::string_view utf8, const FontSpec&, Colour) override { note(utf8); }
-    void drawText(const RectF&, unsigned, std::string_view utf8, const FontSpec&, Colour) override {
-        note(utf8);
+    void drawText(PointF at, std::string_view utf8, const FontSpec&, Colour colour) override {
+        note(utf8, placed(RectF{at.x, at.y, 0, 0}), colour);
     }
-    void drawImage(PointF, const Image&) override {
+    void drawText(const RectF& r, unsigned, std::string_view utf8, const FontSpec&,
+                  Colour colour) override {
+        note(utf8, placed(r), colour);
+    }
+    void drawImage(PointF at, const Image& image) override {
         if (images_) ++*images_;
+        const std::vector<StubMark>* shown = marksOf(image);
+        if (!marks_ || !shown) return;
+        const RectF origin = placed(RectF{at.x, at.y, 0, 0});
+        for (StubMark m : *shown) {
+            m.area.x += origin.x;
+            m.area.y += origin.y;
+            if (m.kind == StubMark::Kind::Fill) {
+                m.area = intersection(m.area, state_.clip);
+                if (m.area.isEmpty()) continue;
+                paintOut(*marks_, m.area);
+            } else if (!within(m.area, state_.clip)) {
+                continue;
+            }
+            marks_->push_back(std::move(m));
+        }
     }
 
   private:
-    void note(std::string_view utf8) {
-        if (texts_) texts_->emplace_back(utf8);
+    // Where `r`, given in the painter's present units, lies in the logical pixels of the surface.
+    RectF placed(const RectF& r) const {
+        return {state_.x + r.x * state_.scale, state_.y + r.y * state_.scale,
+                r.width * state_.scale, r.height * state_.scale};
     }
+    void note(std::string_view utf8, const RectF& area, Colour colour) {
+        if (texts_) texts_->emplace_back(utf8);
+        if (marks_ && within(area, state_.clip))
+            marks_->push_back({StubMark::Kind::Text, area, colour, std::string(utf8)});
+    }
+    struct State {
+        double x = 0, y = 0, scale = 1;
+        RectF clip{-1e9, -1e9, 2e9, 2e9};
+    };
     double ratio_;
     std::vector<std::string>* texts_;
     int* images_;
+    std::vector<StubMark>* marks_;
+    State state_;
+    std::vector<State> saved_;
 };
 
 class StubImage : public Image {
@@ -97,15 +166,24 @@ class StubImage : public Image {
     const std::uint32_t* pixels() const override { return pixels_.data(); }
     int stride() const override { return size_.width; }
     std::unique_ptr<Painter> paint() override {
-        return std::make_unique<RecordingPainter>(ratio_, &texts_);
+        return std::make_unique<RecordingPainter>(ratio_, &texts_, nullptr, &marks_);
     }
+    // What the image shows, in its logical pixels: everything painted on it that no later fill
+    // covered.
+    const std::vector<StubMark>& marks() const { return marks_; }
 
   private:
     SizeI size_;
     double ratio_;
     std::vector<std::uint32_t> pixels_;
     std::vector<std::string> texts_;
+    std::vector<StubMark> marks_;
 };
+
+const std::vector<StubMark>* marksOf(const Image& image) {
+    const auto* stub = dynamic_cast<const StubImage*>(&image);
+    return stub ? &stub->marks() : nullptr;
+}
 
 }  // namespace
 
@@ -166,7 +244,7 @@ void StubWindow::repaintNow() {
     lastPaint_ = std::move(dirty_);
     dirty_.clear();
     texts_.clear();
-    RecordingPainter painter(devicePixelRatio(), &texts_, &images_);
+    RecordingPainter painter(devicePixelRatio(), &texts_, &images_, &marks_);
     ++paints_;
     for (const RectI& piece : lastPaint_) area_ += long(piece.width) * piece.height;
     events_.nativePaintPieces(painter, lastPaint_);

@@ -21,6 +21,18 @@ namespace platform::stub {
 
 class StubBackend;
 
+// What a paint leaves to be seen, as far as a test reads it: a rectangle filled with a colour, or
+// a line of text with the rectangle it was drawn in (empty at the point of a text drawn from its
+// origin), both in the logical pixels of what was painted on, clipped as the painter was. A
+// later fill over the whole of a mark paints it out; an image drawn brings its own marks.
+struct StubMark {
+    enum class Kind { Fill, Text };
+    Kind kind = Kind::Fill;
+    RectF area;
+    Colour colour;
+    std::string text;
+};
+
 class StubWindow : public NativeWindow {
   public:
     StubWindow(StubBackend& backend, NativeWindowEvents& events);
@@ -59,6 +71,9 @@ class StubWindow : public NativeWindow {
     Cursor cursor() const { return cursor_; }
     // Every line of text the last paints drew, in order.
     const std::vector<std::string>& textsDrawn() const { return texts_; }
+    // What the window shows now: the marks of every paint so far, in order, that no later fill
+    // covered, with what the images copied showed where they were copied.
+    const std::vector<StubMark>& marksShown() const { return marks_; }
     // How many images the paints so far copied onto the window.
     int imagesCopied() const { return images_; }
     // The areas the last paint was given.
@@ -81,6 +96,7 @@ class StubWindow : public NativeWindow {
     std::vector<RectI> lastPaint_;
     Cursor cursor_ = Cursor::Arrow;
     std::vector<std::string> texts_;
+    std::vector<StubMark> marks_;
     int images_ = 0;
     long area_ = 0;
     int paints_ = 0;
