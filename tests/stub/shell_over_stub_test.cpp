@@ -203,12 +203,16 @@ TEST_F(ShellOverStub, TheTestOfASolvedDrawingPrintsItsTitleAndSummary) {
     form->PictHypo->attachJournal(&instruction);
     form->Figure(1).appliquer_ligne("test=1");
     ASSERT_EQ(form->CmdTest->caption(), "Tester le dessin");
+    paintWhole();
+    ASSERT_TRUE(textShown(*native, "Tester le dessin", *form->CmdTest));
     click(*form->CmdTest);
     stub->processPendingEvents();
 
     EXPECT_EQ(form->LblNumAct(0).backColor(), shell::kCouleurRéussi);
     EXPECT_TRUE(form->PictDonc->isShown());
     EXPECT_FALSE(form->CmdTest->isShown());
+    EXPECT_FALSE(textShown(*native, "Tester le dessin", *form->CmdTest))
+        << "the button is gone from the screen";
     const activities::TextesActivité& t = activities::textesActivité(1);
     EXPECT_NE(withoutSpaces(printed(instruction)).find(withoutSpaces(t.titre)), std::string::npos)
         << printed(instruction);

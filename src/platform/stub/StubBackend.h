@@ -5,7 +5,8 @@
 #pragma once
 // A backend with no toolkit behind it, for tests and for proving that the program above the port
 // builds without one: a fixed screen, windows that keep what they are told, metrics simple
-// enough to work out by hand, painters that record the text they are asked to draw.
+// enough to work out by hand, painters that record the text they are asked to draw and what a
+// window or an image shows (StubMark).
 //
 // Metrics, at s points: a character (a code point) is 0.5 s pixels wide; a line is s pixels high,
 // its ascent 0.8 s.
