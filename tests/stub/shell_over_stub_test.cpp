@@ -107,6 +107,32 @@ std::optional<platform::PointF> textShown(const StubWindow& native, const std::s
     return at;
 }
 
+platform::RectF areaOf(const platform::Widget& control) {
+    const platform::RectI r = control.treeRect();
+    return {double(r.x), double(r.y), double(r.width), double(r.height)};
+}
+
+// The texts the window shows over `control`, run together in the order they were drawn.
+std::string textOver(const StubWindow& native, const platform::Widget& control) {
+    const platform::RectF over = areaOf(control);
+    std::string all;
+    for (const platform::stub::StubMark& m : native.marksShown())
+        if (m.kind == platform::stub::StubMark::Kind::Text && over.contains({m.area.x, m.area.y}))
+            all += m.text;
+    return all;
+}
+
+// Whether the window shows an outline drawn around `control`, inside its edges.
+bool outlined(const StubWindow& native, const platform::Widget& control) {
+    const platform::RectF over = areaOf(control);
+    for (const platform::stub::StubMark& m : native.marksShown())
+        if (m.kind == platform::stub::StubMark::Kind::Outline && m.area.x >= over.x &&
+            m.area.y >= over.y && m.area.right() <= over.right() &&
+            m.area.bottom() <= over.bottom())
+            return true;
+    return false;
+}
+
 class ShellOverStub : public ::testing::Test {
   protected:
     ShellOverStub() {
@@ -180,11 +206,23 @@ TEST_F(ShellOverStub, AClickOnANumberChangesTheActivity) {
     stub->processPendingEvents();
     platform::PictureBoxJournal instruction;
     form->PictHypo->attachJournal(&instruction);
+    paintWhole();
+    ASSERT_TRUE(outlined(*native, form->LblNumAct(0))) << "the current number is framed";
+    ASSERT_FALSE(outlined(*native, form->LblNumAct(4)));
     click(form->LblNumAct(4));
     stub->processPendingEvents();
     EXPECT_EQ(form->NumAct, 5);
     EXPECT_EQ(form->LblNumAct(4).borderStyle(), 1);
     EXPECT_EQ(form->LblNumAct(0).borderStyle(), 0);
+    EXPECT_TRUE(outlined(*native, form->LblNumAct(4))) << "the frame is shown on the new one";
+    EXPECT_FALSE(outlined(*native, form->LblNumAct(0))) << "and gone from the one left";
+    const std::string shown = withoutSpaces(textOver(*native, *form->PictHypo));
+    EXPECT_NE(shown.find(withoutSpaces(activities::textesActivité(5).consigne.substr(0, 20))),
+              std::string::npos)
+        << "the new instruction is on the screen: " << shown;
+    EXPECT_EQ(shown.find(withoutSpaces(activities::textesActivité(1).consigne.substr(0, 20))),
+              std::string::npos)
+        << "the first one is gone from it: " << shown;
     EXPECT_TRUE(form->Figure(5).isShown());
     EXPECT_EQ(form->Figure(5).parentWidget()->childWidgets().back(), &form->Figure(5))
         << "its figure comes in front";

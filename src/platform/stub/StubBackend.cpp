@@ -97,7 +97,11 @@ class RecordingPainter : public Painter {
         paintOut(*marks_, area);
         marks_->push_back({StubMark::Kind::Fill, area, colour, {}});
     }
-    void drawRect(const RectF&, const Pen&) override {}
+    void drawRect(const RectF& r, const Pen& pen) override {
+        const RectF area = placed(r);
+        if (marks_ && !intersection(area, state_.clip).isEmpty())
+            marks_->push_back({StubMark::Kind::Outline, area, pen.colour, {}});
+    }
     void drawLine(PointF, PointF, const Pen&) override {}
     void drawLines(const PointF*, int, const Pen&) override {}
     void drawPolyline(const PointF*, int, const Pen&) override {}
@@ -124,7 +128,9 @@ class RecordingPainter : public Painter {
                 m.area = intersection(m.area, state_.clip);
                 if (m.area.isEmpty()) continue;
                 paintOut(*marks_, m.area);
-            } else if (!within(m.area, state_.clip)) {
+            } else if (m.kind == StubMark::Kind::Text
+                           ? !within(m.area, state_.clip)
+                           : intersection(m.area, state_.clip).isEmpty()) {
                 continue;
             }
             marks_->push_back(std::move(m));
@@ -166,13 +172,24 @@ class StubImage : public Image {
     const std::uint32_t* pixels() const override { return pixels_.data(); }
     int stride() const override { return size_.width; }
     std::unique_ptr<Painter> paint() override {
+        if (filledSince()) marks_.clear();
+        if (!pixels_.empty()) pixels_[0] = kStamp;
         return std::make_unique<RecordingPainter>(ratio_, &texts_, nullptr, &marks_);
     }
     // What the image shows, in its logical pixels: everything painted on it that no later fill
-    // covered.
-    const std::vector<StubMark>& marks() const { return marks_; }
+    // covered, through a painter or straight into its pixels (Image::fill).
+    const std::vector<StubMark>& marks() const {
+        static const std::vector<StubMark> none;
+        return filledSince() ? none : marks_;
+    }
 
   private:
+    // Written into the first pixel whenever a painter is opened: premultiplied, a pixel with no
+    // alpha has no colour either, so no fill and no stroke writes this. Gone, the image was
+    // written over since (only a stroke through that very pixel would be taken for a fill).
+    static constexpr std::uint32_t kStamp = 0x00A5A5A5;
+    bool filledSince() const { return !pixels_.empty() && pixels_[0] != kStamp; }
+
     SizeI size_;
     double ratio_;
     std::vector<std::uint32_t> pixels_;

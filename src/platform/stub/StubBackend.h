@@ -22,12 +22,13 @@ namespace platform::stub {
 
 class StubBackend;
 
-// What a paint leaves to be seen, as far as a test reads it: a rectangle filled with a colour, or
-// a line of text with the rectangle it was drawn in (empty at the point of a text drawn from its
-// origin), both in the logical pixels of what was painted on, clipped as the painter was. A
-// later fill over the whole of a mark paints it out; an image drawn brings its own marks.
+// What a paint leaves to be seen, as far as a test reads it: a rectangle filled with a colour, a
+// rectangle's outline, or a line of text with the rectangle it was drawn in (empty at the point
+// of a text drawn from its origin), all in the logical pixels of what was painted on, clipped as
+// the painter was. A later fill over the whole of a mark paints it out; an image drawn brings
+// its own marks.
 struct StubMark {
-    enum class Kind { Fill, Text };
+    enum class Kind { Fill, Outline, Text };
     Kind kind = Kind::Fill;
     RectF area;
     Colour colour;
