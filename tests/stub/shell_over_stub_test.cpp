@@ -255,10 +255,18 @@ TEST_F(ShellOverStub, TheTestOfASolvedDrawingPrintsItsTitleAndSummary) {
     EXPECT_NE(withoutSpaces(printed(instruction)).find(withoutSpaces(t.titre)), std::string::npos)
         << printed(instruction);
     const std::string donc = withoutSpaces(printed(summary));
+    // And on the screen, where the instruction was, and in the summary's box.
+    const std::string onTop = withoutSpaces(textOver(*native, *form->PictHypo));
+    EXPECT_NE(onTop.find(withoutSpaces(t.titre)), std::string::npos) << onTop;
+    EXPECT_EQ(onTop.find(withoutSpaces(t.consigne.substr(0, 20))), std::string::npos)
+        << "the instruction is gone from the screen: " << onTop;
+    const std::string shown = withoutSpaces(textOver(*native, *form->PictDonc));
     for (const auto& ligne : t.résumé) {
         if (ligne.texte.empty()) continue;
         EXPECT_NE(donc.find(withoutSpaces(ligne.texte).substr(0, 12)), std::string::npos)
             << ligne.texte << "\nprinted: " << printed(summary);
+        EXPECT_NE(shown.find(withoutSpaces(ligne.texte).substr(0, 12)), std::string::npos)
+            << ligne.texte << "\nshown: " << shown;
     }
 }
 
