@@ -11,16 +11,22 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <variant>
 
 #include "activities/ActivityTexts.h"
 #include "graphics/Input.h"
+#include "platform/CommandButton.h"
+#include "platform/Fonts.h"
+#include "platform/Label.h"
 #include "platform/PictureBox.h"
 #include "platform/Screen.h"
 #include "platform/Twips.h"
+#include "platform/Window.h"
 #include "platform/stub/StubBackend.h"
 #include "shell/Form1.h"
 
@@ -389,6 +395,93 @@ TEST_F(ShellOverStub, APressOnAButtonReleasedOutsideItDoesNotClick) {
     stub->processPendingEvents();
     EXPECT_EQ(fins, 1);
 }
+
+// What a press on a control and its release make of it, whatever the control that clicks: the
+// numbers and every button. A release counts where it lands, the press held meanwhile.
+struct Gesture {
+    const char* name;
+    int button;
+    platform::PointF release;  // from the control's top-left corner, in pixels
+    int clicks;
+};
+
+void PrintTo(const Gesture& gesture, std::ostream* out) {
+    *out << gesture.name;
+}
+
+class PressAndRelease : public ::testing::TestWithParam<Gesture> {
+  protected:
+    PressAndRelease() {
+        auto backend = std::make_unique<StubBackend>();
+        stub = backend.get();
+        platform::installBackend(std::move(backend));
+        window = std::make_unique<platform::Window>(nullptr);
+        native = stub->windows.back();
+        window->setWidth(6000);
+        window->setHeight(4000);
+    }
+    ~PressAndRelease() override {
+        window.reset();
+        platform::installBackend(nullptr);
+    }
+    // The gesture on `control`, laid at 30, 30 pixels and 100 by 20 (twips: 15 a pixel).
+    int clicksOn(platform::Widget& widget, std::function<void()>& clicked) {
+        int clicks = 0;
+        clicked = [&clicks] { ++clicks; };
+        widget.setGeometry({30, 30, 100, 20});
+        const Gesture& g = GetParam();
+        platform::PointerEvent e;
+        e.at = {50, 40};
+        e.kind = platform::PointerEvent::Kind::Press;
+        e.button = g.button;
+        e.buttons = 1u << (g.button - 1);
+        native->events().nativePointer(e);
+        e.kind = platform::PointerEvent::Kind::Move;
+        e.button = 0;
+        for (const platform::PointF at : {platform::PointF{200, 40}, g.release}) {
+            e.at = {30 + at.x, 30 + at.y};
+            native->events().nativePointer(e);
+        }
+        e.kind = platform::PointerEvent::Kind::Release;
+        e.button = g.button;
+        e.buttons = 0;
+        native->events().nativePointer(e);
+        stub->processPendingEvents();
+        clicked = nullptr;
+        return clicks;
+    }
+
+    StubBackend* stub = nullptr;
+    StubWindow* native = nullptr;
+    std::unique_ptr<platform::Window> window;
+};
+
+TEST_P(PressAndRelease, ACommandButtonClicksOnlyWhereTheReleaseLands) {
+    platform::CommandButton button(window.get(), platform::kComicSans);
+    EXPECT_EQ(clicksOn(button, button.clicked), GetParam().clicks);
+}
+
+TEST_P(PressAndRelease, ASymbolButtonOfTheWindowTheSame) {
+    platform::CommandButton button(window.get(), platform::kWebdings);
+    button.setCaption("r");
+    ASSERT_TRUE(button.drawsSymbols());
+    EXPECT_EQ(clicksOn(button, button.clicked), GetParam().clicks);
+}
+
+TEST_P(PressAndRelease, ANumberTheSame) {
+    platform::Label number(window.get(), platform::kComicSans);
+    EXPECT_EQ(clicksOn(number, number.clicked), GetParam().clicks);
+}
+
+INSTANTIATE_TEST_SUITE_P(Gestures, PressAndRelease,
+                         ::testing::Values(Gesture{"releasedInside", 1, {20, 10}, 1},
+                                           Gesture{"releasedBelow", 1, {20, 24}, 0},
+                                           Gesture{"releasedRight", 1, {101, 10}, 0},
+                                           Gesture{"releasedAbove", 1, {20, -1}, 0},
+                                           Gesture{"releasedLeft", 1, {-1, 10}, 0},
+                                           Gesture{"releasedInTheLastPixel", 1, {99, 19}, 1},
+                                           Gesture{"rightButtonInside", 2, {20, 10}, 0}),
+                         [](const auto& essai) { return std::string(essai.param.name); });
 
 // The window's own buttons on platforms that leave more or less to the program: a desktop keeps
 // all three (without a window manager, minimise does nothing); where the platform closes the
