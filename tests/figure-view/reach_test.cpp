@@ -230,7 +230,8 @@ TEST(BoundPoints, EndsAndCornersDoNotPullLikeMagnetism) {
 
 TEST(Clamp, NoDragTakesADrawnPointOutOfTheView) {
     // Every movable point of every activity, dragged far past each edge and corner of the
-    // window's 3:2 view and of a wider one.
+    // window's 3:2 view and of a wider one. A point drawn only as its text, the name of a line
+    // at its far end, follows the line out.
     const PointF far[] = {{1e4, 0}, {-1e4, 0}, {0, 1e4}, {0, -1e4}, {7e3, -5e3}, {-6e3, 8e3}};
     for (const SizeF view : {SizeF(900, 600), SizeF(1100, 600)}) {
         for (int activity = 1; activity <= 12; ++activity) {
@@ -244,7 +245,9 @@ TEST(Clamp, NoDragTakesADrawnPointOutOfTheView) {
                 std::string out;
                 figure.forEachObject([&](const ObjectView& o) {
                     const auto* p = std::get_if<PointValue>(&o.value);
-                    if (p && !o.style.hidden && !inside.contains(toQ(mapping.toView(p->p))))
+                    const bool textOnly = o.substitution && o.style.mark == PointMark::None;
+                    if (p && !o.style.hidden && !textOnly &&
+                        !inside.contains(toQ(mapping.toView(p->p))))
                         out += std::string(o.name) + " ";
                 });
                 return out;
