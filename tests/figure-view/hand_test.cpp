@@ -113,6 +113,43 @@ TEST_F(HandRules, LockedObjectsDoNotMove) {
     EXPECT_EQ(pick({5, 3}), (Grab{"B", "B"}));
 }
 
+TEST_F(HandRules, ADriverDrawnUnderAPointBuiltOnItIsTakenAsThatPoint) {
+    // M01, drawn white, and M built on it, red, over it: the pupil sees and takes M, and the
+    // hand moves M01. The window is 6.7 units wide: built within 0.067 of its driver.
+    struct Case {
+        Vec image;
+        std::vector<std::string> drivers;  // of the built point, nearest first
+        const char* shown;
+    };
+    const Case cases[] = {
+        {{5, 3}, {"M01"}, "M"},
+        {{5.06, 3}, {"M01"}, "M"},      // snapped a little way off its driver
+        {{5.1, 3}, {"M01"}, "M01"},     // drawn beside it: another point
+        {{5, 3}, {"A", "M01"}, "M01"},  // built first on another driver
+        {{5, 3}, {}, "M01"},            // built on nothing that moves
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.image.x << " " << c.drivers.size());
+        scene.objects.clear();
+        scene.drivers.clear();
+        scene.freePoint("A", {1, 1});
+        scene.freePoint("M01", {5, 3}, coloured(255, 255, 255));
+        scene.add({"M", PointValue{c.image}, coloured(255, 0, 0)});
+        scene.drivers["M"] = c.drivers;
+        EXPECT_EQ(pick({5, 3}), (Grab{"M01", c.shown}));
+        const auto points = Hand::movablePoints(scene);
+        ASSERT_EQ(points.size(), 2u);
+        // The red point comes first on the keyboard's way.
+        const bool image = std::string(c.shown) == "M";
+        EXPECT_EQ(points[image ? 0 : 1], (Grab{"M01", c.shown}));
+    }
+    // Hidden, the built point is not what the pupil sees.
+    scene.find("M")->value = PointValue{{5, 3}};
+    scene.drivers["M"] = {"M01"};
+    scene.find("M")->style.hidden = true;
+    EXPECT_EQ(pick({5, 3}), (Grab{"M01", "M01"}));
+}
+
 TEST_F(HandRules, HeldWithoutAMovableDriverIsNotGrabbed) {
     scene.freePoint("M", {5, 3});
     scene.heldByMagnetism.push_back("M");

@@ -6,10 +6,14 @@
 // own figures and on small ones.
 #include <gtest/gtest.h>
 
+#include <QRectF>
 #include <QTest>
+#include <algorithm>
 #include <cmath>
 #include <map>
+#include <numbers>
 #include <string>
+#include <vector>
 
 #include "activities/figures/FigureTexts.h"
 #include "figure/view/Hand.h"
@@ -230,7 +234,8 @@ TEST(BoundPoints, EndsAndCornersDoNotPullLikeMagnetism) {
 
 TEST(Clamp, NoDragTakesADrawnPointOutOfTheView) {
     // Every movable point of every activity, dragged far past each edge and corner of the
-    // window's 3:2 view and of a wider one.
+    // window's 3:2 view and of a wider one. A point drawn only as its text, the name of a line
+    // at its far end, follows the line out.
     const PointF far[] = {{1e4, 0}, {-1e4, 0}, {0, 1e4}, {0, -1e4}, {7e3, -5e3}, {-6e3, 8e3}};
     for (const SizeF view : {SizeF(900, 600), SizeF(1100, 600)}) {
         for (int activity = 1; activity <= 12; ++activity) {
@@ -244,7 +249,9 @@ TEST(Clamp, NoDragTakesADrawnPointOutOfTheView) {
                 std::string out;
                 figure.forEachObject([&](const ObjectView& o) {
                     const auto* p = std::get_if<PointValue>(&o.value);
-                    if (p && !o.style.hidden && !inside.contains(toQ(mapping.toView(p->p))))
+                    const bool textOnly = o.substitution && o.style.mark == PointMark::None;
+                    if (p && !o.style.hidden && !textOnly &&
+                        !inside.contains(toQ(mapping.toView(p->p))))
                         out += std::string(o.name) + " ";
                 });
                 return out;
@@ -293,6 +300,142 @@ TEST(Clamp, TheDraggedPointFollowsTheEdgeWhenTheHandIsPastIt) {
     EXPECT_NEAR(f.x, 600 - margin, 0.02);
     EXPECT_NEAR(f.y, 600 - margin, 0.02);
 }
+
+// One point that the pupil brings to its right place: the point taken hold of, the figure's
+// points where it is right, of which the pupil aims at the nearer, and the other places where
+// the figure snaps it, one of which a release may fall nearer. A point held on a line is aimed
+// at a point of it, and found on the figure's point that follows it there.
+struct Aim {
+    const char* shown;
+    std::vector<const char*> places;
+    std::vector<const char*> others = {};
+    const char* onLine = nullptr;
+};
+// A right drawing of one activity, its points in the order a pupil places them.
+struct Drawing {
+    int activity;
+    const char* how;
+    std::vector<Aim> aims;
+};
+
+void PrintTo(const Drawing& d, std::ostream* os) {
+    *os << "activity " << d.activity << (*d.how ? ", " : "") << d.how;
+}
+
+// In 4 to 7, the crossings of the altitudes with M's path and the directions perpendicular to
+// the sides; each activity asks for one altitude, or any (4).
+const std::vector<const char*> kCrossings = {"S1", "S2", "S3", "S4", "S5", "S6"};
+const std::vector<const char*> kPerpendiculars = {"N1", "N'1", "N2", "N'2", "N3", "N'3"};
+
+// Where each point snaps to be right, with the snapping of the figures themselves; in 9 the
+// bisector of [BC] and the perpendicular to (BC) through M, where N crosses N's circle.
+const Drawing kDrawings[] = {
+    {1, "", {{"M", {"I"}}}},
+    {2, "", {{"M", {"M1"}}, {"N", {"N1"}}}},
+    {3, "", {{"M", {"M1"}}, {"N", {"N1"}}}},
+    {4, "", {{"M", {"S1", "S4"}, kCrossings}, {"N", {"N2", "N'2"}, kPerpendiculars}}},
+    {5, "", {{"M", {"S3", "S6"}, kCrossings}, {"N", {"N3", "N'3"}, kPerpendiculars}}},
+    {6, "", {{"M", {"S2", "S5"}, kCrossings}, {"N", {"N1", "N'1"}, kPerpendiculars}}},
+    {7, "", {{"M", {"S2", "S3"}, kCrossings}, {"N", {"N3", "N'3"}, kPerpendiculars}}},
+    {8, "", {{"M", {"S"}}, {"N", {"N1", "N2"}}}},
+    {9, "", {{"M", {"G1", "G2"}}, {"N", {"N6", "N7"}, {}, "N2"}}},
+    {10, "N above M", {{"M", {"M1"}}, {"N", {"N1"}}}},
+    {10, "N below M", {{"M", {"M1"}}, {"N", {"N2"}}}},
+    {11, "", {{"E", {"A1"}}, {"F", {"B1"}}}},
+    {12, "", {{"N", {"S"}}}},
+};
+
+std::string drawingName(const testing::TestParamInfo<Drawing>& info) {
+    std::string name = "activity" + std::to_string(info.param.activity);
+    if (*info.param.how) name += '_';
+    for (const char* c = info.param.how; *c; ++c) name += *c == ' ' ? '_' : *c;
+    return name;
+}
+
+class ReachInEveryActivity : public ::testing::TestWithParam<Drawing> {};
+
+// Each point released a little way from its right place, in several directions, with the
+// mouse and with a finger, in a small view, a large one and a wide one: it snaps there, and once
+// the last point is placed the figure's own test holds.
+TEST_P(ReachInEveryActivity, AReleaseWithinReachOfEachRightPlaceSnapsAndTheLastSolves) {
+    const Drawing& drawing = GetParam();
+    struct Input {
+        bool touch;
+        double offsetPx;
+    };
+    const Input inputs[] = {{false, 6}, {true, 12}};
+    const SizeF views[] = {{630, 420}, {1800, 1200}, {1100, 600}};
+    const double degrees[] = {0, 60, 135, 200, 270, 320};
+    for (const SizeF view : views) {
+        for (const Input input : inputs) {
+            for (const double angle : degrees) {
+                SCOPED_TRACE(testing::Message() << view.width << " x " << view.height
+                                                << (input.touch ? " touch " : " mouse ")
+                                                << input.offsetPx << " px at " << angle << "°");
+                Figure figure = readFigure(activities::activityFigureText(drawing.activity));
+                FigureScene scene(figure);
+                const ViewMapping mapping(figure.window(), view);
+                const double rad = angle * std::numbers::pi / 180;
+                const PointF off = PointF(std::cos(rad), std::sin(rad)) * input.offsetPx;
+                const double margin = viewMarginPx(view);
+                const QRectF inside = QRectF(QPointF(0, 0), QSizeF(view.width, view.height))
+                                          .adjusted(margin, margin, -margin, -margin);
+                bool right = true;  // every point went to a right place
+                for (const Aim& aim : drawing.aims) {
+                    SCOPED_TRACE(aim.shown);
+                    for (const std::vector<const char*>& names : {aim.places, aim.others}) {
+                        for (const char* p : names) ASSERT_TRUE(figure.point(p)) << p;
+                    }
+                    if (aim.onLine) ASSERT_TRUE(figure.point(aim.onLine)) << aim.onLine;
+                    const Vec from = *figure.point(aim.shown);
+                    const auto at = [&](const char* p) { return mapping.toView(*figure.point(p)); };
+                    // The nearer of the right places in the view: a place at its edge, or past
+                    // it, is not one a drag can bring a point to.
+                    const char* place = nullptr;
+                    for (const char* p : aim.places) {
+                        if (!inside.contains(toQ(at(p)))) continue;
+                        if (!place || pixelsApart(mapping, *figure.point(p), from) <
+                                          pixelsApart(mapping, *figure.point(place), from))
+                            place = p;
+                    }
+                    ASSERT_TRUE(place) << "no right place in the view";
+                    const PointF release = at(place) + off;
+                    // Where the figure snaps the point nearest the release, which it goes to.
+                    const char* nearest = place;
+                    for (const char* p : aim.others) {
+                        if (std::hypot(at(p).x - release.x, at(p).y - release.y) <
+                            std::hypot(at(nearest).x - release.x, at(nearest).y - release.y))
+                            nearest = p;
+                    }
+                    right = right &&
+                            std::find_if(aim.places.begin(), aim.places.end(), [&](const char* p) {
+                                return std::string(p) == nearest;
+                            }) != aim.places.end();
+                    Hand hand;
+                    ASSERT_TRUE(hand.press(scene, mapping, mapping.toView(from),
+                                           hitTolerancePx(view, input.touch),
+                                           input.touch ? kTouchReachPx : kMouseReachPx));
+                    EXPECT_EQ(hand.grabbed()->shown, aim.shown);
+                    hand.move(scene, mapping, (mapping.toView(from) + release) / 2);
+                    ASSERT_TRUE(hand.release(scene, mapping, release));
+                    const char* on = aim.onLine ? aim.onLine : nearest;
+                    EXPECT_LT(pixelsApart(mapping, *figure.point(aim.shown), *figure.point(on)),
+                              1e-6)
+                        << "not on " << on;
+                }
+                if (!right) continue;
+                EXPECT_EQ(figure.number("test"), 1);
+                if (drawing.activity == 10) {
+                    const bool above = figure.point("N")->y > figure.point("M")->y;
+                    EXPECT_EQ(above, std::string(drawing.how) == "N above M");
+                }
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Activities, ReachInEveryActivity, ::testing::ValuesIn(kDrawings),
+                         drawingName);
 
 // The widget gives the mouse its reach.
 TEST(ReachInTheWidget, AMouseRelease6PixelsFromTheMidpointSolvesActivity1) {

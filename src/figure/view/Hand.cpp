@@ -44,6 +44,33 @@ FreeObjects collectFree(const Scene& scene) {
     return out;
 }
 
+// How near a driver a point built on it must be drawn to be taken for it, as a share of the
+// window's width: beyond the figures' snapping, far below the distance between two points of a
+// drawing.
+constexpr double kOverDriver = 0.01;
+
+// What the pupil sees of a free point moved by itself: the point built on it and drawn over it
+// (the first so drawn, nearest driver first), its image, which the hand takes and the keyboard
+// names; or the point itself. The distance is looked at first, the construction only for what
+// passes it.
+Candidate shownFor(const Scene& scene, const Candidate& driver) {
+    const ViewWindow window = scene.window();
+    const double near = kOverDriver * std::abs(window.xmax - window.xmin);
+    std::optional<Candidate> image;
+    scene.forEachObject([&](const ObjectView& o) {
+        if (image || o.isFree || o.style.hidden) return;
+        const auto* point = std::get_if<PointValue>(&o.value);
+        if (!point || !geom::finite(point->p)) return;
+        if (!(std::hypot(point->p.x - driver.position.x, point->p.y - driver.position.y) <= near))
+            return;
+        const std::vector<std::string> drivers = scene.driversOf(o.name);
+        if (drivers.empty() || drivers.front() != driver.name) return;
+        const bool red = o.style.hasColor && o.style.color == Rgb{255, 0, 0};
+        image = Candidate{std::string(o.name), point->p, o.isLocked, red};
+    });
+    return image.value_or(driver);
+}
+
 std::optional<std::string> movedBy(const Scene& scene, const FreeObjects& free,
                                    const Candidate& candidate) {
     if (candidate.locked) return std::nullopt;
@@ -85,6 +112,11 @@ double distance(Vec a, Vec b) {
 constexpr double kSamePx = 1e-4;
 // How far round a candidate the drags that must share its place are tried.
 constexpr double kAroundPx = 0.25;
+// How near its place those drags must leave the point. A point held on a line, its driver on a
+// circle that crosses it, slides along the line by a small share of the drag (the sine of the
+// driver's angle off the line, at most 0.04 within a figure's snapping), where a point that
+// follows its driver moves by the whole of it, and one on a path at least by half.
+constexpr double kHeldPx = 0.1 * kAroundPx;
 // Places tried per move, nearest first.
 constexpr std::size_t kMostPlaces = 24;
 
@@ -100,7 +132,7 @@ std::optional<Vec> landing(Scene& scratch, const Grab& grab, Vec target) {
 // there too, on every side: magnetism holds it. Where a path ends, or a frame has a corner,
 // only the drags beyond it share the place, so these do not count.
 bool heldAround(Scene& scratch, const Grab& grab, Vec target, Vec place, double unitPx) {
-    const double same = kSamePx / unitPx;
+    const double same = kHeldPx / unitPx;
     for (int k = 0; k < 6; ++k) {
         // Askew of the axes, along which paths often run.
         const double angle = 0.3 + k * std::numbers::pi / 3;
@@ -172,6 +204,13 @@ PointF clamped(PointF p, const Edges& r) {
             std::clamp(p.y, r.y, std::max(r.y, r.bottom()))};
 }
 
+// A point drawn only as the text shown in its place: where a figure puts the name of a line, say,
+// which may go out of the view with the line's far end. It follows the drawing and never stops
+// a drag.
+bool labelOnly(const ObjectView& o) {
+    return o.substitution && o.style.mark == PointMark::None;
+}
+
 // The drawn points in the view before a move, which the move must leave in it.
 class ViewKeeper {
   public:
@@ -179,7 +218,7 @@ class ViewKeeper {
         : mapping_(mapping), inside_(insideView(mapping)) {
         scene.forEachObject([&](const ObjectView& o) {
             const auto* point = std::get_if<PointValue>(&o.value);
-            watched_.push_back(point && !o.style.hidden &&
+            watched_.push_back(point && !o.style.hidden && !labelOnly(o) &&
                                inside_.contains(mapping.toView(point->p)));
         });
     }
@@ -313,7 +352,8 @@ std::optional<Grab> Hand::pick(const Scene& scene, const ViewMapping& mapping, P
     });
     for (const Hit& hit : hits) {
         if (auto moved = movedBy(scene, free, *hit.candidate)) {
-            return Grab{*moved, hit.candidate->name};
+            if (*moved != hit.candidate->name) return Grab{*moved, hit.candidate->name};
+            return Grab{*moved, shownFor(scene, *hit.candidate).name};
         }
     }
     return std::nullopt;
@@ -327,7 +367,8 @@ std::vector<Grab> Hand::movablePoints(const Scene& scene) {
         if (!moved) continue;
         // A driver drawn under its visible point gives way to that point, painted above it.
         std::erase_if(found, [&](const auto& f) { return f.first.moved == *moved; });
-        found.push_back({{*moved, candidate.name}, candidate.red});
+        const Candidate shown = *moved == candidate.name ? shownFor(scene, candidate) : candidate;
+        found.push_back({{*moved, shown.name}, shown.red});
     }
     // The points the instruction asks to move come first; the givens of the figure after them.
     std::stable_partition(found.begin(), found.end(), [](const auto& f) { return f.second; });

@@ -10,14 +10,15 @@
 // A press grabs one of the drawn free points under it (the topmost, unless another is clearly
 // nearer). What moves is the object whose move changes the drawing: the point itself, or, for
 // a point held by magnetism on an image of a driver, that driver, which then follows the
-// pointer's displacement from the press. Locked objects are never moved.
+// pointer's displacement from the press. A driver drawn under a point built on it, its image,
+// is taken as that point, as the pupil sees it. Locked objects are never moved.
 //
 // The figures hold a point by magnetism within a few hundredths of a unit, a pixel or two on
 // screen. The hand reaches farther: when a place where the figure's magnetism holds the
 // dragged point lies within its reach of where the point would go, the grabbed object is
 // dragged to where the figure holds the point there, as if the pupil had hit it. Such places
 // are found by trying drags on a scratch copy of the figure, never on the figure itself. Nor
-// does a drag ever take a drawn point out of the view.
+// does a drag ever take a drawn point out of the view, but for a text's anchor, which follows.
 
 #include <memory>
 #include <optional>
