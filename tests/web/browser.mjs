@@ -2,13 +2,44 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Debian's chromium, headless, with a fresh profile, driven by puppeteer-core.
+// The browsers the tests drive, each with a fresh profile: Debian's chromium, headless, and
+// firefox-esr, headless over WebDriver BiDi, both through puppeteer-core (which downloads no
+// browser); WebKitGTK through our own shell on an Xvfb (webkit.mjs), behind the part of
+// puppeteer's Page the tests use. `launch()` alone is Chromium. `env`, if given, is the browser's
+// environment (a FONTCONFIG_FILE that hides the system's fonts, for example) instead of ours.
 import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import puppeteer from 'puppeteer-core';
+import { launchWebKit } from './webkit.mjs';
 
-export async function launch({ width = 1920, height = 1080 } = {}) {
+export const kEngines = ['chromium', 'firefox', 'webkit'];
+
+// What each engine's automation can send: a finger (puppeteer's page.touchscreen) in all three;
+// a device pixel ratio is best given at launch, where WebKitGTK's is fixed.
+export const kCan = {
+  chromium: { touch: true },
+  firefox: { touch: true },
+  webkit: { touch: true },
+};
+
+export async function launch(engine = 'chromium', options = {}) {
+  if (typeof engine === 'object') [engine, options] = ['chromium', engine];
+  const { width = 1920, height = 1080, ratio = 1, env = process.env } = options;
+  if (engine === 'webkit') return { engine, ...await launchWebKit({ width, height, ratio, env }) };
+  const viewport = { width, height, deviceScaleFactor: ratio };
+  if (engine === 'firefox') {
+    const browser = await puppeteer.launch({
+      browser: 'firefox',
+      executablePath: process.env.TRIVELLE_FIREFOX ?? '/usr/bin/firefox-esr',
+      headless: true,
+      args: [`--width=${width}`, `--height=${height}`],
+      defaultViewport: viewport,
+      env,
+    });
+    return { engine, browser, close: () => browser.close() };
+  }
+  if (engine !== 'chromium') throw new Error(`no engine "${engine}" (${kEngines.join(', ')})`);
   const profile = mkdtempSync(join(tmpdir(), 'trivelle-chromium-'));
   const args = [
     '--headless', '--disable-gpu', '--no-first-run', '--disable-background-networking',
@@ -21,11 +52,12 @@ export async function launch({ width = 1920, height = 1080 } = {}) {
     executablePath: process.env.TRIVELLE_CHROMIUM ?? '/usr/bin/chromium',
     headless: false,  // --headless is in args, as given
     args,
-    defaultViewport: { width, height },
+    defaultViewport: viewport,
+    env,
   });
   const close = async () => {
     await browser.close();
     rmSync(profile, { recursive: true, force: true });
   };
-  return { browser, close };
+  return { engine, browser, close };
 }
