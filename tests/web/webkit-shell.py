@@ -12,8 +12,9 @@ script, takes screenshots and sends the mouse and keys as the X server's own inp
 GTK and WebKit take as a pupil's. Xvfb has no touch device: a finger is given to GTK as the touch
 events it makes of a touchscreen's, the first finger's, which also drives the pointer.
 
-Commands come one JSON object a line on stdin, {"id", "cmd", ...}; each is answered on stdout
-by {"id", "value"} or {"id", "error"}; what the page reports comes between, as {"event", ...}.
+Commands come one JSON object a line on stdin, {"id", "cmd", "page", ...}; each is answered on
+stdout by {"id", "value"} or {"id", "error"}; what a page reports comes between, as {"event",
+"page", ...}. "newpage" opens a page, in a window of its own, and answers its number.
 The device pixel ratio is GDK_SCALE's, given by whoever starts it.
 """
 
@@ -124,18 +125,15 @@ class Gtk3:
         self.gdk.gdk_event_free(event)
 
 
-class Shell:
-    def __init__(self, width, height, profile, out):
-        self.out = out
+class Tab:
+    """One page: a WebView in a window of its own at the screen's corner, all of them sharing one
+    context (one profile, one service worker)."""
+
+    def __init__(self, shell, ident, context, width, height):
+        self.shell = shell
+        self.ident = ident
         self.load_reply = None
         self.finger = None
-        self.gtk3 = Gtk3()
-        self.x = xdisplay.Display()
-        manager = WebKit2.WebsiteDataManager(
-            base_data_directory=os.path.join(profile, 'data'),
-            base_cache_directory=os.path.join(profile, 'cache'))
-        context = WebKit2.WebContext.new_with_website_data_manager(manager)
-        context.set_cache_model(WebKit2.CacheModel.DOCUMENT_VIEWER)
         content = WebKit2.UserContentManager()
         content.add_script(WebKit2.UserScript.new_for_world(
             COUNTER, WebKit2.UserContentInjectedFrames.TOP_FRAME,
@@ -160,29 +158,13 @@ class Shell:
         self.window.set_default_size(width, height)
         self.window.move(0, 0)
         self.window.add(self.view)
-        self.window.connect('destroy', lambda _w: Gtk.main_quit())
         self.window.show_all()
-        self.focus()
 
-    # ---- Answers and events.
     def send(self, message):
-        self.out.write(json.dumps(message) + '\n')
-        self.out.flush()
+        self.shell.send({**message, 'page': self.ident})
 
     def reply(self, ident, value=None, error=None):
-        self.send({'id': ident, 'error': error} if error is not None else {'id': ident, 'value': value})
-
-    def on_output(self, line, errors):
-        # WebKit writes "[<url>:<line>:<column>: ]CONSOLE <source> <level> <message>".
-        where, at, rest = line.partition('CONSOLE ')
-        parts = rest.split(' ', 2)
-        if at and (not where or where.endswith(': ')) and len(parts) >= 2:
-            text = parts[2] if len(parts) > 2 else ''
-            self.send({'event': 'console', 'source': parts[0], 'level': parts[1].lower(),
-                       'text': (f'{text} ({where[:-2]})' if where else text)[:MAX_CONSOLE]})
-        elif line.strip():
-            errors.write(line + '\n')
-            errors.flush()
+        self.shell.reply(ident, value, error)
 
     def on_console_call(self, _content, message):
         value = message.get_js_value() if hasattr(message, 'get_js_value') else message
@@ -220,53 +202,6 @@ class Shell:
             self.reply(ident, error=f'{uri}: {error.message}')
         return False
 
-    # ---- Input, through the X server as a device's.
-    def focus(self):
-        self.window.present()
-        xid = self.window.get_window().get_xid()
-        self.x.set_input_focus(xid, X.RevertToParent, X.CurrentTime)
-        self.x.sync()
-
-    def keycode(self, key):
-        name = KEYS.get(key, key)
-        sym = XK.string_to_keysym(name)
-        if not sym and len(key) == 1:
-            sym = ord(key)
-        code = self.x.keysym_to_keycode(sym)
-        if not code:
-            raise ValueError(f'no key for {key!r}')
-        return code
-
-    def input(self, message):
-        kind = message['type']
-        if kind == 'move':
-            origin = self.window.get_window().get_origin()
-            scale = self.window.get_scale_factor()
-            xtest.fake_input(self.x, X.MotionNotify,
-                             x=round((origin.x + message['x']) * scale),
-                             y=round((origin.y + message['y']) * scale))
-        elif kind in ('down', 'up'):
-            xtest.fake_input(self.x, X.ButtonPress if kind == 'down' else X.ButtonRelease,
-                             BUTTONS[message.get('button', 'left')])
-        elif kind in TOUCHES:
-            if kind == 'touchstart' or 'x' in message:
-                self.finger = (message['x'], message['y'])
-            if self.finger is None:
-                raise ValueError('no finger down')
-            x, y = self.finger
-            origin = self.view.get_window().get_origin()
-            self.gtk3.touch(self.view.get_window(),
-                            Gdk.Display.get_default().get_default_seat().get_pointer(),
-                            TOUCHES[kind], x, y, (origin.x + x, origin.y + y))
-            if kind in ('touchend', 'touchcancel'):
-                self.finger = None
-        elif kind in ('keydown', 'keyup'):
-            xtest.fake_input(self.x, X.KeyPress if kind == 'keydown' else X.KeyRelease,
-                             self.keycode(message['key']))
-        else:
-            raise ValueError(f'no input {kind!r}')
-        self.x.sync()
-
     # ---- Page script, answered once its promise settles.
     def evaluate(self, ident, body, world=None):
         def done(view, result):
@@ -288,33 +223,145 @@ class Shell:
         self.view.get_snapshot(WebKit2.SnapshotRegion.VISIBLE, WebKit2.SnapshotOptions.NONE,
                                None, done)
 
+
+class Shell:
+    def __init__(self, width, height, profile, out):
+        self.out = out
+        self.size = (width, height)
+        self.gtk3 = Gtk3()
+        self.x = xdisplay.Display()
+        manager = WebKit2.WebsiteDataManager(
+            base_data_directory=os.path.join(profile, 'data'),
+            base_cache_directory=os.path.join(profile, 'cache'))
+        self.context = WebKit2.WebContext.new_with_website_data_manager(manager)
+        self.context.set_cache_model(WebKit2.CacheModel.DOCUMENT_VIEWER)
+        self.tabs = {}
+        self.next = 1
+        self.front = None
+
+    # ---- Answers and events.
+    def send(self, message):
+        self.out.write(json.dumps(message) + '\n')
+        self.out.flush()
+
+    def reply(self, ident, value=None, error=None):
+        self.send({'id': ident, 'error': error} if error is not None else {'id': ident, 'value': value})
+
+    def on_output(self, line, errors):
+        # WebKit writes "[<url>:<line>:<column>: ]CONSOLE <source> <level> <message>", of no page
+        # in particular: it goes to the page in front.
+        where, at, rest = line.partition('CONSOLE ')
+        parts = rest.split(' ', 2)
+        if at and (not where or where.endswith(': ')) and len(parts) >= 2:
+            text = parts[2] if len(parts) > 2 else ''
+            self.send({'event': 'console', 'page': self.front.ident if self.front else None,
+                       'source': parts[0], 'level': parts[1].lower(),
+                       'text': (f'{text} ({where[:-2]})' if where else text)[:MAX_CONSOLE]})
+        elif line.strip():
+            errors.write(line + '\n')
+            errors.flush()
+
+    def open(self):
+        tab = Tab(self, self.next, self.context, *self.size)
+        self.tabs[tab.ident] = tab
+        self.next += 1
+        self.bring_to_front(tab)
+        return tab.ident
+
+    def close(self, tab):
+        del self.tabs[tab.ident]
+        tab.window.destroy()
+        if self.front is tab:
+            self.front = None
+            if self.tabs:
+                self.bring_to_front(list(self.tabs.values())[-1])
+
+    # ---- Input, through the X server as a device's, to the page in front.
+    def bring_to_front(self, tab):
+        tab.window.present()
+        self.x.set_input_focus(tab.window.get_window().get_xid(), X.RevertToParent, X.CurrentTime)
+        self.x.sync()
+        self.front = tab
+
+    def keycode(self, key):
+        name = KEYS.get(key, key)
+        sym = XK.string_to_keysym(name)
+        if not sym and len(key) == 1:
+            sym = ord(key)
+        code = self.x.keysym_to_keycode(sym)
+        if not code:
+            raise ValueError(f'no key for {key!r}')
+        return code
+
+    def input(self, tab, message):
+        if self.front is not tab:
+            self.bring_to_front(tab)
+        kind = message['type']
+        if kind == 'move':
+            origin = tab.window.get_window().get_origin()
+            scale = tab.window.get_scale_factor()
+            xtest.fake_input(self.x, X.MotionNotify,
+                             x=round((origin.x + message['x']) * scale),
+                             y=round((origin.y + message['y']) * scale))
+        elif kind in ('down', 'up'):
+            xtest.fake_input(self.x, X.ButtonPress if kind == 'down' else X.ButtonRelease,
+                             BUTTONS[message.get('button', 'left')])
+        elif kind in TOUCHES:
+            if kind == 'touchstart' or 'x' in message:
+                tab.finger = (message['x'], message['y'])
+            if tab.finger is None:
+                raise ValueError('no finger down')
+            x, y = tab.finger
+            origin = tab.view.get_window().get_origin()
+            self.gtk3.touch(tab.view.get_window(),
+                            Gdk.Display.get_default().get_default_seat().get_pointer(),
+                            TOUCHES[kind], x, y, (origin.x + x, origin.y + y))
+            if kind in ('touchend', 'touchcancel'):
+                tab.finger = None
+        elif kind in ('keydown', 'keyup'):
+            xtest.fake_input(self.x, X.KeyPress if kind == 'keydown' else X.KeyRelease,
+                             self.keycode(message['key']))
+        else:
+            raise ValueError(f'no input {kind!r}')
+        self.x.sync()
+
     def command(self, message):
         ident, cmd = message.get('id'), message.get('cmd')
         try:
-            if cmd in ('goto', 'reload'):
-                self.load_reply = ident
-                if cmd == 'goto':
-                    self.view.load_uri(message['url'])
-                else:
-                    self.view.reload()
-            elif cmd == 'eval':
-                self.evaluate(ident, message['body'], message.get('world'))
-            elif cmd == 'seen':
-                self.evaluate(ident, 'return window.__seen ?? null;', WORLD)
-            elif cmd == 'input':
-                self.input(message)
-                self.reply(ident)
-            elif cmd == 'resize':
-                self.window.resize(int(message['width']), int(message['height']))
-                self.reply(ident)
-            elif cmd == 'focus':
-                self.focus()
-                self.reply(ident)
-            elif cmd == 'screenshot':
-                self.screenshot(ident, message['path'])
-            elif cmd == 'quit':
+            if cmd == 'newpage':
+                self.reply(ident, self.open())
+                return
+            if cmd == 'quit':
                 self.reply(ident)
                 Gtk.main_quit()
+                return
+            tab = self.tabs.get(message.get('page'))
+            if tab is None:
+                raise ValueError(f'no page {message.get("page")!r}')
+            if cmd in ('goto', 'reload'):
+                tab.load_reply = ident
+                if cmd == 'goto':
+                    tab.view.load_uri(message['url'])
+                else:
+                    tab.view.reload()
+            elif cmd == 'eval':
+                tab.evaluate(ident, message['body'], message.get('world'))
+            elif cmd == 'seen':
+                tab.evaluate(ident, 'return window.__seen ?? null;', WORLD)
+            elif cmd == 'input':
+                self.input(tab, message)
+                self.reply(ident)
+            elif cmd == 'resize':
+                tab.window.resize(int(message['width']), int(message['height']))
+                self.reply(ident)
+            elif cmd == 'front':
+                self.bring_to_front(tab)
+                self.reply(ident)
+            elif cmd == 'screenshot':
+                tab.screenshot(ident, message['path'])
+            elif cmd == 'close':
+                self.close(tab)
+                self.reply(ident)
             else:
                 self.reply(ident, error=f'no command {cmd!r}')
         except Exception as e:  # a bad command is answered, never the end of the shell

@@ -3,8 +3,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // WebKitGTK for the browser tests: our shell (webkit-shell.py) on an Xvfb of its own, behind the
-// part of puppeteer's Page that the tests use, so that a test runs unchanged in it. Input is the
-// X server's (XTest), as a device's, a finger GTK's touch events: each call returns once the page
+// part of puppeteer's Page that the engine tests use, so that a test keeping to it runs unchanged
+// in any engine (no DevTools protocol, no request interception). Input is the X
+// server's (XTest), as a device's, a finger GTK's touch events: each call returns once the page
 // has had the event. The device pixel ratio is the shell's, fixed at launch.
 import { spawn } from 'node:child_process';
 import { EventEmitter } from 'node:events';
@@ -79,17 +80,26 @@ const consoleMessage = (m) => ({
 });
 
 class Page extends EventEmitter {
-  constructor(shell, viewport, profile) {
+  constructor(browser, shell, id, viewport, profile) {
     super();
-    this.shell = shell;
+    this.owner = browser;
+    this.id = id;
+    this.shell = {
+      send: (cmd, fields = {}) => shell.send(cmd, { ...fields, page: id }),
+    };
     this.profile = profile;
     this.size = viewport;
     this.at = { x: -1, y: -1 };
-    shell.events.on('console', (m) => this.emit('console', consoleMessage(m)));
-    shell.events.on('requestfailed', (m) => this.emit('requestfailed', {
-      url: () => m.url, failure: () => ({ errorText: m.error }),
-    }));
-    shell.events.on('response', (m) => this.emit('response', { url: () => m.url, status: () => m.status }));
+    const mine = (listener) => (m) => { if (m.page === id) listener(m); };
+    this.listeners = [
+      ['console', mine((m) => this.emit('console', consoleMessage(m)))],
+      ['requestfailed', mine((m) => this.emit('requestfailed', {
+        url: () => m.url, failure: () => ({ errorText: m.error }),
+      }))],
+      ['response', mine((m) => this.emit('response', { url: () => m.url, status: () => m.status }))],
+    ];
+    for (const [event, listener] of this.listeners) shell.events.on(event, listener);
+    this.events = shell.events;
     const page = this;
     this.mouse = {
       async move(x, y, { steps = 1 } = {}) {
@@ -176,8 +186,21 @@ class Page extends EventEmitter {
     return this.evaluate((s) => { document.querySelector(s).focus(); }, selector);
   }
 
+  browser() {
+    return this.owner;
+  }
+
+  async bringToFront() {
+    await this.shell.send('front');
+  }
+
+  async close() {
+    await this.shell.send('close');
+    for (const [event, listener] of this.listeners) this.events.off(event, listener);
+  }
+
   async screenshot({ path } = {}) {
-    const file = path ?? join(this.profile, 'shot.png');
+    const file = path ?? join(this.profile, `shot-${this.id}.png`);
     await this.shell.send('screenshot', { path: file });
     return readFileSync(file);
   }
@@ -222,14 +245,10 @@ export async function launchWebKit({ width, height, ratio, env = process.env }) 
     shell.events.once('ready', resolve);
     child.once('exit', (code) => reject(new Error(`the WebKit shell ended (${code})`)));
   });
-  const page = new Page(shell, { width, height, deviceScaleFactor: ratio }, profile);
-  let given = false;
   const browser = {
-    // One page: the shell's window.
     async newPage() {
-      if (given) throw new Error('the WebKit shell has one page');
-      given = true;
-      return page;
+      const id = await shell.send('newpage');
+      return new Page(browser, shell, id, { width, height, deviceScaleFactor: ratio }, profile);
     },
   };
   const ended = new Promise((resolve) => child.once('exit', resolve));
