@@ -6,7 +6,8 @@
 // firefox-esr, headless over WebDriver BiDi, both through puppeteer-core (which downloads no
 // browser); WebKitGTK through our own shell on an Xvfb (webkit.mjs), behind the part of
 // puppeteer's Page the tests use. `launch()` alone is Chromium. `env`, if given, is the browser's
-// environment (a FONTCONFIG_FILE that hides the system's fonts, for example) instead of ours.
+// environment (a FONTCONFIG_FILE that hides the system's fonts, for example) instead of ours;
+// `accessibility` gives WebKit's pages a screenReader(): their AT-SPI tree.
 import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
@@ -25,8 +26,8 @@ export const kCan = {
 
 export async function launch(engine = 'chromium', options = {}) {
   if (typeof engine === 'object') [engine, options] = ['chromium', engine];
-  const { width = 1920, height = 1080, ratio = 1, env = process.env } = options;
-  if (engine === 'webkit') return { engine, ...await launchWebKit({ width, height, ratio, env }) };
+  const { width = 1920, height = 1080, ratio = 1, env = process.env, accessibility = false } = options;
+  if (engine === 'webkit') return { engine, ...await launchWebKit({ width, height, ratio, env, accessibility }) };
   const viewport = { width, height, deviceScaleFactor: ratio };
   if (engine === 'firefox') {
     const browser = await puppeteer.launch({

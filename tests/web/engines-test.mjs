@@ -7,8 +7,9 @@
 // twelve activities photographed as they open and once solved by pointer drags (into
 // OUT/ENGINE/, for engines-look.mjs to hold against Chromium's); a finger's drag; the keyboard
 // path; the accessible mirror as its DOM states it (the roles, names and states a screen reader
-// is given, the focus along the keyboard path, the summary in the live region); a reload with
-// the server stopped; a device pixel ratio of 2.
+// is given, the focus along the keyboard path, the summary in the live region) and, where the
+// automation reads the platform's accessibility (WebKitGTK's AT-SPI), as a screen reader hears
+// it; a reload with the server stopped; a device pixel ratio of 2.
 // usage: node engines-test.mjs SITE_FOLDER ENGINE OUT
 import { mkdirSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
@@ -79,6 +80,29 @@ const mirror = (page) => page.evaluate(() => {
     })(),
   };
 });
+// The tree a screen reader reads, where the engine's automation gives it (WebKit: AT-SPI), as a
+// list of nodes; and the mirror read from it as mirror() reads the DOM.
+const flat = (n) => [n, ...n.children.flatMap(flat)];
+const spoken = (t) => (t ?? '').replace(/\s+/g, ' ').trim();
+async function heard(page) {
+  const [document] = await page.screenReader();
+  const nodes = document ? flat(document) : [];
+  const nav = nodes.find((n) => n.role === 'landmark' && n.name === 'Activités');
+  const panel = nodes.find((n) => n.role === 'panel' && n.name === 'Points à déplacer');
+  const buttons = (n) => (n ? flat(n).filter((c) => c.role === 'push button') : []);
+  const status = nodes.filter((n) => n.role === 'status bar');
+  return {
+    numbers: buttons(nav).map((b) => ({
+      name: b.name, current: b.attributes.current === 'true', done: b.description === 'réussie',
+      focused: b.states.includes('focused'),
+    })),
+    paragraphs: nodes.filter((n) => n.role === 'paragraph').map((n) => spoken(n.text)),
+    test: nodes.some((n) => n.role === 'push button' && n.name === 'Tester le dessin'),
+    points: buttons(panel).map((b) => b.name),
+    live: status.length === 1 ? spoken(status[0].text) : null,
+  };
+}
+
 const focusOf = (page) => page.evaluate(() => {
   const e = document.activeElement;
   return e?.dataset?.kind ? `${e.dataset.kind}:${e.dataset.index || 0}` : e?.id || e?.tagName;
@@ -122,7 +146,7 @@ async function mouseDrag(page, from, to) {
 }
 
 let server = await serve(site);
-let launched = await launch(engine, { width: kWidth, height: kHeight });
+let launched = await launch(engine, { width: kWidth, height: kHeight, accessibility: true });
 try {
   const page = await launched.browser.newPage();
   await page.setViewport({ width: kWidth, height: kHeight, deviceScaleFactor: 1 });
@@ -208,16 +232,30 @@ try {
     visited.push(await focusOf(page));
   }
   check(json(visited) === json(expected), `Tab takes the DOM focus through the mirror in the keyboard path's order (${visited.join(' ')})`);
+  const instruction = "Déplace le point M pour qu'il soit le milieu du segment [AB].";
+  const summary = 'Les segments [AM] et [MB] ont la même longueur AM=MB ' +
+    'et M est un point du segment [AB]. Donc M est le milieu du segment [AB].';
+  if (page.screenReader) {
+    const h = await heard(page);
+    check(json(h.numbers.map((n) => n.name)) === json(s.labels.map((l) => l.caption)) &&
+          h.numbers.every((n, i) => n.current === (i === 0) && !n.done) && h.numbers[0].focused,
+          `a screen reader hears the board "Activités", its twelve buttons, 1 current and focused (${json(h.numbers.filter((n) => n.current || n.focused))})`);
+    check(h.paragraphs.includes(instruction) && h.test && json(h.points) === json(names) && h.live === '',
+          `it hears the instruction, "Tester le dessin", the points and an empty status (${json({ paragraphs: h.paragraphs, test: h.test, points: h.points, live: h.live })})`);
+  }
   s = await state(page);
   const M = s.figure.points.find((p) => p.name === 'M').page;
   await mouseDrag(page, M, await page.evaluate(() => trivellePage.figureToPage(1, -1.89, 0.03)));
   await page.mouse.click(centre(s.button.rect).x, centre(s.button.rect).y);
   await frame(page);
   m = await mirror(page);
-  check((await state(page)).labels[0].done && m?.live?.text === 'Les segments [AM] et [MB] ont la même longueur AM=MB ' +
-        'et M est un point du segment [AB]. Donc M est le milieu du segment [AB].' &&
-        m.numbers[0].done && m.test === null,
+  check((await state(page)).labels[0].done && m?.live?.text === summary && m.numbers[0].done && m.test === null,
         `activity 1 solved with the mouse: the summary in the live region, 1 "réussie", no test button (${json(m?.live)})`);
+  if (page.screenReader) {
+    const h = await heard(page);
+    check(h.live === summary && h.numbers[0]?.done && h.numbers[0].current && !h.test,
+          `a screen reader hears the summary in the status, 1 "réussie", no test button (${json({ live: h.live, one: h.numbers[0], test: h.test })})`);
+  }
 
   // ---- A finger.
   if (kCan[engine].touch) {

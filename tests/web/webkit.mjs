@@ -80,8 +80,10 @@ const consoleMessage = (m) => ({
 });
 
 class Page extends EventEmitter {
-  constructor(browser, shell, id, viewport, profile) {
+  constructor(browser, shell, id, viewport, profile, reader) {
     super();
+    // With `accessibility`, the documents of all pages as a screen reader reads them.
+    if (reader) this.screenReader = reader;
     this.owner = browser;
     this.id = id;
     this.shell = {
@@ -219,16 +221,63 @@ class Page extends EventEmitter {
   }
 }
 
-export async function launchWebKit({ width, height, ratio, env = process.env }) {
+// A D-Bus session of the shell's own, for AT-SPI: its socket in the profile, the accessibility
+// bus it starts in its process group.
+function startBus(profile) {
+  const bus = spawn('dbus-daemon', ['--session', '--nofork', '--print-address=1',
+                                    `--address=unix:path=${join(profile, 'bus')}`],
+                    { stdio: ['ignore', 'pipe', 'ignore'], detached: true });
+  return new Promise((resolve, reject) => {
+    bus.stdout.once('data', (d) => resolve({
+      address: String(d).trim(),
+      stop: () => {
+        try {
+          process.kill(-bus.pid, 'SIGTERM');
+        } catch {
+          // ended already
+        }
+      },
+    }));
+    bus.on('error', reject);
+    bus.on('exit', (code) => reject(new Error(`dbus-daemon ended (${code})`)));
+  });
+}
+
+// What the pages say to a screen reader: AT-SPI read by webkit-a11y.py, each page's document.
+function screenReader(address) {
+  return new Promise((resolve, reject) => {
+    const reader = spawn(process.env.TRIVELLE_PYTHON ?? '/usr/bin/python3', [join(here, 'webkit-a11y.py')], {
+      stdio: ['ignore', 'pipe', 'inherit'], env: { ...process.env, DBUS_SESSION_BUS_ADDRESS: address },
+      timeout: 20000,
+    });
+    let text = '';
+    reader.stdout.on('data', (d) => { text += d; });
+    reader.on('error', reject);
+    reader.on('exit', (code) => {
+      try {
+        if (code !== 0) throw new Error(`the AT-SPI reader ended (${code})`);
+        resolve(JSON.parse(text));
+      } catch (e) {
+        reject(e);
+      }
+    });
+  });
+}
+
+// `accessibility`: the shell on a D-Bus session of its own with AT-SPI, and page.screenReader().
+export async function launchWebKit({ width, height, ratio, env = process.env, accessibility = false }) {
   const profile = mkdtempSync(join(tmpdir(), 'trivelle-webkit-'));
   const x = await startXvfb();
+  const bus = accessibility ? await startBus(profile) : null;
+  const a11y = bus ? { DBUS_SESSION_BUS_ADDRESS: bus.address, NO_AT_BRIDGE: '0' } : { NO_AT_BRIDGE: '1' };
+  const reader = bus ? () => screenReader(bus.address) : null;
   const child = spawn(process.env.TRIVELLE_PYTHON ?? '/usr/bin/python3',
                       [join(here, 'webkit-shell.py'), String(width), String(height), profile], {
     stdio: ['pipe', 'pipe', 'inherit'],
     // A process group of its own: WebKit's web and network processes are ended with it.
     detached: true,
     env: { ...env, DISPLAY: x.display, GDK_BACKEND: 'x11', GDK_SCALE: String(ratio),
-           WEBKIT_DISABLE_COMPOSITING_MODE: '1', NO_AT_BRIDGE: '1' },
+           WEBKIT_DISABLE_COMPOSITING_MODE: '1', ...a11y },
   });
   // Whatever ends this process, the shell's group and its X server end with it.
   const orphans = () => {
@@ -238,6 +287,7 @@ export async function launchWebKit({ width, height, ratio, env = process.env }) 
       // ended already
     }
     x.stop();
+    bus?.stop();
   };
   process.once('exit', orphans);
   const shell = new Shell(child);
@@ -248,7 +298,7 @@ export async function launchWebKit({ width, height, ratio, env = process.env }) 
   const browser = {
     async newPage() {
       const id = await shell.send('newpage');
-      return new Page(browser, shell, id, { width, height, deviceScaleFactor: ratio }, profile);
+      return new Page(browser, shell, id, { width, height, deviceScaleFactor: ratio }, profile, reader);
     },
   };
   const ended = new Promise((resolve) => child.once('exit', resolve));
@@ -263,6 +313,7 @@ export async function launchWebKit({ width, height, ratio, env = process.env }) 
       // the group has ended already
     }
     x.stop();
+    bus?.stop();
     process.off('exit', orphans);
     for (let i = 0; i < 20; ++i) {
       try {
