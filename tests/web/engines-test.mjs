@@ -8,8 +8,8 @@
 // OUT/ENGINE/, for engines-look.mjs to hold against Chromium's); a finger's drag; the keyboard
 // path; the accessible mirror as its DOM states it (the roles, names and states a screen reader
 // is given, the focus along the keyboard path, the summary in the live region) and, where the
-// automation reads the platform's accessibility (WebKitGTK's AT-SPI), as a screen reader hears
-// it; a reload with the server stopped; a device pixel ratio of 2.
+// launcher reads the platform's accessibility (AT-SPI, for Firefox and WebKitGTK), as a screen
+// reader hears it; a reload with the server stopped; a device pixel ratio of 2.
 // usage: node engines-test.mjs SITE_FOLDER ENGINE OUT
 import { mkdirSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
@@ -80,12 +80,12 @@ const mirror = (page) => page.evaluate(() => {
     })(),
   };
 });
-// The tree a screen reader reads, where the engine's automation gives it (WebKit: AT-SPI), as a
-// list of nodes; and the mirror read from it as mirror() reads the DOM.
+// The tree a screen reader reads, where the launcher gives it (Firefox's and WebKit's AT-SPI), as a
+// list of nodes: the page's document, named by its title; and the mirror read from it.
 const flat = (n) => [n, ...n.children.flatMap(flat)];
 const spoken = (t) => (t ?? '').replace(/\s+/g, ' ').trim();
-async function heard(page) {
-  const [document] = await page.screenReader();
+async function heard(reader) {
+  const document = (await reader()).find((d) => d.name === 'Trivelle (1)');
   const nodes = document ? flat(document) : [];
   const nav = nodes.find((n) => n.role === 'landmark' && n.name === 'Activités');
   const panel = nodes.find((n) => n.role === 'panel' && n.name === 'Points à déplacer');
@@ -235,8 +235,8 @@ try {
   const instruction = "Déplace le point M pour qu'il soit le milieu du segment [AB].";
   const summary = 'Les segments [AM] et [MB] ont la même longueur AM=MB ' +
     'et M est un point du segment [AB]. Donc M est le milieu du segment [AB].';
-  if (page.screenReader) {
-    const h = await heard(page);
+  if (launched.screenReader) {
+    const h = await heard(launched.screenReader);
     check(json(h.numbers.map((n) => n.name)) === json(s.labels.map((l) => l.caption)) &&
           h.numbers.every((n, i) => n.current === (i === 0) && !n.done) && h.numbers[0].focused,
           `a screen reader hears the board "Activités", its twelve buttons, 1 current and focused (${json(h.numbers.filter((n) => n.current || n.focused))})`);
@@ -251,8 +251,8 @@ try {
   m = await mirror(page);
   check((await state(page)).labels[0].done && m?.live?.text === summary && m.numbers[0].done && m.test === null,
         `activity 1 solved with the mouse: the summary in the live region, 1 "réussie", no test button (${json(m?.live)})`);
-  if (page.screenReader) {
-    const h = await heard(page);
+  if (launched.screenReader) {
+    const h = await heard(launched.screenReader);
     check(h.live === summary && h.numbers[0]?.done && h.numbers[0].current && !h.test,
           `a screen reader hears the summary in the status, 1 "réussie", no test button (${json({ live: h.live, one: h.numbers[0], test: h.test })})`);
   }

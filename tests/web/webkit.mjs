@@ -14,28 +14,13 @@ import { tmpdir } from 'node:os';
 import { dirname, join } from 'node:path';
 import { createInterface } from 'node:readline';
 import { fileURLToPath } from 'node:url';
+import { screenReader, startBus, startXvfb } from './session.mjs';
 
 const here = dirname(fileURLToPath(import.meta.url));
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 // How long an input may take to reach the page before the call goes on without it (a move that
 // lands where the pointer already is, or outside the window with no button held, gives none).
 const kInputWait = 400;
-
-// An Xvfb on a display number it picks itself (-displayfd), large enough for a window of twice
-// the pixels and a pointer dragged past its edge.
-function startXvfb() {
-  const xvfb = spawn('Xvfb', ['-displayfd', '3', '-screen', '0', '4096x2400x24', '-nolisten', 'tcp'],
-                     { stdio: ['ignore', 'ignore', 'ignore', 'pipe'] });
-  return new Promise((resolve, reject) => {
-    let text = '';
-    xvfb.stdio[3].on('data', (d) => {
-      text += d;
-      if (text.includes('\n')) resolve({ display: `:${text.trim()}`, stop: () => xvfb.kill() });
-    });
-    xvfb.on('error', reject);
-    xvfb.on('exit', (code) => reject(new Error(`Xvfb ended (${code})`)));
-  });
-}
 
 class Shell {
   constructor(child) {
@@ -80,10 +65,8 @@ const consoleMessage = (m) => ({
 });
 
 class Page extends EventEmitter {
-  constructor(browser, shell, id, viewport, profile, reader) {
+  constructor(browser, shell, id, viewport, profile) {
     super();
-    // With `accessibility`, the documents of all pages as a screen reader reads them.
-    if (reader) this.screenReader = reader;
     this.owner = browser;
     this.id = id;
     this.shell = {
@@ -221,56 +204,13 @@ class Page extends EventEmitter {
   }
 }
 
-// A D-Bus session of the shell's own, for AT-SPI: its socket in the profile, the accessibility
-// bus it starts in its process group.
-function startBus(profile) {
-  const bus = spawn('dbus-daemon', ['--session', '--nofork', '--print-address=1',
-                                    `--address=unix:path=${join(profile, 'bus')}`],
-                    { stdio: ['ignore', 'pipe', 'ignore'], detached: true });
-  return new Promise((resolve, reject) => {
-    bus.stdout.once('data', (d) => resolve({
-      address: String(d).trim(),
-      stop: () => {
-        try {
-          process.kill(-bus.pid, 'SIGTERM');
-        } catch {
-          // ended already
-        }
-      },
-    }));
-    bus.on('error', reject);
-    bus.on('exit', (code) => reject(new Error(`dbus-daemon ended (${code})`)));
-  });
-}
-
-// What the pages say to a screen reader: AT-SPI read by webkit-a11y.py, each page's document.
-function screenReader(address) {
-  return new Promise((resolve, reject) => {
-    const reader = spawn(process.env.TRIVELLE_PYTHON ?? '/usr/bin/python3', [join(here, 'webkit-a11y.py')], {
-      stdio: ['ignore', 'pipe', 'inherit'], env: { ...process.env, DBUS_SESSION_BUS_ADDRESS: address },
-      timeout: 20000,
-    });
-    let text = '';
-    reader.stdout.on('data', (d) => { text += d; });
-    reader.on('error', reject);
-    reader.on('exit', (code) => {
-      try {
-        if (code !== 0) throw new Error(`the AT-SPI reader ended (${code})`);
-        resolve(JSON.parse(text));
-      } catch (e) {
-        reject(e);
-      }
-    });
-  });
-}
-
-// `accessibility`: the shell on a D-Bus session of its own with AT-SPI, and page.screenReader().
+// `accessibility`: the shell on a D-Bus session of its own with AT-SPI, and screenReader().
 export async function launchWebKit({ width, height, ratio, env = process.env, accessibility = false }) {
   const profile = mkdtempSync(join(tmpdir(), 'trivelle-webkit-'));
   const x = await startXvfb();
   const bus = accessibility ? await startBus(profile) : null;
   const a11y = bus ? { DBUS_SESSION_BUS_ADDRESS: bus.address, NO_AT_BRIDGE: '0' } : { NO_AT_BRIDGE: '1' };
-  const reader = bus ? () => screenReader(bus.address) : null;
+
   const child = spawn(process.env.TRIVELLE_PYTHON ?? '/usr/bin/python3',
                       [join(here, 'webkit-shell.py'), String(width), String(height), profile], {
     stdio: ['pipe', 'pipe', 'inherit'],
@@ -298,7 +238,7 @@ export async function launchWebKit({ width, height, ratio, env = process.env, ac
   const browser = {
     async newPage() {
       const id = await shell.send('newpage');
-      return new Page(browser, shell, id, { width, height, deviceScaleFactor: ratio }, profile, reader);
+      return new Page(browser, shell, id, { width, height, deviceScaleFactor: ratio }, profile);
     },
   };
   const ended = new Promise((resolve) => child.once('exit', resolve));
@@ -324,5 +264,5 @@ export async function launchWebKit({ width, height, ratio, env = process.env, ac
       }
     }
   };
-  return { browser, close };
+  return { browser, close, screenReader: bus ? () => screenReader(bus.address) : null };
 }

@@ -4,9 +4,9 @@
 #
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-"""The pages of the WebKit shell as a screen reader reads them, through AT-SPI on the session bus
-it is given: each page's document, as JSON, one node {role, name, description, states, attributes,
-text, children} a level, on stdout."""
+"""The web pages of the browsers on the D-Bus session it is given, as a screen reader reads them
+through AT-SPI: each page's document, as JSON, one node {role, name, description, states,
+attributes, text, children} a level, on stdout."""
 
 import json
 import sys
