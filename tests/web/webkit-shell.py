@@ -4,10 +4,10 @@
 #
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-"""A WebKitGTK browser of one page for the browser tests, driven over its standard input.
+"""A small WebKitGTK browser for the browser tests, driven over its standard input.
 
-WebKitWebDriver forwards no console and no failed request, and speaks no BiDi: this shell, a
-WebView in a window of its own on the X display it is given (an Xvfb), forwards both, runs page
+WebKitWebDriver forwards no console and no failed request, and speaks no BiDi: this shell, its
+pages WebViews in windows on the X display it is given (an Xvfb), forwards both, runs page
 script, takes screenshots and sends the mouse and keys as the X server's own input (XTest), which
 GTK and WebKit take as a pupil's. Xvfb has no touch device: a finger is given to GTK as the touch
 events it makes of a touchscreen's, the first finger's, which also drives the pointer.
