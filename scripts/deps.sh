@@ -21,8 +21,13 @@ TRIVELLE_PACKAGES=(
 TRIVELLE_CI_PACKAGES=(clang libclang-rt-14-dev locales appstream desktop-file-utils
                       git clang-format-14 reuse)
 # web.sh and web-test.sh: the Emscripten build, the fonts cut to size, the browser tests (npm, if
-# the nodejs package does not bring it, is Debian's npm).
-TRIVELLE_WEB_PACKAGES=(emscripten node-acorn nodejs fonttools python3-brotli chromium)
+# the nodejs package does not bring it, is Debian's npm) in Chromium, Firefox ESR and WebKitGTK,
+# the last through our own shell on an Xvfb (tests/web/webkit-shell.py: PyGObject, cairo for
+# its screenshots, python-xlib for XTest input; its accessibility read through AT-SPI on a D-Bus
+# session of its own).
+TRIVELLE_WEB_PACKAGES=(emscripten node-acorn nodejs fonttools python3-brotli chromium firefox-esr
+                       gir1.2-webkit2-4.1 python3-gi python3-gi-cairo python3-xlib xvfb
+                       dbus-daemon at-spi2-core python3-pyatspi)
 
 trivelle_install_deps() {
   local missing=()

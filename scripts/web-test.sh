@@ -7,7 +7,9 @@
 # The browser edition's tests: builds the site (web.sh), runs the figure scenarios through the
 # WebAssembly build in Node, each answer checked against the desktop figure-lab's, then, in headless
 # Chromium, the page's accessible mirror, the page, the page with its server stopped, its looks
-# against the desktop's screenshots and a soak under random input. Exits non-zero on any failure.
+# against the desktop's screenshots and a soak under random input; beside the soak, the page in
+# Chromium, Firefox ESR and WebKitGTK side by side, and Firefox's and WebKit's pictures against
+# Chromium's. Exits non-zero on any failure.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 source "$root/scripts/deps.sh"
@@ -49,7 +51,33 @@ node "$tests/painter-test.mjs" "$probe"
 echo "== The page against the desktop's screenshots (at ${SECONDS} s)"
 node "$tests/look-test.mjs" "$web/site" "$root/docs/screenshots" "$web/look"
 
+# The three engines, side by side and beside the soak, which takes its minute whatever the load:
+# each engine's report in its log, shown once they have all ended.
+engines="$web/engines"
+rm -rf "$engines" && mkdir -p "$engines"
+(
+  status=0
+  pids=()
+  for engine in chromium firefox webkit; do
+    node "$tests/engines-test.mjs" "$web/site" "$engine" "$engines" >"$engines/$engine.log" 2>&1 &
+    pids+=($!)
+  done
+  for pid in "${pids[@]}"; do wait "$pid" || status=1; done
+  node "$tests/engines-look.mjs" "$engines" >"$engines/look.log" 2>&1 || status=1
+  exit "$status"
+) &
+engines_pid=$!
+
 # A minute of seeded random input; ten minutes on demand: node tests/web/soak.mjs SITE 600 SEED.
 echo "== The page under random input (at ${SECONDS} s)"
-node "$tests/soak.mjs" "$web/site" 60 "${TRIVELLE_SOAK_SEED:-1}"
+soak=0
+node "$tests/soak.mjs" "$web/site" 60 "${TRIVELLE_SOAK_SEED:-1}" || soak=$?
+
+engines_status=0
+wait "$engines_pid" || engines_status=$?
+echo "== The page in Chromium, Firefox ESR and WebKitGTK, ended at ${SECONDS} s"
+cat "$engines"/{chromium,firefox,webkit}.log
+echo "== Firefox's and WebKit's pictures against Chromium's"
+cat "$engines/look.log"
+[ "$soak" -eq 0 ] && [ "$engines_status" -eq 0 ] || exit 1
 echo "== Web tests passed in ${SECONDS} s"
