@@ -6,9 +6,9 @@
 
 # The browser edition's tests: builds the site (web.sh), runs the figure scenarios through the
 # WebAssembly build in Node, each answer checked against the desktop figure-lab's, then, in headless
-# Chromium, the page's accessible mirror, the page, its text in the served fonts whatever comes
-# late, its looks against the desktop's screenshots and a soak under random input. Exits non-zero
-# on any failure.
+# Chromium, the page's accessible mirror, the page, its files each downloaded once, its text in the
+# served fonts whatever comes late, its looks against the desktop's screenshots and a soak under
+# random input. Exits non-zero on any failure.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 source "$root/scripts/deps.sh"
@@ -36,6 +36,9 @@ node "$tests/mirror-test.mjs" "$web/site"
 
 echo "== The page in headless Chromium (at ${SECONDS} s)"
 node "$tests/page-test.mjs" "$web/site"
+
+echo "== Each file downloaded once, the module compiled as it comes or from its bytes (at ${SECONDS} s)"
+node "$tests/download-test.mjs" "$web/site"
 
 echo "== The served fonts, whatever comes late, on a machine without them (at ${SECONDS} s)"
 rm -rf "$web/fonts-test"

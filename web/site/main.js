@@ -36,16 +36,29 @@ const fonts = Promise.race([
   Promise.all(faces),
   new Promise((resolve) => setTimeout(resolve, kFontWait)),
 ]);
-// Fetched since the page's head asked for it (index.html preloads it), compiled as it arrives.
+// Compiled as it arrives, from the only request for it: a preload in the page's head would be a
+// second download in an engine that does not match it with this one.
 const compiled = (async () => {
   const response = fetch('trivelle.wasm', { credentials: 'same-origin' });
-  try {
-    return await WebAssembly.compileStreaming(response);
-  } catch (error) {
-    // A server that does not say application/wasm: compiled from the whole file instead.
-    console.warn('Trivelle: no streaming compilation:', error);
-    return WebAssembly.compile(await (await fetch('trivelle.wasm')).arrayBuffer());
+  if (WebAssembly.compileStreaming) {
+    let untyped = false;
+    const typed = response.then((r) => {
+      untyped = r.ok && !/^application\/wasm\b/.test(r.headers.get('Content-Type') ?? '');
+      if (untyped) throw new Error(`trivelle.wasm is "${r.headers.get('Content-Type') ?? ''}"`);
+      return r;
+    });
+    try {
+      return await WebAssembly.compileStreaming(typed);
+    } catch (error) {
+      if (!untyped) throw error;
+      console.warn('Trivelle: no streaming compilation:', error.message);
+    }
   }
+  // A server that does not say application/wasm, or an engine that cannot compile a stream: the
+  // same response, compiled from its bytes.
+  const r = await response;
+  if (!r.ok) throw new Error(`trivelle.wasm: ${r.status}`);
+  return WebAssembly.compile(await r.arrayBuffer());
 })();
 // A failure is told where the program waits for the module, in start().
 compiled.catch(() => {});
