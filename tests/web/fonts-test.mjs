@@ -143,7 +143,7 @@ try {
   let fallback = null;
   let trouble = true;
   const slow = await visit(hidden.browser, {
-    delays: { '/fonts/ComicNeue-Regular.woff2': 6000, '/fonts/DejaVuSans.woff2': 6000 },
+    delays: { '/fonts/ComicNeue-Regular.woff2': 4500, '/fonts/DejaVuSans.woff2': 4500 },
   }, async (page) => {
     fallback = await canvas(page);
     trouble = await page.evaluate(() => !document.getElementById('trouble').hidden);
