@@ -6,10 +6,11 @@
 
 # The browser edition's tests: builds the site (web.sh), runs the figure scenarios through the
 # WebAssembly build in Node, each answer checked against the desktop figure-lab's, then, in headless
-# Chromium, the page's accessible mirror, the page, the page with its server stopped, its looks
-# against the desktop's screenshots and a soak under random input; beside the soak, the page in
-# Chromium, Firefox ESR and WebKitGTK side by side, and Firefox's and WebKit's pictures against
-# Chromium's. Exits non-zero on any failure.
+# Chromium, the page's accessible mirror, the page, the page with its server stopped, its files
+# each downloaded once, its text in the served fonts whatever comes late, its looks against the
+# desktop's screenshots and a soak under random input; beside the soak, the page in Chromium,
+# Firefox ESR and WebKitGTK side by side, and Firefox's and WebKit's pictures against Chromium's.
+# Exits non-zero on any failure.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 source "$root/scripts/deps.sh"
@@ -40,6 +41,13 @@ node "$tests/page-test.mjs" "$web/site"
 
 echo "== The page from its service worker alone, its server stopped (at ${SECONDS} s)"
 node "$tests/offline-test.mjs" "$web/site"
+
+echo "== Each file downloaded once, the module compiled as it comes or from its bytes (at ${SECONDS} s)"
+node "$tests/download-test.mjs" "$web/site"
+
+echo "== The served fonts, whatever comes late, on a machine without them (at ${SECONDS} s)"
+rm -rf "$web/fonts-test"
+node "$tests/fonts-test.mjs" "$web/site" "$web/fonts-test"
 
 echo "== The painter, read back from the canvas (at ${SECONDS} s)"
 probe="$web/probe"

@@ -32,6 +32,9 @@ class FontMetrics {
     virtual double averageCharWidth() const = 0;
     // The advance of one line of UTF-8 text.
     virtual double advance(std::string_view utf8) const = 0;
+    // Another number once the font behind the metrics has changed (a page's font that came after
+    // text was measured without it): what was measured or drawn with them before is out of date.
+    virtual unsigned revision() const { return 0; }
 };
 
 }  // namespace graphics

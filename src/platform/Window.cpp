@@ -268,6 +268,13 @@ std::string Window::nativeToolTipAt(PointF at) const {
     return toolTipAt(at);
 }
 
+void Window::nativeFontsChanged() {
+    // The layout is the resize handler's, sized from the text; what it leaves in place is
+    // painted again all the same, as its text was drawn in the old font.
+    update();
+    systemChanged();
+}
+
 void Window::requestPaint(const RectI& treeArea) {
     native_->update(treeArea);
 }

@@ -100,6 +100,7 @@ class Window : public Widget, public WidgetTree, public NativeWindowEvents {
     void nativeFocusChanged(bool in) override;
     void nativeLeave() override;
     std::string nativeToolTipAt(PointF at) const override;
+    void nativeFontsChanged() override;
 
     // WidgetTree
     void requestPaint(const RectI& treeArea) override;

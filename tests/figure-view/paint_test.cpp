@@ -527,6 +527,63 @@ TEST_F(Paint, NamesFollowTheirPlacement) {
     EXPECT_EQ(ink(render()), 0);
 }
 
+// The desktop's metrics, their widths stretched by `stretch` and their revision told: a page's
+// font that came after the names were measured.
+class StretchedMetrics final : public graphics::FontMetrics {
+  public:
+    explicit StretchedMetrics(const graphics::FontMetrics& base) : base_(base) {}
+    double ascent() const override { return base_.ascent(); }
+    double descent() const override { return base_.descent(); }
+    double height() const override { return base_.height(); }
+    double capHeight() const override { return base_.capHeight(); }
+    double averageCharWidth() const override { return base_.averageCharWidth() * stretch; }
+    double advance(std::string_view utf8) const override { return base_.advance(utf8) * stretch; }
+    unsigned revision() const override { return revision_; }
+    void changeTo(double s) {
+        stretch = s;
+        ++revision_;
+    }
+    double stretch = 1;
+
+  private:
+    const graphics::FontMetrics& base_;
+    unsigned revision_ = 100;  // apart from the other tests' metrics, of revision 0
+};
+
+class StretchedResources final : public PaintResources {
+  public:
+    const graphics::FontMetrics& metrics(const graphics::FontSpec& font) override {
+        if (!metrics_) metrics_ = std::make_unique<StretchedMetrics>(backend_->metrics(font));
+        return *metrics_;
+    }
+    std::unique_ptr<graphics::Image> createImage(graphics::SizeI device, double ratio) override {
+        return backend_->createImage(device, ratio);
+    }
+    StretchedMetrics& stretched() { return *metrics_; }
+
+  private:
+    std::unique_ptr<platform::Backend> backend_ = platform::qt::makeBackend();
+    std::unique_ptr<StretchedMetrics> metrics_;
+};
+
+TEST_F(Paint, NamesAreMeasuredAndDrawnAgainWhenTheMetricsChange) {
+    StretchedResources resources;
+    const auto draw = [&] {
+        QImage image(300, 200, QImage::Format_ARGB32_Premultiplied);
+        QPainter painter(&image);
+        const std::unique_ptr<graphics::Painter> port = platform::qt::wrap(painter);
+        figure::view::paintScene(*port, resources, scene, ViewMapping(scene.view, SizeF(300, 200)),
+                                 options);
+        return image;
+    };
+    // Left of its point, a wider name starts further left.
+    namedPoint("WW", {5, 3}, NameLeft);
+    const QImage before = draw();
+    resources.stretched().changeTo(3);
+    const QImage after = draw();
+    EXPECT_LT(inkCentre(after).x(), inkCentre(before).x() - 5);
+}
+
 TEST_F(Paint, DisplayedTextTakesThePlaceOfTheName) {
     scene.numbers["va"] = 60.5;
     namedPoint("r00", {2, 5}, NameRight).substitution = "\\val(va,1)\\";

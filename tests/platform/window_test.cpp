@@ -24,6 +24,7 @@ class ProbeWindow : public platform::Window {
   public:
     explicit ProbeWindow(std::shared_ptr<const platform::Screen> screen)
         : platform::Window(std::move(screen)) {}
+    using platform::Window::nativeFontsChanged;
     std::function<void()> handler;
     int resizes = 0;
     int deepest = 0;
@@ -106,6 +107,23 @@ TEST(Window, ASizeChangedByTheSystemReachesTheHandlerOnce) {
     EXPECT_FLOAT_EQ(window.Width(), static_cast<float>(frame.width()) * 15.0f);
     EXPECT_FLOAT_EQ(window.Height(), static_cast<float>(frame.height()) * 15.0f);
     EXPECT_FLOAT_EQ(window.ScaleWidth(), 15.0f);
+}
+
+TEST(Window, NewFontMetricsRunTheHandlerOnceAtTheSameSize) {
+    ProbeWindow window(screenOf(1024, 768));
+    window.setWidth(6000);
+    window.setHeight(4500);
+    window.Show();
+    QApplication::processEvents();
+    window.resizes = 0;
+    // Both of a page's fonts arriving in one go: one layout, after the notice.
+    window.nativeFontsChanged();
+    window.nativeFontsChanged();
+    EXPECT_EQ(window.resizes, 0);
+    QApplication::processEvents();
+    EXPECT_EQ(window.resizes, 1);
+    EXPECT_FLOAT_EQ(window.Width(), 6000.0f);
+    EXPECT_FLOAT_EQ(window.Height(), 4500.0f);
 }
 
 TEST(Window, TheWindowsOwnSizesAreNotMistakenForTheSystems) {

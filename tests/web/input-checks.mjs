@@ -5,7 +5,8 @@
 // The program in the page, used as a pupil uses it: the board's twelve numbers; the window's one
 // button, maximise, which is full screen; tooltips on hover and on a long press; the keyboard
 // path; a mouse drag released outside the page; a touch the browser cancels mid-drag; activity 1
-// solved with the mouse, activity 4 with a finger and its wider reach, R putting a figure back;
+// solved with the mouse, activity 4 with a finger and its wider reach (a finger's too that the
+// engine reports as a mouse after its touch events, as WebKitGTK does), R putting a figure back;
 // the page hidden and shown; viewports from 1920x1080 to 1x1 and back, a tablet turned, a
 // page opened at a device pixel ratio of 2, and a phone held upright, whose viewport is narrower
 // than the smallest window. Every check reads what the window says of itself
@@ -63,6 +64,42 @@ function finger(cdp) {
   };
 }
 
+// A finger as WebKitGTK reports one, sent from the page's script: its touch events, each followed
+// by a pointer event of type "mouse".
+function fingerAsMouse(page) {
+  const send = (steps) => page.evaluate((steps) => {
+    const canvas = document.getElementById('window');
+    for (const [type, x, y] of steps) {
+      if (type.startsWith('touch')) {
+        const touch = new Touch({ identifier: 7, target: canvas, clientX: x, clientY: y });
+        const down = type === 'touchstart' || type === 'touchmove';
+        canvas.dispatchEvent(new TouchEvent(type, {
+          bubbles: true, cancelable: true, touches: down ? [touch] : [], targetTouches: down ? [touch] : [],
+          changedTouches: [touch],
+        }));
+      } else {
+        canvas.dispatchEvent(new PointerEvent(type, {
+          bubbles: true, cancelable: true, pointerId: 1, pointerType: 'mouse', isPrimary: true,
+          clientX: x, clientY: y, button: type === 'pointermove' ? -1 : 0,
+          buttons: type === 'pointerup' ? 0 : 1,
+        }));
+      }
+    }
+  }, steps);
+  return {
+    down: (at) => send([['touchstart', at.x, at.y], ['pointerdown', at.x, at.y]]),
+    up: (at) => send([['touchend', at.x, at.y], ['pointerup', at.x, at.y]]),
+    drag: async (from, to, steps = 6) => {
+      await send([['touchstart', from.x, from.y], ['pointerdown', from.x, from.y]]);
+      for (let i = 1; i <= steps; ++i) {
+        const x = from.x + (to.x - from.x) * i / steps, y = from.y + (to.y - from.y) * i / steps;
+        await send([['touchmove', x, y], ['pointermove', x, y]]);
+      }
+      await send([['touchend', to.x, to.y], ['pointerup', to.x, to.y]]);
+    },
+  };
+}
+
 async function mouseDrag(page, from, to, steps = 6) {
   await page.mouse.move(from.x, from.y);
   await page.mouse.down();
@@ -73,6 +110,7 @@ async function mouseDrag(page, from, to, steps = 6) {
 export async function inputChecks(page, check, problems) {
   const cdp = await page.createCDPSession();
   const touch = finger(cdp);
+  const reported = fingerAsMouse(page);
   const viewport = page.viewport();
   let s = await state(page);
 
@@ -186,6 +224,12 @@ export async function inputChecks(page, check, problems) {
   await touch.up();
   await sleep(1800);
   check(await tip(page) === '', 'and it goes a moment after the finger lifts');
+  await reported.down(empty);
+  await sleep(800);
+  check(await tip(page) === 'Clique sur la figure pour l\'activer',
+        `a long press of a finger reported as a mouse shows the tooltip too ("${await tip(page)}")`);
+  await reported.up(empty);
+  await sleep(1800);
 
   // ---- A mouse drag that leaves the page and ends out of it.
   const view = s.figure.rect;
@@ -258,7 +302,20 @@ export async function inputChecks(page, check, problems) {
   await page.keyboard.press('r');
   m = await point(page, 4, 'M');
   check(distance(m, M4) < 1e-9, `R puts the figure back (${json({ M: m })})`);
-  // A finger's reach is 16 px.
+  // A finger's reach is 16 px, a finger's that the browser calls a mouse too.
+  await reported.drag(m.page, offside);
+  m = await point(page, 4, 'M');
+  check(distance(m, crossing) < 1e-6 && await number(page, 4, 'tst1') === 1,
+        `a finger reported as a mouse, released 10 px from the crossing, puts M on it (${json(m)})`);
+  // The mouse pressed just after it is the mouse again.
+  await page.keyboard.press('r');
+  m = await point(page, 4, 'M');
+  await mouseDrag(page, m.page, offside);
+  m = await point(page, 4, 'M');
+  check(distance(m.page, crossingPage) > 8 && await number(page, 4, 'tst1') === 0,
+        `the mouse pressed just after that finger lifted, released 10 px from the crossing, does not reach it (${distance(m.page, crossingPage).toFixed(2)} px)`);
+  await page.keyboard.press('r');
+  m = await point(page, 4, 'M');
   await touch.drag(m.page, offside);
   m = await point(page, 4, 'M');
   check(distance(m, crossing) < 1e-6 && await number(page, 4, 'tst1') === 1,

@@ -15,11 +15,17 @@ const kTypes = {
   '.png': 'image/png', '.webmanifest': 'application/manifest+json', '.txt': 'text/plain; charset=utf-8',
 };
 
-// Resolves to { url, close() }; port 0 picks a free port.
-export function serve(folder, port = 0) {
+// Resolves to { url, requests, close() }; port 0 picks a free port. `requests` lists the paths
+// asked for, in order. A test may make it a slower or an older server: `delays` holds back the
+// answer for a path by its milliseconds (a stylesheet late on a school's network), `types`
+// answers an extension with another type (one that does not know application/wasm).
+export function serve(folder, port = 0, { delays = {}, types = {} } = {}) {
   const root = normalize(folder + sep);
+  const requests = [];
   const server = createServer(async (request, response) => {
     let path = decodeURIComponent(new URL(request.url, 'http://x').pathname);
+    requests.push(path);
+    if (delays[path] > 0) await new Promise((resolve) => setTimeout(resolve, delays[path]));
     if (path.endsWith('/')) path += 'index.html';
     const file = normalize(join(root, path));
     if (!file.startsWith(root)) {
@@ -29,7 +35,7 @@ export function serve(folder, port = 0) {
     try {
       const body = await readFile(file);
       response.writeHead(200, {
-        'Content-Type': kTypes[extname(file)] ?? 'application/octet-stream',
+        'Content-Type': types[extname(file)] ?? kTypes[extname(file)] ?? 'application/octet-stream',
         'Cache-Control': 'no-cache',
       });
       response.end(body);
@@ -40,6 +46,7 @@ export function serve(folder, port = 0) {
   return new Promise((resolve) => {
     server.listen(port, '127.0.0.1', () => resolve({
       url: `http://127.0.0.1:${server.address().port}/`,
+      requests,
       close: () => new Promise((done) => { server.closeAllConnections(); server.close(done); }),
     }));
   });

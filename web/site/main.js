@@ -4,7 +4,8 @@
 
 'use strict';
 // Starts the page: the WebAssembly module compiling while the fonts arrive, the program once both
-// are there, the offline cache after the first frame.
+// are there (or the fonts a few seconds late, and then again once they come), the offline cache
+// after the first frame.
 
 // When the program cannot start here (no WebAssembly, a file that did not come), the pupil sees
 // a line saying so in place of a blank page, and the console says why.
@@ -14,21 +15,50 @@ function trouble(error) {
   if (message) message.hidden = false;
 }
 
-// The canvas measures and draws text with the served fonts: main() must not run before them.
-const fonts = Promise.all([
-  document.fonts.load('16px "Comic Neue"'),
-  document.fonts.load('16px "DejaVu Sans"'),
+// The canvas measures and draws text with the served fonts: main() must not run before them. They
+// are loaded here, not by the stylesheet, which may come after this script and whose faces the
+// browser only knows once it is parsed: asked for a family with no face yet, it answers at once
+// with its own fonts. The page and its accessible mirror take their text from these faces too.
+const kFontWait = 3000;  // ms; past it the program starts with what there is
+let measureAgain = null;  // once the program runs
+const faces = [
+  ['Comic Neue', 'fonts/ComicNeue-Regular.woff2'],
+  ['DejaVu Sans', 'fonts/DejaVuSans.woff2'],
+].map(([family, file]) => {
+  const face = new FontFace(family, `url("${file}") format("woff2")`, { display: 'block' });
+  document.fonts.add(face);
+  // One that comes after the start makes the program measure and lay out its text again.
+  return face.load().then(() => measureAgain?.(), (error) => {
+    console.warn(`Trivelle: no font ${family}:`, error);
+  });
+});
+const fonts = Promise.race([
+  Promise.all(faces),
+  new Promise((resolve) => setTimeout(resolve, kFontWait)),
 ]);
-// Fetched since the page's head asked for it (index.html preloads it), compiled as it arrives.
+// Compiled as it arrives, from the only request for it: a preload in the page's head would be a
+// second download in an engine that does not match it with this one.
 const compiled = (async () => {
   const response = fetch('trivelle.wasm', { credentials: 'same-origin' });
-  try {
-    return await WebAssembly.compileStreaming(response);
-  } catch (error) {
-    // A server that does not say application/wasm: compiled from the whole file instead.
-    console.warn('Trivelle: no streaming compilation:', error);
-    return WebAssembly.compile(await (await fetch('trivelle.wasm')).arrayBuffer());
+  if (WebAssembly.compileStreaming) {
+    let untyped = false;
+    const typed = response.then((r) => {
+      untyped = r.ok && !/^application\/wasm\b/.test(r.headers.get('Content-Type') ?? '');
+      if (untyped) throw new Error(`trivelle.wasm is "${r.headers.get('Content-Type') ?? ''}"`);
+      return r;
+    });
+    try {
+      return await WebAssembly.compileStreaming(typed);
+    } catch (error) {
+      if (!untyped) throw error;
+      console.warn('Trivelle: no streaming compilation:', error.message);
+    }
   }
+  // A server that does not say application/wasm, or an engine that cannot compile a stream: the
+  // same response, compiled from its bytes.
+  const r = await response;
+  if (!r.ok) throw new Error(`trivelle.wasm: ${r.status}`);
+  return WebAssembly.compile(await r.arrayBuffer());
 })();
 // A failure is told where the program waits for the module, in start().
 compiled.catch(() => {});
@@ -49,6 +79,7 @@ async function start() {
     },
   });
   module._main(0, 0);
+  measureAgain = () => module._tv_on_fonts();
   // What the page shows, read-only, for its tests and benchmarks (tests/web/README.md): the
   // module answers in JSON.
   const ask = (name, types, args) => JSON.parse(module.ccall(name, 'string', types, args));

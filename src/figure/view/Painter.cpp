@@ -484,10 +484,13 @@ double advanceOf(const graphics::FontMetrics& metrics, const graphics::FontSpec&
     thread_local std::unordered_map<std::string, double> cache;
     thread_local graphics::FontSpec cachedFont;
     thread_local const graphics::FontMetrics* cachedMetrics = nullptr;
-    if (!(cachedFont == font) || cachedMetrics != &metrics || cache.size() > 2048) {
+    thread_local unsigned cachedRevision = 0;
+    if (!(cachedFont == font) || cachedMetrics != &metrics ||
+        cachedRevision != metrics.revision() || cache.size() > 2048) {
         cache.clear();
         cachedFont = font;
         cachedMetrics = &metrics;
+        cachedRevision = metrics.revision();
     }
     auto it = cache.find(text);
     if (it != cache.end()) return it->second;
@@ -594,9 +597,10 @@ void drawLabel(const Context& c, const ObjectView& o, PointF anchor, const graph
     appendBytes(key, font.pixels);
     appendBytes(key, c.unit);
     appendBytes(key, ratio);
+    appendBytes(key, metrics.revision());
     // The drawn name, halo and all, is kept as an image by what it shows: a halo is five
-    // drawings of the text, one image is one. The key holds everything that is drawn, so a
-    // kept image is never out of date.
+    // drawings of the text, one image is one. The key holds everything that is drawn, the
+    // font's revision included, so a kept image is never out of date.
     thread_local std::unordered_map<std::string, std::unique_ptr<graphics::Image>> sprites;
     auto found = sprites.find(key);
     if (found == sprites.end()) {

@@ -66,6 +66,9 @@ class NativeWindowEvents {
     virtual void nativeLeave() = 0;
     // The tooltip of what lies under a point; empty for none.
     virtual std::string nativeToolTipAt(PointF at) const = 0;
+    // The backend's font metrics changed (a page's font that came after the window was laid
+    // out): every text is measured and placed again.
+    virtual void nativeFontsChanged() {}
 };
 
 class NativeWindow {

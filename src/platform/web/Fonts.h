@@ -34,12 +34,19 @@ class WebFontMetrics : public FontMetrics {
     double capHeight() const override { return capHeight_; }
     double averageCharWidth() const override { return average_; }
     double advance(std::string_view utf8) const override;
+    unsigned revision() const override { return revision_; }
+    // The page's font changed under the same name: the widths are asked of it again.
+    void remeasure() {
+        advances_.clear();
+        ++revision_;
+    }
 
   private:
     Family family_;
     double px_;
     double ascent_ = 0, descent_ = 0, average_ = 0, capHeight_ = 0;
     mutable std::unordered_map<std::string, double> advances_;
+    unsigned revision_ = 0;
 };
 
 }  // namespace platform::web

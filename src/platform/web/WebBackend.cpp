@@ -75,6 +75,10 @@ class WebBackend : public Backend {
         scheduled_ = false;
         runPosted();
     }
+    void opened(WebWindow* window) { windows_.push_back(window); }
+    void closed(WebWindow* window) { std::erase(windows_, window); }
+    // A served font came after the program measured text without it.
+    void fontsChanged();
 
   private:
     struct Less {
@@ -87,6 +91,7 @@ class WebBackend : public Backend {
     std::deque<std::function<void()>> posted_;
     bool scheduled_ = false;
     std::unique_ptr<Mirror> mirror_;
+    std::vector<WebWindow*> windows_;
 };
 
 WebBackend* theBackend = nullptr;
@@ -108,9 +113,13 @@ class WebWindow : public NativeWindow {
   public:
     WebWindow(WebBackend& backend, NativeWindowEvents& events)
         : backend_(backend), events_(events), id_(tv_window_create(this)) {
+        backend_.opened(this);
         tv_window_fit(id_);
     }
-    ~WebWindow() override { tv_window_destroy(id_); }
+    ~WebWindow() override {
+        backend_.closed(this);
+        tv_window_destroy(id_);
+    }
 
     void setFrameGeometry(const RectI& outer) override { place(outer); }
     void place(const RectI& outer) {
@@ -297,6 +306,12 @@ std::unique_ptr<NativeWindow> WebBackend::createWindow(NativeWindowEvents& event
     return std::make_unique<WebWindow>(*this, events);
 }
 
+void WebBackend::fontsChanged() {
+    // The metrics stay where the controls hold them; only the widths came from the browser.
+    for (auto& [font, metrics] : metrics_) metrics->remeasure();
+    for (WebWindow* window : windows_) window->events().nativeFontsChanged();
+}
+
 }  // namespace
 
 std::unique_ptr<Backend> makeBackend() {
@@ -374,5 +389,9 @@ EMSCRIPTEN_KEEPALIVE const char* tv_on_tooltip(WebWindow* w, double x, double y)
 
 EMSCRIPTEN_KEEPALIVE void tv_on_post() {
     if (platform::web::theBackend) platform::web::theBackend->posted();
+}
+
+EMSCRIPTEN_KEEPALIVE void tv_on_fonts() {
+    if (platform::web::theBackend) platform::web::theBackend->fontsChanged();
 }
 }

@@ -157,6 +157,7 @@ mergeInto(LibraryManager.library, {
     kLongPress: 500,   // ms of a touch held still
     kSlop: 10,         // CSS px a held touch may wander and still be a long press
     kTipAfterTouch: 1500,
+    kAfterTouch: 1000, // ms after a finger lifts in which a "mouse" moving is still that finger
     // Everything the window listens to, on the canvas and the page.
     listen: function(w) {
       const canvas = w.canvas;
@@ -170,26 +171,46 @@ mergeInto(LibraryManager.library, {
         const box = w.box || (w.box = canvas.getBoundingClientRect());
         return [e.clientX - box.left, e.clientY - box.top];
       };
-      const device = (e) => (e.pointerType === 'touch' ? 1 : e.pointerType === 'pen' ? 2 : 0);
+      // Some engines (WebKitGTK) give a finger's touch events, then pointer events of type
+      // "mouse" for it. Such a "mouse" is that finger, with a finger's reach and its long press:
+      // pressed while a finger is down, to the end of its press; moving a moment after it lifted.
+      // A press with no finger down is the mouse's, however soon after a touch.
+      const fingers = (e) => {
+        w.fingers = e.touches.length;
+        w.touchedAt = e.timeStamp;
+      };
+      for (const type of ['touchstart', 'touchmove', 'touchend', 'touchcancel']) {
+        on(canvas, type, fingers, { passive: true });
+      }
+      const typeOf = (e) => {
+        if (e.pointerType !== 'mouse' || w.touchedAt === null) return e.pointerType;
+        if (w.fingers > 0) return 'touch';
+        if (w.pointer === e.pointerId) return w.pressType;
+        return e.type !== 'pointerdown' && e.timeStamp - w.touchedAt < TV.kAfterTouch
+          ? 'touch' : e.pointerType;
+      };
       const button = (e) => (e.button === 0 ? 1 : e.button === 1 ? 3 : e.button === 2 ? 2 : 0);
-      const send = (kind, e) => {
+      const send = (kind, e, type) => {
         const xy = at(e);
         const x = xy[0], y = xy[1];
-        _tv_on_pointer(w.owner, kind, device(e), kind === 1 ? 0 : button(e), e.buttons & 7, x, y,
+        const device = type === 'touch' ? 1 : type === 'pen' ? 2 : 0;
+        _tv_on_pointer(w.owner, kind, device, kind === 1 ? 0 : button(e), e.buttons & 7, x, y,
                        TV.modifiers(e));
       };
       on(canvas, 'pointerdown', (e) => {
         // One gesture at a time: a second finger is not a second pointer of the program.
         if (w.pointer !== null && w.pointer !== e.pointerId) return;
+        const type = typeOf(e);
         w.pointer = e.pointerId;
+        w.pressType = type;
         w.pressAt = [e.clientX, e.clientY];
         w.box = null;
         TV.hideTip(w);
         // The drag goes on where the pointer goes, out of the canvas and back.
         try { canvas.setPointerCapture(e.pointerId); } catch (error) { /* gone already */ }
         if (document.activeElement !== canvas && !w.mirrorHasFocus()) canvas.focus({ preventScroll: true });
-        send(0, e);
-        if (e.pointerType === 'touch') {
+        send(0, e, type);
+        if (type === 'touch') {
           const xy = at(e);
           const x = xy[0], y = xy[1];
           const clientX = e.clientX, clientY = e.clientY;
@@ -203,7 +224,8 @@ mergeInto(LibraryManager.library, {
       });
       on(canvas, 'pointermove', (e) => {
         if (w.pointer !== null && w.pointer !== e.pointerId) return;
-        if (w.touchTip || e.pointerType === 'touch') {
+        const type = typeOf(e);
+        if (w.touchTip || type === 'touch') {
           const moved = w.pressAt && Math.hypot(e.clientX - w.pressAt[0], e.clientY - w.pressAt[1]);
           if (moved > TV.kSlop) TV.hideTip(w);
         } else {
@@ -215,10 +237,11 @@ mergeInto(LibraryManager.library, {
             w.tipTimer = setTimeout(() => TV.tooltip(w, x, y, clientX, clientY), TV.kHover);
           }
         }
-        send(1, e);
+        send(1, e, type);
       });
       const end = (kind) => (e) => {
         if (w.pointer !== e.pointerId) return;
+        const type = typeOf(e);
         w.pointer = null;
         if (w.touchTip) {
           // Left up a moment after the finger lifts, to be read.
@@ -228,13 +251,13 @@ mergeInto(LibraryManager.library, {
         } else {
           TV.hideTip(w);
         }
-        send(kind, e);
+        send(kind, e, type);
       };
       on(canvas, 'pointerup', end(2));
       on(canvas, 'pointercancel', end(3));
       on(canvas, 'pointerleave', (e) => {
         if (w.pointer !== null) return;  // captured: the drag goes on
-        if (e.pointerType !== 'touch') TV.hideTip(w);
+        if (typeOf(e) !== 'touch') TV.hideTip(w);
         _tv_on_leave(w.owner);
       });
       on(canvas, 'contextmenu', (e) => e.preventDefault());
@@ -357,6 +380,7 @@ mergeInto(LibraryManager.library, {
     const w = {
       owner, canvas, id, context: id, tip, listeners: [], pointer: null, pressAt: null,
       tipTimer: 0, touchTip: false, focused: false, frame: 0, resizeFrame: 0, box: null,
+      fingers: 0, touchedAt: null, pressType: '',
       mirrorContains: (node) => TV.inMirror(node),
       mirrorHasFocus: () => TV.inMirror(document.activeElement),
     };

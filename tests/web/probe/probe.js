@@ -3,12 +3,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 'use strict';
-// Starts the painter probe once the served fonts are there, as the site's main.js does.
+// Starts the painter probe once the served fonts are there, loaded as the site's main.js does.
 (async () => {
   await Promise.all([
-    document.fonts.load('16px "Comic Neue"'),
-    document.fonts.load('16px "DejaVu Sans"'),
-  ]);
+    ['Comic Neue', 'fonts/ComicNeue-Regular.woff2'],
+    ['DejaVu Sans', 'fonts/DejaVuSans.woff2'],
+  ].map(([family, file]) => {
+    const face = new FontFace(family, `url("${file}") format("woff2")`, { display: 'block' });
+    document.fonts.add(face);
+    return face.load();
+  }));
   window.probe = await ProbeModule();
   document.getElementById('window').dataset.started = 'true';
 })();
