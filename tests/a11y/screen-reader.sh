@@ -4,11 +4,11 @@
 #
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Runs the screen reader's test (screen_reader.py) on the program host given: under an X server
+# Runs the screen reader's test (screen_reader.py) on the program given: under an X server
 # of its own on a free display, in a D-Bus session of its own, where the AT-SPI bus starts when
 # the reader first asks for it. Exits 77 (skipped) and says why when a tool is missing.
 set -euo pipefail
-host=$1
+program=$1
 script=$2
 
 skip() {
@@ -53,4 +53,4 @@ export DISPLAY=$display
 # Qt publishes its accessible tree at once, screen reader or not; on X11, which has the bridge.
 export QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1
 unset WAYLAND_DISPLAY DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS
-dbus-run-session -- "$python" "$script" "$host" 2> >(grep -v 'Failed to set fd limit' >&2)
+dbus-run-session -- "$python" "$script" "$program" 2> >(grep -v 'Failed to set fd limit' >&2)

@@ -5,16 +5,14 @@
 """The desktop window as a screen reader finds it over AT-SPI: the tree under the window, the
 names and states of the board's numbers, the instruction, the points and the test button, the
 focus that follows the keyboard path, what assistive technology does there (a focus, a press),
-and the summary announced at a success. Activity 1 is solved as a pupil would: M dragged onto
-the midpoint with the pointer (input sent through the X server), the test button pressed by its
-accessible action.
+the places of the items on the screen, and the summary announced at a success. Activity 1 is
+solved as a pupil would: M dragged with the pointer (input sent through the X server) onto the
+midpoint of the places where A and B are said to be, the test button pressed by its accessible
+action.
 
 Run by screen-reader.sh inside an X server and a D-Bus session of its own:
-    screen_reader.py HOST
-where HOST is the program to start (it prints where M and the midpoint are on the screen)."""
+    screen_reader.py PROGRAM"""
 
-import os
-import select
 import subprocess
 import sys
 import time
@@ -106,21 +104,33 @@ def key(events, code, shift=False):
         pyatspi.Registry.generateKeyboardEvent(SHIFT, None, pyatspi.KEY_RELEASE)
 
 
-def main(host):
-    program = subprocess.Popen([host], stdout=subprocess.PIPE, text=True)
+def main(path):
+    program = subprocess.Popen([path])
     try:
-        run(program)
+        run()
     finally:
         program.terminate()
         program.wait(10)
 
 
-def read_places(program):
-    ready, _, _ = select.select([program.stdout], [], [], 30)
-    line = program.stdout.readline().split() if ready else []
-    if len(line) != 6 or line[0] != "M" or line[3] != "milieu":
-        raise SystemExit(f"the host said {line!r}, not where M and the midpoint are")
-    return (int(line[1]), int(line[2])), (int(line[4]), int(line[5]))
+def extents(accessible):
+    """Its place on the screen; nothing for an item with none (Qt then offers no component)."""
+    try:
+        e = accessible.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    except NotImplementedError:
+        return 0, 0, 0, 0
+    return e.x, e.y, e.width, e.height
+
+
+def centre(accessible):
+    x, y, w, h = extents(accessible)
+    return x + w // 2, y + h // 2
+
+
+def inside(inner, outer):
+    x, y, w, h = inner
+    X, Y, W, H = outer
+    return w > 0 and h > 0 and X <= x and Y <= y and x + w <= X + W and y + h <= Y + H
 
 
 def find_window(events):
@@ -134,9 +144,8 @@ def find_window(events):
     raise SystemExit("the program never showed itself on the AT-SPI bus")
 
 
-def run(program):
+def run():
     events = Events()
-    m, milieu = read_places(program)
     app = find_window(events)
 
     # The tree: one window, and in it the stated items in the keyboard path's order.
@@ -173,6 +182,14 @@ def run(program):
           f"the test button shown: {test.name!r} {states(test)}")
     check(summary.name == "" and "showing" not in states(summary), "no summary before a success")
 
+    # Places on the screen: each item where it is drawn, inside the window.
+    frame = extents(window)
+    for item in numbers + [instruction, test] + children(points):
+        check(inside(extents(item), frame), f"{item.name!r} has a place in the window: "
+              f"{extents(item)} in {frame}")
+    check(len({extents(n) for n in numbers}) == 12, "each number has a place of its own")
+    check(inside(extents(summary), frame), f"the summary, hidden, keeps its place: {extents(summary)}")
+
     # Focus: asked for by assistive technology, then moved by the keyboard along the path.
     action(numbers[2], "SetFocus")
     check(focus_on(events, "3"), "a focus asked for on 3 is heard there")
@@ -194,7 +211,13 @@ def run(program):
     key(events, TAB, shift=True)
     check(focus_on(events, point_names[-1]), "Shift+Tab goes back to the last point")
 
-    # The pupil drags M onto the midpoint with the pointer, then presses the test button.
+    # The pupil drags M onto the midpoint of [AB] with the pointer, then presses the test button.
+    named = {p.name: p for p in children(points)}
+    if not check({"M", "A", "B"} <= set(named), f"M, A and B can be moved: {point_names}"):
+        return
+    m = centre(named["M"])
+    a, b = centre(named["A"]), centre(named["B"])
+    milieu = ((a[0] + b[0]) // 2, (a[1] + b[1]) // 2)
     reg = pyatspi.Registry
     reg.generateMouseEvent(m[0], m[1], "abs")
     events.pump(0.1)
@@ -207,6 +230,9 @@ def run(program):
         events.pump(0.05)
     reg.generateMouseEvent(milieu[0], milieu[1], "b1r")
     events.pump(0.5)
+    held = centre(named["M"])
+    check(abs(held[0] - milieu[0]) <= 1 and abs(held[1] - milieu[1]) <= 1,
+          f"M is said to be where the hand left it: {held} for {milieu}")
     start = len(events.seen)
     action(test, "Press")
     announced = events.wait(lambda e: e[0] == "object:state-changed:showing" and e[3] == 1 and
@@ -218,6 +244,7 @@ def run(program):
     events.pump(0.3)
     check("showing" in states(summary) and summary.name == (announced or ("", "", ""))[2],
           "the summary stays to be read again")
+    check(inside(extents(summary), frame), f"the summary has its place: {extents(summary)}")
     check("checked" in states(numbers[0]) and numbers[0].description == "réussie",
           f"1 is done: {states(numbers[0])} {numbers[0].description!r}")
     check(any(e[0] == "object:state-changed:checked" and e[2] == "1" and e[3] == 1

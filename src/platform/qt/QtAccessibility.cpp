@@ -52,6 +52,8 @@ struct QtAccessibility::Tree {
     Node* node(AccessibleItem item) const;
     bool surfaceFocused() const { return surface && surface->hasFocus(); }
     void tellFocus();
+    // Where the node is drawn, in the window; none when it is not.
+    graphics::RectI placeOf(const Node* node) const;
     void build();
     // Hands a node and its children back to Qt's cache, which deletes them.
     void release(Node* node);
@@ -126,10 +128,11 @@ class Node final : public QAccessibleInterface, public QAccessibleActionInterfac
         return {};
     }
     void setText(QAccessible::Text, const QString&) override {}
-    // Drawn controls have no place of their own here; the window's is the nearest true one.
+    // On the screen, as a magnifier or a review of the screen needs it.
     QRect rect() const override {
-        if (!tree_.surface) return {};
-        return {tree_.surface->mapToGlobal(QPoint(0, 0)), tree_.surface->size()};
+        const graphics::RectI r = tree_.placeOf(this);
+        if (r.isEmpty() || !tree_.surface) return {};
+        return {tree_.surface->mapToGlobal(QPoint(r.x, r.y)), QSize(r.width, r.height)};
     }
     QAccessible::Role role() const override { return role_; }
     QAccessible::State state() const override {
@@ -241,6 +244,29 @@ Node* QtAccessibility::Tree::node(AccessibleItem item) const {
     if (item.kind == Kind::TestButton) return test;
     if (!list || item.index < 0 || item.index >= static_cast<int>(list->size())) return nullptr;
     return (*list)[static_cast<std::size_t>(item.index)];
+}
+
+graphics::RectI QtAccessibility::Tree::placeOf(const Node* n) const {
+    if (!events || !n) return {};
+    const AccessiblePlaces places = events->accessiblePlaces();
+    const auto at = [](const std::vector<graphics::RectI>& list, std::size_t i) {
+        return i < list.size() ? list[i] : graphics::RectI{};
+    };
+    const auto group = [&](const Node* g, const std::vector<graphics::RectI>& list) {
+        graphics::RectI all;
+        for (std::size_t i = 0; i < g->children.size(); ++i) all = all.united(at(list, i));
+        return all;
+    };
+    if (n == board) return group(board, places.board);
+    if (n == points) return group(points, places.points);
+    if (n == instruction) return places.instruction;
+    if (n == summary) return places.summary;
+    if (n == test) return places.testButton;
+    for (std::size_t i = 0; board && i < board->children.size(); ++i)
+        if (board->children[i] == n) return at(places.board, i);
+    for (std::size_t i = 0; points && i < points->children.size(); ++i)
+        if (points->children[i] == n) return at(places.points, i);
+    return {};
 }
 
 void QtAccessibility::Tree::build() {
