@@ -53,4 +53,10 @@ export DISPLAY=$display
 # Qt publishes its accessible tree at once, screen reader or not; on X11, which has the bridge.
 export QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1
 unset WAYLAND_DISPLAY DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS
+# Under AddressSanitizer: libxkbcommon-x11 copies X's atom names with strndup() from buffers
+# that hold no ending zero, which a check of whole strings takes for an overflow. The other
+# checks stay.
+if [ -n "${ASAN_OPTIONS:-}" ]; then
+  export ASAN_OPTIONS="$ASAN_OPTIONS:strict_string_checks=0"
+fi
 dbus-run-session -- "$python" "$script" "$program" 2> >(grep -v 'Failed to set fd limit' >&2)

@@ -55,9 +55,14 @@ class Events:
             if not context.iteration(False):
                 time.sleep(0.01)
 
-    def wait(self, match, seconds=5.0):
-        """The first event from now on that `match` accepts, or None after `seconds`."""
-        start = len(self.seen)
+    def mark(self):
+        return len(self.seen)
+
+    def wait(self, match, since, seconds=5.0):
+        """The first event heard since the mark `since` that `match` accepts, or None after
+        `seconds`. A call to the bus may hear events before it returns: the mark is taken
+        before the call that causes them."""
+        start = since
         end = time.monotonic() + seconds
         while time.monotonic() < end:
             for e in self.seen[start:]:
@@ -75,16 +80,19 @@ def children(accessible):
     return [accessible.getChildAtIndex(i) for i in range(accessible.childCount)]
 
 
-def action(accessible, name):
+def action(events, accessible, name):
+    """Does the named action; the events' mark taken just before."""
     a = accessible.queryAction()
     for i in range(a.nActions):
         if a.getName(i) == name:
-            return a.doAction(i)
+            since = events.mark()
+            a.doAction(i)
+            return since
     raise AssertionError(f"{accessible.name!r} has no action {name!r}")
 
 
-def focus_on(events, name, seconds=5.0):
-    return events.wait(lambda e: e[0] == "focus:" and e[2] == name, seconds)
+def focus_on(events, name, since, seconds=5.0):
+    return events.wait(lambda e: e[0] == "focus:" and e[2] == name, since, seconds)
 
 
 def last_focus(events):
@@ -97,11 +105,14 @@ TAB, SHIFT = 23, 50
 
 
 def key(events, code, shift=False):
+    """Presses the key; the events' mark taken just before."""
+    since = events.mark()
     if shift:
         pyatspi.Registry.generateKeyboardEvent(SHIFT, None, pyatspi.KEY_PRESS)
     pyatspi.Registry.generateKeyboardEvent(code, None, pyatspi.KEY_PRESSRELEASE)
     if shift:
         pyatspi.Registry.generateKeyboardEvent(SHIFT, None, pyatspi.KEY_RELEASE)
+    return since
 
 
 def main(path):
@@ -109,8 +120,11 @@ def main(path):
     try:
         run()
     finally:
-        program.terminate()
-        program.wait(10)
+        if program.poll() is None:
+            program.terminate()
+        status = program.wait(10)
+    # Ended by the test, not by a fault of its own.
+    check(status in (0, -15), f"the program ended with status {status}")
 
 
 def extents(accessible):
@@ -191,25 +205,23 @@ def run():
     check(inside(extents(summary), frame), f"the summary, hidden, keeps its place: {extents(summary)}")
 
     # Focus: asked for by assistive technology, then moved by the keyboard along the path.
-    action(numbers[2], "SetFocus")
-    check(focus_on(events, "3"), "a focus asked for on 3 is heard there")
+    check(focus_on(events, "3", action(events, numbers[2], "SetFocus")),
+          "a focus asked for on 3 is heard there")
     events.pump(0.3)
     check(last_focus(events) == "3" and "focused" in states(numbers[2]),
           f"3 keeps the focus once the window has it: {last_focus(events)!r}")
-    key(events, TAB)
-    check(focus_on(events, "4"), "Tab from 3 takes the focus to 4")
+    check(focus_on(events, "4", key(events, TAB)), "Tab from 3 takes the focus to 4")
     for n in range(5, 13):
-        key(events, TAB)
-        check(focus_on(events, str(n)), f"Tab goes on to {n}")
+        check(focus_on(events, str(n), key(events, TAB)), f"Tab goes on to {n}")
     for name in point_names:
-        key(events, TAB)
-        check(focus_on(events, name), f"after the numbers, Tab reaches the point {name}")
-    key(events, TAB)
-    check(focus_on(events, "Tester le dessin"), "after the points, Tab reaches the test button")
+        check(focus_on(events, name, key(events, TAB)),
+              f"after the numbers, Tab reaches the point {name}")
+    check(focus_on(events, "Tester le dessin", key(events, TAB)),
+          "after the points, Tab reaches the test button")
     check("focused" in states(test) and "focused" not in states(numbers[11]),
           "the test button holds the focus alone")
-    key(events, TAB, shift=True)
-    check(focus_on(events, point_names[-1]), "Shift+Tab goes back to the last point")
+    check(focus_on(events, point_names[-1], key(events, TAB, shift=True)),
+          "Shift+Tab goes back to the last point")
 
     # The pupil drags M onto the midpoint of [AB] with the pointer, then presses the test button.
     named = {p.name: p for p in children(points)}
@@ -233,10 +245,9 @@ def run():
     held = centre(named["M"])
     check(abs(held[0] - milieu[0]) <= 1 and abs(held[1] - milieu[1]) <= 1,
           f"M is said to be where the hand left it: {held} for {milieu}")
-    start = len(events.seen)
-    action(test, "Press")
+    start = action(events, test, "Press")
     announced = events.wait(lambda e: e[0] == "object:state-changed:showing" and e[3] == 1 and
-                            e[1] == "notification", 10)
+                            e[1] == "notification", start, 10)
     check(announced is not None, "the summary is announced when the drawing is right")
     if announced:
         check("M est le milieu du segment [AB]" in announced[2],
@@ -254,9 +265,9 @@ def run():
     check("showing" not in states(test), "no test button on a solved activity")
 
     # A number pressed by assistive technology is a click on it.
-    action(numbers[1], "Press")
+    start = action(events, numbers[1], "Press")
     check(events.wait(lambda e: e[0] == "object:property-change:accessible-name" and
-                      e[1] == "label"), "another activity's instruction is heard as it changes")
+                      e[1] == "label", start), "another activity's instruction is heard as it changes")
     events.pump(0.3)
     check("selected" in states(numbers[1]) and "selected" not in states(numbers[0]),
           "2 is now the current number")
