@@ -17,9 +17,11 @@ TRIVELLE_PACKAGES=(
   help2man
 )
 # test.sh also builds with sanitizers, fuzzes with clang's libFuzzer, runs in a French locale,
-# validates the desktop metadata, checks the layout of the sources and their licence lines.
+# validates the desktop metadata, checks the layout of the sources and their licence lines, and
+# reads the window as a screen reader does (AT-SPI on a D-Bus session; Qt's bridge is in Qt6Gui).
 TRIVELLE_CI_PACKAGES=(clang libclang-rt-14-dev locales appstream desktop-file-utils
-                      git clang-format-14 reuse)
+                      git clang-format-14 reuse
+                      dbus-daemon at-spi2-core python3-pyatspi)
 # web.sh and web-test.sh: the Emscripten build, the fonts cut to size, the browser tests (npm, if
 # the nodejs package does not bring it, is Debian's npm) in Chromium, Firefox ESR and WebKitGTK,
 # the last through our own shell on an Xvfb (tests/web/webkit-shell.py: PyGObject, cairo for

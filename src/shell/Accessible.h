@@ -40,6 +40,7 @@ class Accessible : private platform::AccessibleEvents {
   private:
     void accessibleFocused(platform::AccessibleItem item) override;
     void accessibleActivated(platform::AccessibleItem item) override;
+    platform::AccessiblePlaces accessiblePlaces() const override;
     void tellState();
     platform::AccessibleItem focusNow() const;
 

@@ -133,7 +133,7 @@ class Form1 : public platform::Window {
 
     std::array<platform::FigureControl*, 12> figures_{};
     std::array<platform::Label*, 12> labels_{};
-    // Null where the backend needs no statement of the window (the desktop's).
+    // Null where the backend needs no statement of the window.
     std::unique_ptr<Accessible> accessible_;
 };
 

@@ -6,6 +6,10 @@
 
 #include "shell/Accessible.h"
 
+#include <cmath>
+
+#include "figure/view/FigureView.h"
+#include "figure/view/Hand.h"
 #include "printing/ReadableText.h"
 #include "shell/Form1.h"
 
@@ -131,6 +135,33 @@ void Accessible::accessibleActivated(AccessibleItem item) {
     }
     tellState();
     tellFocus();
+}
+
+platform::AccessiblePlaces Accessible::accessiblePlaces() const {
+    platform::AccessiblePlaces lieux;
+    // Hidden or not: what is shown is stated apart.
+    for (int i = 0; i < 12; ++i) lieux.board.push_back(form_.LblNumAct(i).treeRect());
+    lieux.instruction = form_.PictHypo->treeRect();
+    lieux.summary = form_.PictDonc->treeRect();
+    lieux.testButton = form_.CmdTest->treeRect();
+    // The points as they were stated: a place for each name told.
+    platform::FigureControl& hôte = form_.Figure(form_.NumAct);
+    figure::view::FigureView& vue = hôte.view();
+    const graphics::RectI cadre = hôte.treeRect();
+    const double portée = figure::view::hitTolerancePx(
+        {static_cast<double>(cadre.width), static_cast<double>(cadre.height)}, false);
+    const int côté = static_cast<int>(std::ceil(2 * portée));
+    for (const std::string& nom : points_.value_or(std::vector<std::string>{})) {
+        const auto p = vue.figure() ? vue.figure()->point(nom) : std::nullopt;
+        if (!p) {
+            lieux.points.emplace_back();
+            continue;
+        }
+        const graphics::PointF v = vue.mapping().toView(*p);
+        lieux.points.push_back({cadre.x + static_cast<int>(std::lround(v.x - portée)),
+                                cadre.y + static_cast<int>(std::lround(v.y - portée)), côté, côté});
+    }
+    return lieux;
 }
 
 // ---- Form1's side ----------------------------------------------------------------------------

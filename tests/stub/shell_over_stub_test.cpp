@@ -19,6 +19,8 @@
 #include <variant>
 
 #include "activities/ActivityTexts.h"
+#include "figure/model/figure.h"
+#include "figure/view/FigureView.h"
 #include "graphics/Input.h"
 #include "platform/CommandButton.h"
 #include "platform/Fonts.h"
@@ -807,7 +809,60 @@ TEST_F(StatedOverStub, TheFocusFollowsTheKeyboardPath) {
     EXPECT_EQ(told.focused.back(), (AccessibleItem{AccessibleItem::Kind::Board, 2}));
 }
 
-// The desktop's backend asks for nothing: the window states nothing and works as before.
+// Where an item is said to be, the pointer reaches it: a click at the middle of a number's place
+// chooses that number, one on the test button's place tests, a drag from a point's place moves
+// that point, and the place told then is where it went.
+TEST_F(StatedOverStub, EachItemIsWhereItIsSaidToBe) {
+    const auto middle = [](const platform::RectI& r) {
+        return platform::PointF{r.x + r.width / 2.0, r.y + r.height / 2.0};
+    };
+    const auto pointer = [this](platform::PointerEvent::Kind kind, platform::PointF at) {
+        platform::PointerEvent e;
+        e.kind = kind;
+        e.at = at;
+        e.button = kind == platform::PointerEvent::Kind::Move ? 0 : 1;
+        e.buttons = kind == platform::PointerEvent::Kind::Release ? 0 : 1;
+        native->events().nativePointer(e);
+    };
+    const auto clickAt = [&](platform::PointF at) {
+        pointer(platform::PointerEvent::Kind::Press, at);
+        pointer(platform::PointerEvent::Kind::Release, at);
+        stub->processPendingEvents();
+    };
+    for (int n : {5, 1}) {
+        const platform::AccessiblePlaces lieux = told.events()->accessiblePlaces();
+        ASSERT_EQ(lieux.board.size(), 12u);
+        clickAt(middle(lieux.board[static_cast<std::size_t>(n - 1)]));
+        EXPECT_EQ(form->NumAct, n);
+    }
+
+    const figure::Figure& figure = *form->Figure(1).view().figure();
+    for (std::size_t i = 0; i < told.points.size(); ++i) {
+        const std::string& nom = told.points[i];
+        for (int fois = 0; fois < 2; ++fois) {
+            const platform::AccessiblePlaces lieux = told.events()->accessiblePlaces();
+            ASSERT_EQ(lieux.points.size(), told.points.size());
+            const platform::RectI lieu = lieux.points[i];
+            ASSERT_FALSE(lieu.isEmpty()) << nom;
+            const auto avant = figure.point(nom);
+            const platform::PointF de = middle(lieu);
+            const platform::PointF à{de.x + 25, de.y + 15};
+            pointer(platform::PointerEvent::Kind::Press, de);
+            pointer(platform::PointerEvent::Kind::Move, {de.x + 12, de.y + 7});
+            pointer(platform::PointerEvent::Kind::Move, à);
+            pointer(platform::PointerEvent::Kind::Release, à);
+            const auto après = figure.point(nom);
+            ASSERT_TRUE(avant && après) << nom;
+            EXPECT_TRUE(avant->x != après->x || avant->y != après->y)
+                << nom << " is not where its place is said to be, drag " << fois;
+        }
+    }
+
+    clickAt(middle(told.events()->accessiblePlaces().testButton));
+    EXPECT_EQ(told.testCaption, "Tester à nouveau le dessin");
+}
+
+// A backend that asks for nothing: the window states nothing and works as before.
 TEST_F(ShellOverStub, WithoutAccessibilityNothingIsStated) {
     form->Form_Load();
     stub->processPendingEvents();

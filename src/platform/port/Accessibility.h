@@ -12,12 +12,27 @@
 #include <string_view>
 #include <vector>
 
+#include "graphics/Geometry.h"
+
 namespace platform {
 
 struct AccessibleItem {
     enum class Kind { None, Board, TestButton, Point } kind = Kind::None;
     int index = 0;  // the board's number's place (0 for the first), or the point's
     friend bool operator==(const AccessibleItem&, const AccessibleItem&) = default;
+};
+
+// Where the stated items are drawn, in logical pixels of the window's client area: for what
+// shows or follows them on the screen (a magnifier following the focus, a screen reader's review
+// of the screen). A point's place is the square where the mouse takes hold of it; an item not
+// shown keeps the place it is shown at.
+struct AccessiblePlaces {
+    std::vector<graphics::RectI> board;  // one per number
+    graphics::RectI instruction;
+    graphics::RectI summary;
+    graphics::RectI testButton;
+    std::vector<graphics::RectI> points;  // as setPoints() last named them
+    friend bool operator==(const AccessiblePlaces&, const AccessiblePlaces&) = default;
 };
 
 // What assistive technology does to the window.
@@ -28,6 +43,9 @@ class AccessibleEvents {
     virtual void accessibleFocused(AccessibleItem item) = 0;
     // The item was activated: as a click on the control.
     virtual void accessibleActivated(AccessibleItem item) = 0;
+    // Where the items are drawn now. Asked for, not told: they move with every drag and layout,
+    // and a platform that lays its own elements out (the page's mirror) never asks.
+    virtual AccessiblePlaces accessiblePlaces() const = 0;
 };
 
 class Accessibility {

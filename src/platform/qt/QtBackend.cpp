@@ -34,6 +34,8 @@
 #include <xcb/xcb.h>
 #endif
 
+#include "platform/qt/QtAccessibility.h"
+
 namespace platform::qt {
 namespace {
 
@@ -580,7 +582,10 @@ class QtBackend : public Backend {
                 s->devicePixelRatio()};
     }
     std::unique_ptr<NativeWindow> createWindow(NativeWindowEvents& events) override {
-        return std::make_unique<QtWindow>(events);
+        auto window = std::make_unique<QtWindow>(events);
+        // Before Qt is first asked for the widget's accessible interface.
+        accessibility_.attach(&window->widget());
+        return window;
     }
     const FontMetrics& metrics(const FontSpec& font) override {
         auto found = metrics_.find(font);
@@ -604,6 +609,7 @@ class QtBackend : public Backend {
         QTimer::singleShot(0, QCoreApplication::instance(), std::move(task));
     }
     void quit(int status) override { QCoreApplication::exit(status); }
+    Accessibility* accessibility() override { return &accessibility_; }
 
   private:
     struct Less {
@@ -613,6 +619,7 @@ class QtBackend : public Backend {
         }
     };
     std::map<FontSpec, std::unique_ptr<QtFontMetrics>, Less> metrics_;
+    QtAccessibility accessibility_;
 };
 
 }  // namespace

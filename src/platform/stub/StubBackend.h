@@ -167,8 +167,7 @@ class StubBackend : public Backend {
     void quit(int status) override { quitStatus_ = status; }
     Accessibility* accessibility() override { return accessibility_.get(); }
 
-    // From now on, windows state themselves to this recorder; none does by default, as on the
-    // desktop.
+    // From now on, windows state themselves to this recorder; none does by default.
     StubAccessibility& recordAccessibility() {
         if (!accessibility_) accessibility_ = std::make_unique<StubAccessibility>();
         return *accessibility_;
