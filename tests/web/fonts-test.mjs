@@ -8,7 +8,7 @@
 // when the stylesheet comes late; and when the fonts themselves come later than the page waits
 // for them, the page starts in what it has without a word of trouble, then shows those same
 // pixels once they are there.
-// usage: node fonts-test.mjs SITE_FOLDER [FOLDER_FOR_PICTURES]
+// usage: node fonts-test.mjs SITE_FOLDER [FOLDER_FOR_PICTURES] [ENGINE]   (chromium, firefox, webkit)
 import { mkdirSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
@@ -16,9 +16,9 @@ import { serve } from './serve.mjs';
 import { launch } from './browser.mjs';
 import { checks, pageProblems } from './report.mjs';
 
-const [site, pictures] = process.argv.slice(2);
+const [site, pictures, engine = 'chromium'] = process.argv.slice(2);
 if (!site) {
-  console.error('usage: node fonts-test.mjs SITE_FOLDER [FOLDER_FOR_PICTURES]');
+  console.error('usage: node fonts-test.mjs SITE_FOLDER [FOLDER_FOR_PICTURES] [ENGINE]');
   process.exit(2);
 }
 const { check, finish } = checks();
@@ -39,18 +39,8 @@ writeFileSync(hiding, `<?xml version="1.0"?>
 </fontconfig>
 `);
 
-// A browser started with `env` added to this process's environment, which it inherits.
-async function launchWith(env) {
-  const saved = Object.fromEntries(Object.keys(env).map((k) => [k, process.env[k]]));
-  Object.assign(process.env, env);
-  try {
-    return await launch();
-  } finally {
-    for (const [k, v] of Object.entries(saved)) {
-      if (v === undefined) delete process.env[k]; else process.env[k] = v;
-    }
-  }
-}
+// A browser started with `env` added to this process's environment.
+const launchWith = (env) => launch(engine, { env: { ...process.env, ...env } });
 
 // How wide the browser writes a word in each family, on a page with no face of its own: what
 // the system gives it for them.
