@@ -40,6 +40,8 @@ const lang::Scope& scopeFor(const State& s, const Target& t, std::optional<Figur
                             std::optional<LocalScope>& l);
 // An object of the target's names.
 std::optional<int> findIn(const State& s, const Target& t, std::string_view name);
+// "le nom « Z » n'est pas défini" among the target's names, with the nearest when one is close.
+std::string unknownIn(const State& s, const Target& t, std::string_view name);
 
 // Definitions (definitions.cpp).
 std::variant<int, std::string> install(State& s, const Target& t, const std::string& name,

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 
+#include "figure/lang/messages.h"
 #include "figure/lang/text.h"
 #include "figure/model/handlers.h"
 
@@ -52,7 +53,7 @@ MacroMatch matchMacro(const Macro& m, std::string_view text, const lang::Scope& 
             int& slot = r.args[static_cast<size_t>(p.params[k])];
             if (slot >= 0 && slot != split.indices[k]) {
                 r.progress = pos + 1;
-                r.error = "the same point of the macro is given two different names";
+                r.error = "le même point de la macro reçoit deux noms différents";
                 return r;
             }
             slot = split.indices[k];
@@ -63,7 +64,7 @@ MacroMatch matchMacro(const Macro& m, std::string_view text, const lang::Scope& 
     if (pos != text.size()) return r;
     for (int a : r.args)
         if (a < 0) {
-            r.error = "a parameter of the macro is missing from its sentence";
+            r.error = "il manque à la phrase un des paramètres de la macro";
             return r;
         }
     r.matched = true;
@@ -72,7 +73,8 @@ MacroMatch matchMacro(const Macro& m, std::string_view text, const lang::Scope& 
 
 std::string instantiate(State& s, const Target& t, const std::string& name, int macroIndex,
                         const std::vector<int>& args, bool& structural) {
-    if (t.depth >= kDeepestMacro) return "macros applied inside each other too deeply";
+    if (t.depth >= kDeepestMacro)
+        return "les macros sont appliquées les unes dans les autres trop profondément";
     const Macro& m = s.macros[static_cast<size_t>(macroIndex)];
     Node inst;
     inst.special = Special::MacroInstance;
@@ -95,8 +97,8 @@ std::string instantiate(State& s, const Target& t, const std::string& name, int 
     const std::vector<std::string> body = m.body;
     for (const std::string& line : body) {
         if (auto e = applyBodyStatement(s, line, inner, structural))
-            return "in the macro [" + s.macros[static_cast<size_t>(macroIndex)].name + "], " +
-                   quote(trim(line)) + ": " + e->message;
+            return "dans la macro [" + s.macros[static_cast<size_t>(macroIndex)].name + "], " +
+                   quote(trim(line)) + std::string(lang::kNbsp) + ": " + e->message;
     }
     refreshChildren(s, index);
     return {};
@@ -126,9 +128,9 @@ Status defineByMacro(State& s, Target& t, std::string_view name, std::string_vie
     if (bestMacro >= 0 && best.progress > kindProgress && !best.error.empty())
         return err(best.error);
     if (bestMacro >= 0 && best.progress > kindProgress && best.progress > 0)
-        return err("does not match the sentence of the macro [" +
-                   s.macros[static_cast<size_t>(bestMacro)].name +
-                   "]: " + quote(s.macros[static_cast<size_t>(bestMacro)].patternText));
+        return err(quote(body) + " ne suit pas la phrase de la macro [" +
+                   s.macros[static_cast<size_t>(bestMacro)].name + "]" + std::string(lang::kNbsp) +
+                   ": " + quote(s.macros[static_cast<size_t>(bestMacro)].patternText));
     return err(kindError);
 }
 
@@ -137,9 +139,10 @@ Status applyBodyStatement(State& s, std::string_view raw, Target& t, bool& struc
     if (consume(line, "Objet dessinable ")) return applyAttributes(s, t, line);
     if (auto v = tryVariable(s, t, line, structural)) return *v;
     const size_t blank = line.find(' ');
-    if (blank == std::string_view::npos) return err("not a construction: " + quote(line));
+    if (blank == std::string_view::npos)
+        return err(quote(line) + " n'est pas une construction connue");
     const std::string_view name = line.substr(0, blank);
-    if (!lang::isName(name)) return err(quote(name) + " is not a name");
+    if (!lang::isName(name)) return err(quote(name) + " n'est pas un nom");
     return define(s, t, name, trim(line.substr(blank + 1)), structural);
 }
 
@@ -151,7 +154,8 @@ std::variant<Macro, Error> compileMacro(std::string name,
     m.params = params;
     const size_t blank = patternLine.find(' ');
     if (blank == std::string_view::npos)
-        return err("the macro's sentence starts with the instance's name, as in \"m marque ...\"");
+        return err("la phrase d'une macro commence par le nom de son application, comme dans " +
+                   quote("m marque …"));
     const std::string_view text = patternLine.substr(blank + 1);
     m.patternText = std::string(patternLine);
     // A run of name characters that reads as parameters alone is a slot; the rest is literal.
