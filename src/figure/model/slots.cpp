@@ -53,12 +53,13 @@ std::string readNamed(std::string_view text, Type want, const lang::Scope& scope
     const auto f = scope.find(text);
     if (!f) {
         // A common slip: two points without their brackets.
-        const char* hint = want == Type::Segment ? "[" : want == Type::Ray ? "[" : "(";
-        const char* close = want == Type::Segment ? "]" : ")";
         if ((lang::isLineLike(want)) &&
-            lang::splitNames(text, scope, {Type::Point, Type::Point}).size() == 1)
-            return "le nom " + quote(text) + " n'est pas défini" +
-                   lang::suggestion(hint + std::string(text) + close);
+            lang::splitNames(text, scope, {Type::Point, Type::Point}).size() == 1) {
+            std::string bracketed(want == Type::Line ? "(" : "[");
+            bracketed += text;
+            bracketed += want == Type::Segment ? "]" : ")";
+            return "le nom " + quote(text) + " n'est pas défini" + lang::suggestion(bracketed);
+        }
         return lang::unknownName(text, scope);
     }
     const bool ok = want == Type::Line ? lang::isLineLike(f->type) : f->type == want;
