@@ -238,6 +238,16 @@ std::vector<Bad> badLines() {
         {"m2 marque l'angle droit en I à la droite",
          "« marque l'angle droit en I à la droite » ne suit pas la phrase de la macro "
          "[Marquer un angle droit] : « m marque l'angle droit en A à la droite (AB) »"},
+        {"m2 marque l'angle droit en I à la drote (IM)",
+         "« marque l'angle droit en I à la drote (IM) » ne suit pas la phrase de la macro "
+         "[Marquer un angle droit] : « m marque l'angle droit en A à la droite (AB) » ; "
+         "voulez-vous dire « marque l'angle droit en I à la droite (IM) » ?"},
+        {"m2 marque l angle droit en I à la droite (IM)",
+         "« marque l angle droit en I à la droite (IM) » n'est pas une construction connue ; "
+         "voulez-vous dire « marque l'angle droit en I à la droite (IM) » ?"},
+        {"m2 marque l'angle droit en  I à la droite (IM)",
+         "« marque l'angle droit en  I à la droite (IM) » ne suit pas la phrase de la macro "
+         "[Marquer un angle droit] : « m marque l'angle droit en A à la droite (AB) »"},
         // The line as text.
         {"Q milieu du segment [AB]" + std::string(5000, ' '),
          "la ligne est trop longue (5024 octets, 4000 au plus)"},

@@ -148,6 +148,9 @@ INSTANTIATE_TEST_SUITE_P(
                 "3: la macro [X] n'a pas de phrase ; « Description de l'interface » et la ligne "
                 "de sa phrase sont attendues avant « Fin de [X] »"},
         BadText{"Début de []\n", "1: une macro a un nom : « Début de [Nom de la macro] »"},
+        BadText{"Début de [X]\nA point donné\nB point donné\nDescription de l'interface\n"
+                "m fait A\nFin de [X]\n",
+                "5: la phrase « m fait A » ne nomme pas le paramètre « B » de la macro [X]"},
         BadText{
             "Début de [X]\nA point donné\nI milieu du segment [AQ]\nDescription de l'interface\n"
             "m fait A\nFin de [X]\n",

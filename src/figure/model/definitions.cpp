@@ -139,7 +139,8 @@ Status define(State& s, Target& t, std::string_view name, std::string_view sente
         return std::nullopt;
     }
     const auto& failure = std::get<SentenceFailure>(r);
-    return defineByMacro(s, t, name, body, scope, failure.progress, failure.message, structural);
+    return defineByMacro(s, t, name, body, scope, failure.progress, failure.message,
+                         failure.unknownWithoutSuggestion, structural);
 }
 
 namespace {

@@ -156,7 +156,7 @@ Status substitution(State& s, std::string_view, std::string_view, std::string_vi
 
 Status wholeTextOnly(State&, std::string_view, std::string_view, std::string_view raw) {
     return err(quote(trim(raw)) +
-               " a sa place dans un texte de figure entier, pas dans une ligne " + "envoyée seule");
+               " a sa place dans un texte de figure entier, pas dans une ligne envoyée seule");
 }
 
 const std::vector<Directive> kDirectives = {

@@ -56,9 +56,11 @@ std::optional<std::string_view> unnamedNotation(std::string_view line);
 // Macros (macros.cpp).
 // A definition whose sentence is no construction kind's: a macro's sentence, or the error that
 // says best why it is neither.
+// `kindError` is the kinds' message; when `kindUnknown`, it only says that no kind came near,
+// and the sentence of a macro that the text misspells is offered instead.
 Status defineByMacro(State& s, Target& t, std::string_view name, std::string_view sentence,
                      const lang::Scope& scope, size_t kindProgress, const std::string& kindError,
-                     bool& structural);
+                     bool kindUnknown, bool& structural);
 // The statements of a macro's body: definitions, variables and attribute statements.
 Status applyBodyStatement(State& s, std::string_view raw, Target& t, bool& structural);
 std::variant<Macro, Error> compileMacro(std::string name,

@@ -58,6 +58,8 @@ struct Sentence {
 struct SentenceFailure {
     size_t progress = 0;  // how far into the text the best attempt got
     std::string message;
+    // No kind came near: the message only says so, and offers no kind the text misspells.
+    bool unknownWithoutSuggestion = false;
 };
 
 // Reads the construction part of a definition line (what follows the name).

@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "figure/lang/messages.h"
+#include "figure/lang/pattern.h"
 #include "figure/lang/text.h"
 #include "figure/model/handlers.h"
 
@@ -20,6 +21,8 @@ using lang::trim;
 namespace {
 
 constexpr int kDeepestMacro = 8;
+// Attempts spent looking for the macro sentence a line misspells, across all macros.
+constexpr size_t kMacroCorrectionSteps = 20000;
 
 struct MacroMatch {
     std::vector<int> args;
@@ -43,6 +46,8 @@ MacroMatch matchMacro(const Macro& m, std::string_view text, const lang::Scope& 
         while (end < text.size() && lang::isNameChar(text[end])) ++end;
         std::vector<Type> types;
         for (int i : p.params) types.push_back(m.params[static_cast<size_t>(i)].second);
+        // Nothing where a name belongs: the sentence as a whole is said not to fit.
+        if (end == pos) return r;
         const auto split = lang::splitExactly(text.substr(pos, end - pos), scope, types);
         if (!split.error.empty()) {
             r.progress = pos + 1;
@@ -64,7 +69,7 @@ MacroMatch matchMacro(const Macro& m, std::string_view text, const lang::Scope& 
     if (pos != text.size()) return r;
     for (int a : r.args)
         if (a < 0) {
-            r.error = "il manque à la phrase un des paramètres de la macro";
+            r.error = "la phrase de la macro ne nomme pas chacun de ses paramètres";
             return r;
         }
     r.matched = true;
@@ -104,11 +109,38 @@ std::string instantiate(State& s, const Target& t, const std::string& name, int 
     return {};
 }
 
+// The text with one literal of the macro's sentence that it misspells put right.
+std::optional<std::string> correctMacro(const Macro& m, std::string_view text,
+                                        const lang::Scope& scope, size_t& steps) {
+    std::vector<lang::PatternPiece> pieces;
+    std::vector<const MacroPiece*> runs;
+    for (const MacroPiece& p : m.pattern) {
+        if (p.params.empty()) {
+            pieces.push_back({p.literal, 0});
+        } else {
+            pieces.push_back({"", 'P'});
+            runs.push_back(&p);
+        }
+    }
+    return lang::correctPattern(
+        pieces, text,
+        [&](size_t slot, char, std::string_view t) -> std::string {
+            if (slot >= runs.size()) return "?";
+            for (char c : t)
+                if (!lang::isNameChar(c)) return "?";
+            std::vector<Type> types;
+            for (int i : runs[slot]->params)
+                types.push_back(m.params[static_cast<size_t>(i)].second);
+            return lang::splitExactly(t, scope, types).error;
+        },
+        steps);
+}
+
 }  // namespace
 
 Status defineByMacro(State& s, Target& t, std::string_view name, std::string_view body,
                      const lang::Scope& scope, size_t kindProgress, const std::string& kindError,
-                     bool& structural) {
+                     bool kindUnknown, bool& structural) {
     MacroMatch best;
     int bestMacro = -1;
     for (size_t m = 0; m < s.macros.size(); ++m) {
@@ -127,10 +159,21 @@ Status defineByMacro(State& s, Target& t, std::string_view name, std::string_vie
     }
     if (bestMacro >= 0 && best.progress > kindProgress && !best.error.empty())
         return err(best.error);
-    if (bestMacro >= 0 && best.progress > kindProgress && best.progress > 0)
-        return err(quote(body) + " ne suit pas la phrase de la macro [" +
-                   s.macros[static_cast<size_t>(bestMacro)].name + "]" + std::string(lang::kNbsp) +
-                   ": " + quote(s.macros[static_cast<size_t>(bestMacro)].patternText));
+    if (bestMacro >= 0 && best.progress > kindProgress && best.progress > 0) {
+        const Macro& m = s.macros[static_cast<size_t>(bestMacro)];
+        std::string message = quote(body) + " ne suit pas la phrase de la macro [" + m.name + "]" +
+                              std::string(lang::kNbsp) + ": " + quote(m.patternText);
+        size_t steps = kMacroCorrectionSteps;
+        if (const auto fixed = correctMacro(m, body, scope, steps))
+            message += lang::suggestion(*fixed);
+        return err(message);
+    }
+    if (kindUnknown) {
+        size_t steps = kMacroCorrectionSteps;
+        for (const Macro& m : s.macros)
+            if (const auto fixed = correctMacro(m, body, scope, steps))
+                return err(kindError + lang::suggestion(*fixed));
+    }
     return err(kindError);
 }
 
@@ -193,6 +236,14 @@ std::variant<Macro, Error> compileMacro(std::string name,
         i = end;
     }
     if (!literal.empty()) m.pattern.push_back({literal, {}});
+    // A parameter the sentence never names could never be given.
+    std::vector<bool> named(params.size(), false);
+    for (const MacroPiece& p : m.pattern)
+        for (int k : p.params) named[static_cast<size_t>(k)] = true;
+    for (size_t k = 0; k < params.size(); ++k)
+        if (!named[k])
+            return err("la phrase " + quote(patternLine) + " ne nomme pas le paramètre " +
+                       quote(params[k].first) + " de la macro [" + m.name + "]");
     return m;
 }
 

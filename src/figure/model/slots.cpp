@@ -209,9 +209,10 @@ std::variant<Sentence, SentenceFailure> readSentence(std::string_view text,
                 steps);
             if (fixed) {
                 best.message += lang::suggestion(*fixed);
-                break;
+                return best;
             }
         }
+        best.unknownWithoutSuggestion = true;
     }
     return best;
 }
