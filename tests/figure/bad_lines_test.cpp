@@ -185,7 +185,7 @@ std::vector<Bad> badLines() {
          "une couleur s'écrit « couleur RVB(r,g,b) », et non « couleur RVB(1,2) »"},
         {"Objet dessinable Q, particularités: rouge", "le nom « Q » n'est pas défini"},
         {"Objet dessinable M particularités rouge",
-         "une apparence s'écrit « Objet dessinable X, particularités: … »"},
+         "une ligne d'apparence s'écrit « Objet dessinable X, particularités: … »"},
         {"Objet dessinabel M, particularités: rouge",
          "« Objet dessinabel M, particularités: rouge » n'est pas une ligne connue du langage "
          "des figures ; voulez-vous dire « Objet dessinable M, particularités: rouge » ?"},
@@ -203,7 +203,8 @@ std::vector<Bad> badLines() {
         {"Le point M doit coller au point Q", "le nom « Q » n'est pas défini"},
         {"Le point I doit coller au point M",
          "« I » n'est pas un point libre ; seul un point libre peut coller à un autre"},
-        {"Le point M doit coller", "un magnétisme s'écrit « Le point P doit coller au point Q »"},
+        {"Le point M doit coller",
+         "une ligne de magnétisme s'écrit « Le point P doit coller au point Q »"},
         {"Le point M doit coller au point M", "un point ne peut pas coller à lui-même"},
         {"Le poin M doit coller au point I",
          "« Le poin M doit coller au point I » n'est pas une ligne connue du langage des figures ; "
@@ -223,7 +224,7 @@ std::vector<Bad> badLines() {
         {"A la place de Q, afficher: x", "le nom « Q » n'est pas défini"},
         {"A la place de M afficher x", "un affichage s'écrit « A la place de X, afficher: texte »"},
         {"Position de Roxy: Xmin: 1, Xmax: 1, Ymax: 2",
-         "la fenêtre du repère veut Xmin < Xmax, et des nombres d'au plus 1e9"},
+         "la fenêtre du repère demande Xmin < Xmax et des nombres d'au plus 1e9"},
         {"Position de Roxy: Xmin: 1",
          "la fenêtre du repère s'écrit « Position de Roxy: Xmin: a, Xmax: b, Ymax: c »"},
         {"Options interdites: 2,x", "les options sont des nombres entiers, et non « x »"},
@@ -293,6 +294,23 @@ TEST_P(BadLines, AreRefusedAndChangeNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, BadLines, ::testing::Range<size_t>(0, badLines().size()));
+
+// The nearest name is looked for among a figure's names up to a bound, beyond which a refused
+// line would cost more than the suggestion is worth.
+TEST(BadLineSuggestions, AreLookedForAmongTheNamesOfAFigureUpToItsBound) {
+    for (const int extra : {4000, 6000}) {
+        std::string text = "A point libre\n";
+        for (int k = 0; k < extra; ++k) text += "P" + std::to_string(k) + " point libre\n";
+        Figure f = testing::load(text);
+        const auto e = f.apply("Objets libres bloqués: a");
+        ASSERT_TRUE(e);
+        EXPECT_EQ(
+            e->message,
+            testing::fr(extra < 5000 ? "le nom « a » n'est pas défini ; voulez-vous dire « A » ?"
+                                     : "le nom « a » n'est pas défini"))
+            << extra;
+    }
+}
 
 TEST(GoodLines, AcceptedLinesDoChangeTheSnapshot) {
     // The snapshot sees the changes it is meant to guard.

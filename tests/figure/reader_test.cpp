@@ -165,7 +165,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadText{"A point libre\nB point libre\nd droite (AB)\nP point libre sur le cercle d\n",
                 "4: « d » est une droite ; un cercle est attendu ici"},
         BadText{"Position de Roxy: Xmin: 3, Xmax: 1, Ymax: 2\n",
-                "1: la fenêtre du repère veut Xmin < Xmax, et des nombres d'au plus 1e9"}));
+                "1: la fenêtre du repère demande Xmin < Xmax et des nombres d'au plus 1e9"}));
 
 }  // namespace
 }  // namespace figure

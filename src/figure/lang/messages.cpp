@@ -30,6 +30,12 @@ std::vector<char32_t> codePoints(std::string_view s) {
     return out;
 }
 
+size_t countCodePoints(std::string_view s) {
+    size_t n = 0;
+    for (char c : s) n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    return n;
+}
+
 bool sameButCase(std::string_view a, std::string_view b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
                return std::tolower(static_cast<unsigned char>(x)) ==
@@ -62,12 +68,13 @@ size_t editDistance(std::string_view a, std::string_view b) {
 bool closeEnough(std::string_view written, std::string_view known) {
     if (written == known) return false;
     if (sameButCase(written, known)) return true;
-    const size_t length = codePoints(known).size();
+    const size_t length = countCodePoints(known);
     // Beyond a few characters a slip or two is likelier than another word meant.
     const size_t allowed = length < 3 ? 0 : length < 12 ? 1 : length < 18 ? 2 : 3;
-    // Lengths far apart cannot be close: spares the distance on long hostile texts.
-    const size_t a = written.size(), b = known.size();
-    if ((a > b ? a - b : b - a) > 2 * allowed + 2) return false;
+    if (allowed == 0) return false;
+    // Lengths further apart than the edits allowed cannot be close: spares the distance.
+    const size_t a = countCodePoints(written);
+    if ((a > length ? a - length : length - a) > allowed) return false;
     return editDistance(written, known) <= allowed;
 }
 

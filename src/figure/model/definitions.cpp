@@ -140,7 +140,7 @@ Status define(State& s, Target& t, std::string_view name, std::string_view sente
     }
     const auto& failure = std::get<SentenceFailure>(r);
     return defineByMacro(s, t, name, body, scope, failure.progress, failure.message,
-                         failure.unknownWithoutSuggestion, structural);
+                         failure.unknown, structural);
 }
 
 namespace {

@@ -26,7 +26,7 @@ namespace {
 Status applyMagnet(State& s, std::string_view rest) {
     const size_t at = rest.find(" doit coller au point ");
     if (at == std::string_view::npos)
-        return err("un magnétisme s'écrit " + quote("Le point P doit coller au point Q"));
+        return err("une ligne de magnétisme s'écrit " + quote("Le point P doit coller au point Q"));
     const std::string_view p = trim(rest.substr(0, at));
     const std::string_view q =
         trim(rest.substr(at + std::string_view(" doit coller au point ").size()));
@@ -118,7 +118,7 @@ Status applyWindow(State& s, std::string_view rest) {
                    quote("Position de Roxy: Xmin: a, Xmax: b, Ymax: c"));
     if (!(*xmax > *xmin) || std::abs(*xmin) > kLargest || std::abs(*xmax) > kLargest ||
         std::abs(*ymax) > kLargest)
-        return err("la fenêtre du repère veut Xmin < Xmax, et des nombres d'au plus 1e9");
+        return err("la fenêtre du repère demande Xmin < Xmax et des nombres d'au plus 1e9");
     editSettings(s);
     s.window = {*xmin, *xmax, *ymax};
     return std::nullopt;

@@ -57,7 +57,7 @@ std::optional<std::string_view> unnamedNotation(std::string_view line);
 // A definition whose sentence is no construction kind's: a macro's sentence, or the error that
 // says best why it is neither.
 // `kindError` is the kinds' message; when `kindUnknown`, it only says that no kind came near,
-// and the sentence of a macro that the text misspells is offered instead.
+// and the construction or macro sentence that the text misspells is offered with it.
 Status defineByMacro(State& s, Target& t, std::string_view name, std::string_view sentence,
                      const lang::Scope& scope, size_t kindProgress, const std::string& kindError,
                      bool kindUnknown, bool& structural);

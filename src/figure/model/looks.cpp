@@ -118,7 +118,8 @@ void refreshChildren(State& s, int instance) {
 Status applyAttributes(State& s, const Target& t, std::string_view rest) {
     const size_t at = rest.find(", particularités:");
     if (at == std::string_view::npos)
-        return err("une apparence s'écrit " + quote("Objet dessinable X, particularités: …"));
+        return err("une ligne d'apparence s'écrit " +
+                   quote("Objet dessinable X, particularités: …"));
     const std::string_view name = trim(rest.substr(0, at));
     const std::optional<int> node = findIn(s, t, name);
     if (!node) return err(unknownIn(s, t, name));

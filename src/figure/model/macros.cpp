@@ -11,6 +11,7 @@
 #include "figure/lang/pattern.h"
 #include "figure/lang/text.h"
 #include "figure/model/handlers.h"
+#include "figure/model/kinds.h"
 
 namespace figure::model {
 
@@ -169,6 +170,8 @@ Status defineByMacro(State& s, Target& t, std::string_view name, std::string_vie
         return err(message);
     }
     if (kindUnknown) {
+        if (const auto fixed = correctSentence(body, scope))
+            return err(kindError + lang::suggestion(*fixed));
         size_t steps = kMacroCorrectionSteps;
         for (const Macro& m : s.macros)
             if (const auto fixed = correctMacro(m, body, scope, steps))

@@ -29,6 +29,8 @@ std::optional<lang::Found> LocalScope::find(std::string_view name) const {
 
 std::vector<std::string_view> FigureScope::names() const {
     std::vector<std::string_view> out;
+    // Looking through a huge figure would cost a refused line far more than it saves its author.
+    if (s_.names.size() > kMostNamesToSuggestFrom) return out;
     out.reserve(s_.names.size());
     for (const auto& [name, index] : s_.names) out.push_back(name);
     return out;

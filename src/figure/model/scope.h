@@ -16,6 +16,9 @@
 
 namespace figure::model {
 
+// Beyond this many names, a name that is not defined gets no suggestion.
+inline constexpr size_t kMostNamesToSuggestFrom = 5000;
+
 class FigureScope : public lang::Scope {
   public:
     explicit FigureScope(const State& s) : s_(s) {}

@@ -164,9 +164,11 @@ std::variant<Sentence, SentenceFailure> readSentence(std::string_view text,
             size_t common = 0;
             while (common < first.size() && common < text.size() && first[common] == text[common])
                 ++common;
-            if (auto missing = lang::missingAtEnd(all[k].pieces, text); !missing.empty()) {
+            // The text is the kind's first words, and stops there.
+            if (common == text.size() && text.size() < first.size() &&
+                !lang::missingAtEnd(all[k].pieces, text).empty()) {
                 best.progress = text.size();
-                best.message = std::move(missing);
+                best.message = lang::missingAtEnd(all[k].pieces, text);
             } else if (common > best.progress) {
                 best.progress = common;
                 best.message.clear();
@@ -196,25 +198,25 @@ std::variant<Sentence, SentenceFailure> readSentence(std::string_view text,
     }
     if (best.message.empty()) {
         best.message = quote(text) + " n'est pas une construction connue";
-        // The kind it misspells, if it is near enough to one.
-        size_t steps = kCorrectionSteps;
-        for (const Kind& kind : all) {
-            std::vector<Operand> scratch;
-            const auto fixed = lang::correctPattern(
-                kind.pieces, text,
-                [&](size_t, char letter, std::string_view t) {
-                    scratch.clear();
-                    return readSlot(letter, t, scope, scratch);
-                },
-                steps);
-            if (fixed) {
-                best.message += lang::suggestion(*fixed);
-                return best;
-            }
-        }
-        best.unknownWithoutSuggestion = true;
+        best.unknown = true;
     }
     return best;
+}
+
+std::optional<std::string> correctSentence(std::string_view text, const lang::Scope& scope) {
+    size_t steps = kCorrectionSteps;
+    for (const Kind& kind : kinds()) {
+        std::vector<Operand> scratch;
+        auto fixed = lang::correctPattern(
+            kind.pieces, text,
+            [&](size_t, char letter, std::string_view t) {
+                scratch.clear();
+                return readSlot(letter, t, scope, scratch);
+            },
+            steps);
+        if (fixed) return fixed;
+    }
+    return std::nullopt;
 }
 
 }  // namespace figure::model

@@ -43,8 +43,12 @@ const Directive* chooseDirective(std::string_view line, std::string_view& before
 
 // A line that starts with a directive's words misspelt: the line with them put right.
 std::optional<std::string> correctedDirective(std::string_view line) {
+    const std::string_view first = line.substr(0, line.find(' '));
     for (const Directive& d : directives()) {
         if (d.form != Directive::Form::Prefix) continue;
+        // Its first word as written, or nearly: a cheap refusal of every other line.
+        const std::string_view word = d.words.substr(0, d.words.find(' '));
+        if (first != word && !lang::closeEnough(first, word)) continue;
         const size_t length = d.words.size();
         for (size_t n = length > 4 ? length - 4 : 1; n <= length + 4 && n <= line.size(); ++n) {
             const std::string_view written = line.substr(0, n);
