@@ -165,6 +165,8 @@ std::vector<Bad> badLines() {
         {"test = µ(MI<0.04))", "« ) » est de trop dans « µ(MI<0.04)) »"},
         {"test = µMI", "« ( » après µ est attendu à la place de « MI » dans « µMI »"},
         {"test = MI # 2", "le caractère « # » n'a pas sa place dans « MI # 2 »"},
+        {"test = éM", "le caractère « é » n'a pas sa place dans « éM »"},
+        {"test = 2€", "le caractère « € » n'a pas sa place dans « 2€ »"},
         {"test = 1..2", "« 1..2 » n'est pas un nombre bien écrit"},
         {"test = 1+", "l'expression « 1+ » s'arrête trop tôt"},
         {"test = ", "il manque une expression"},

@@ -123,10 +123,14 @@ std::vector<Token> lex(std::string_view s, std::string& error) {
                         ++i;
                     }
                     break;
-                default:
-                    error = "le caractère " + quote(s.substr(start, 1)) +
+                default: {
+                    // The whole character, not its first byte: the message stays UTF-8.
+                    const auto lead = static_cast<unsigned char>(c);
+                    const size_t n = lead < 0xC0 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+                    error = "le caractère " + quote(s.substr(start, n)) +
                             " n'a pas sa place dans " + quote(s);
                     return {};
+                }
             }
             t.text = s.substr(start, i - start);
         }
