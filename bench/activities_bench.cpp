@@ -83,4 +83,26 @@ void BM_DragStep(benchmark::State& state) {
 }
 BENCHMARK(BM_DragStep)->DenseRange(1, 12)->Unit(benchmark::kMicrosecond);
 
+// A line an author misspelt, refused at run time with its message and suggestion: the whole
+// cost of the French message, the nearest construction, word or name looked for in activity
+// 11's figure (its largest).
+void BM_RefuseMisspeltLine(benchmark::State& state) {
+    static const char* const kLines[] = {
+        "Q milieux du segment [AB]",                  // a construction kind's words
+        "Q milieu du segment [Ab]",                   // a name of the figure
+        "Objet dessinable M, particularités: roug",   // an attribute word
+        "Objet dessinabel M, particularités: rouge",  // a line kind's words
+        "Q n'importe quoi",                           // nothing near
+    };
+    auto figure = readActivity(11);
+    if (!figure) {
+        state.SkipWithError("figure text does not read");
+        return;
+    }
+    const char* line = kLines[state.range(0)];
+    for (auto _ : state) benchmark::DoNotOptimize(figure->apply(line));
+    state.SetLabel(line);
+}
+BENCHMARK(BM_RefuseMisspeltLine)->DenseRange(0, 4)->Unit(benchmark::kMicrosecond);
+
 }  // namespace

@@ -67,7 +67,8 @@ extern "C" int ENTRY(const std::uint8_t* data, std::size_t size) {
         const std::string_view line = rest.substr(0, end);
         rest = end == std::string_view::npos ? std::string_view{} : rest.substr(end + 1);
         const std::string before = fuzzing::snapshot(f);
-        if (f.apply(line)) {
+        if (const auto refused = f.apply(line)) {
+            fuzzing::mustBeReadable(*refused);
             if (fuzzing::snapshot(f) != before) {
                 std::fprintf(stderr, "a refused line changed the figure\n");
                 std::abort();

@@ -20,8 +20,11 @@
 extern "C" int ENTRY(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     auto r = figure::Figure::read(text);
+    if (const auto* refused = std::get_if<figure::Error>(&r)) {
+        fuzzing::mustBeReadable(*refused);
+        return 0;
+    }
     auto* f = std::get_if<figure::Figure>(&r);
-    if (!f) return 0;
     fuzzing::snapshot(*f);
     double x = 0.37;
     for (const auto& name : f->freeObjects()) {

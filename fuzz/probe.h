@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "figure/lang/text.h"
 #include "figure/model/figure.h"
 
 namespace fuzzing {
@@ -18,6 +19,15 @@ namespace fuzzing {
 inline void mustBeFinite(double v) {
     if (!std::isfinite(v)) {
         std::fprintf(stderr, "a value is not finite\n");
+        std::abort();
+    }
+}
+
+// A refused line's message is for its author to read: never empty, and UTF-8 whatever it quotes
+// of the line (a quote cut short must not cut a character).
+inline void mustBeReadable(const figure::Error& e) {
+    if (e.message.empty() || !figure::lang::validUtf8(e.message)) {
+        std::fprintf(stderr, "a message is empty or not UTF-8\n");
         std::abort();
     }
 }

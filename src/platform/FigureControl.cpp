@@ -8,13 +8,15 @@
 #include <cmath>
 #include <iterator>
 
+#include "figure/lang/messages.h"
 #include "platform/Fonts.h"
 
 namespace platform {
 namespace {
 
 std::string describe(const figure::Error& error) {
-    return error.line > 0 ? "ligne " + std::to_string(error.line) + " : " + error.message
+    return error.line > 0 ? "ligne " + std::to_string(error.line) +
+                                std::string(figure::lang::kNbsp) + ": " + error.message
                           : error.message;
 }
 

@@ -2,8 +2,9 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Malformed run-time lines: each is refused with a message that says what is wrong, and the
-// figure is exactly as before — values, looks, positions, magnetism, locks and memo.
+// Malformed run-time lines: each is refused with a French message that says what is wrong and
+// what was expected, and the figure is exactly as before — values, looks, positions,
+// magnetism, locks and memo.
 
 #include <gtest/gtest.h>
 
@@ -90,85 +91,191 @@ std::string snapshot(Figure& f) {
 
 struct Bad {
     std::string line;
-    const char* fragment;  // expected in the message
+    std::string message;  // whole, typed with plain spaces (testing::fr)
 };
 
 std::vector<Bad> badLines() {
     return {
-        {"", "empty"},
-        {"     ", "empty"},
-        {"Q milieu du segment [AX]", "\"AX\" cannot be read"},
-        {"Q milieu du segment [AB", "\"[AB\" is not a segment"},
-        {"Q milieu du segment AB", "write [AB]"},
-        {"Q projeté orthogonal de M sur AB", "write (AB)"},
-        {"Q milieu du segment", "not a construction"},
-        {"Q milieu du", "not a construction"},
-        {"Q milieu du segment [AB] et encore", "is not a segment"},
-        {"Q projeté orthogonal de M0 sur M1", "\"M1\" is a point, not a line"},
-        {"Q projeté orthogonal de d sur d", "\"d\" is a line, not a point"},
-        {"Q point libre dans le cadre A", "\"A\" is a point, not a frame"},
-        {"Q image de M0 par la translation de vecteur 2", "a vector is expected"},
-        {"Q image de M0 par la translation de vecteur vec(M0,M1", "expected \")\""},
-        {"Q cercle de centre A et de rayon vec(i)", "a number is expected"},
-        {"Q point de la demi-droite [AB) à la distance de A", "not a construction"},
-        {"Q point de coordonnées (1e5, 2)", "unknown name \"e5\""},
-        {"Q point de coordonnées (1, 2, 3)", "two numbers"},
-        {"Q point d'intersection 3 de la droite d et du cercle c", "1 or 2"},
-        {"1A milieu du segment [AB]", "not a line of the language"},
-        {"test = µ(MI<0.04", "expected \")\""},
-        {"test = µ(MI<0.04))", "unexpected \")\""},
-        {"test = MI # 2", "unexpected character \"#\""},
-        {"test = " + std::string(1000, '(') + "1", "nested too deeply"},
-        {"vec(i) = vec(j)", "frame's own vectors"},
-        {"Objet dessinable M, particularités: violet", "unknown attribute \"violet\""},
-        {"Objet dessinable M, particularités: couleur RVB(300,0,0)", "0 to 255"},
-        {"Objet dessinable M, particularités: couleur RVB(1,2)", "RVB(r,g,b)"},
-        {"Objet dessinable Q, particularités: rouge", "unknown name \"Q\""},
-        {"Objet dessinable M particularités rouge", "particularités"},
-        {"Objet libre M, paramètres: 1", "takes 2 parameters"},
-        {"Objet libre M0, paramètres: 2, 0.5", "between 0 and 1"},
-        {"Objet libre I, paramètres: 1, 2", "not a free object"},
-        {"Objet libre M, paramètres: a, b", "not a number"},
-        {"Objet libre M, paramètres: 1e999, 1", "not a number"},
-        {"Objet libre M, paramètres: 10000000000, 1", "out of range"},
-        {"Le point M doit coller au point Q", "unknown name \"Q\""},
-        {"Le point I doit coller au point M", "not a free point"},
-        {"Le point M doit coller", "Le point P doit coller au point Q"},
-        {"Le point M doit coller au point M", "on itself"},
-        {"Objets libres bloqués: M,Q", "unknown name \"Q\""},
-        {"Objets libres bloqués: I", "not a free object"},
-        {"Objets libres bloqués: M, ,M0", "unknown name \"\""},
-        {"Paramètres pour Cm0: 1 2 3", "takes 4 numbers"},
-        {"Paramètres pour Cm1: 1 2", "no memo named \"Cm1\""},
-        {"Paramètres pour Cm0: 0.5 x", "\"x\" is not a number"},
-        {"Cm0 (touche R) position mémorisée de M, I", "not a free object"},
-        {"Dessins limités au cadre d: M", "not a frame"},
-        {"Dessins limités au cadre cad0: M, Q", "unknown name \"Q\""},
-        {"A la place de Q, afficher: x", "unknown name \"Q\""},
-        {"A la place de M afficher x", "A la place de X, afficher"},
-        {"Position de Roxy: Xmin: 1, Xmax: 1, Ymax: 2", "Xmin < Xmax"},
-        {"Position de Roxy: Xmin: 1", "Position de Roxy: Xmin: a"},
-        {"Options interdites: 2,x", "whole numbers"},
-        {"d médiatrice du segment [AM1]", "depend on itself"},
-        {"test = test+1", "depend on itself"},
-        {"A milieu du segment [IB]", "depend on itself"},
-        {"I droite (AB)", "other objects use"},
-        {"o point libre", "belongs to the frame"},
-        {"m1 marque l'angle droit en I à la droite (IQ)", "\"IQ\" cannot be read as 2 names"},
-        {"m2 marque l'angle droit en I à la droite", "does not match the sentence of the macro"},
-        {"m1 marque l'angle droit en d à la droite (IM)", "\"d\" is a line, not a point"},
-        {"Q milieu du segment [AB]" + std::string(5000, ' '), "too long"},
+        {"", "la ligne est vide"},
+        {"     ", "la ligne est vide"},
+        // Constructions: what was expected, and the nearest one when the line misspells it.
+        {"Q milieux du segment [AB]",
+         "« milieux du segment [AB] » n'est pas une construction connue ; voulez-vous dire "
+         "« milieu du segment [AB] » ?"},
+        {"Q mediatrice du segment [AB]",
+         "« mediatrice du segment [AB] » n'est pas une construction connue ; voulez-vous dire "
+         "« médiatrice du segment [AB] » ?"},
+        {"Q image de M0 par la translaton de vecteur vec(A,B)",
+         "« image de M0 par la translaton de vecteur vec(A,B) » n'est pas une construction "
+         "connue ; voulez-vous dire « image de M0 par la translation de vecteur vec(A,B) » ?"},
+        {"Q projeté de M sur (AB) parallelement à (IM)",
+         "« projeté de M sur (AB) parallelement à (IM) » n'est pas une construction connue ; "
+         "voulez-vous dire « projeté de M sur (AB) parallèlement à (IM) » ?"},
+        {"Q milieu du segment [AB] et encore",
+         "« [AB] et encore » n'est pas un segment de la figure"},
+        {"Q triangle ABC", "« triangle ABC » n'est pas une construction connue"},
+        {"Q milieu du segment", "il manque un segment après « milieu du segment »"},
+        {"Q milieu du", "« milieu du » n'est pas une construction connue"},
+        {"Q cercle de centre A et de rayon",
+         "il manque un nombre après « cercle de centre A et de rayon »"},
+        {"Q point de la demi-droite [AB) à la distance de A",
+         "« point de la demi-droite [AB) à la distance de A » n'est pas une construction connue"},
+        // Names: the one not defined, and the nearest defined one when it is close.
+        {"Q milieu du segment [AX]",
+         "« AX » ne se lit pas comme deux noms de la figure : le nom « X » n'est pas défini"},
+        {"Q milieu du segment [Ab]",
+         "« Ab » ne se lit pas comme deux noms de la figure : le nom « b » n'est pas défini ; "
+         "voulez-vous dire « B » ?"},
+        {"Q milieu du segment [AB", "« [AB » n'est pas un segment de la figure"},
+        {"Q milieu du segment AB", "le nom « AB » n'est pas défini ; voulez-vous dire « [AB] » ?"},
+        {"Q projeté orthogonal de M sur AB",
+         "le nom « AB » n'est pas défini ; voulez-vous dire « (AB) » ?"},
+        {"Q projeté orthogonal de Z sur d", "le nom « Z » n'est pas défini"},
+        {"Q milieu du segment [c01Z]",
+         "« c01Z » ne se lit pas comme deux noms de la figure : le nom « Z » n'est pas défini"},
+        {"t = tst + 1",
+         "le nom « tst » n'est pas défini (ni un nombre, ni deux points) ; voulez-vous dire "
+         "« test » ?"},
+        {"Objets libres bloqués: m", "le nom « m » n'est pas défini ; voulez-vous dire « M » ?"},
+        {"m1 marque l'angle droit en I à la droite (IQ)",
+         "« IQ » ne se lit pas comme deux noms de la figure : le nom « Q » n'est pas défini"},
+        // Types: what the name is, and what was expected in its place.
+        {"Q projeté orthogonal de M0 sur M1", "« M1 » est un point ; une droite est attendue ici"},
+        {"Q projeté orthogonal de d sur d", "« d » est une droite ; un point est attendu ici"},
+        {"Q point libre dans le cadre A", "« A » est un point ; un cadre est attendu ici"},
+        {"Q point libre sur le cercle d", "« d » est une droite ; un cercle est attendu ici"},
+        {"Q image de M0 par la translation de vecteur 2",
+         "« 2 » est un nombre ; un vecteur est attendu ici"},
+        {"Q cercle de centre A et de rayon vec(i)",
+         "« vec(i) » est un vecteur ; un nombre est attendu ici"},
+        {"m1 marque l'angle droit en d à la droite (IM)",
+         "« d » est une droite ; un point est attendu ici"},
+        {"Dessins limités au cadre d: M", "« d » est une droite ; un cadre est attendu ici"},
+        // Numbers and expressions.
+        {"Q image de M0 par la translation de vecteur vec(M0,M1",
+         "il manque « ) » à la fin de « vec(M0,M1 »"},
+        {"Q point de coordonnées (1e5, 2)",
+         "le nom « e5 » n'est pas défini (ni un nombre, ni deux points)"},
+        {"Q point de coordonnées (1, 2, 3)",
+         "des coordonnées sont deux nombres (x, y), et non « (1, 2, 3) »"},
+        {"Q point de coordonnées 1, 2", "des coordonnées s'écrivent (x, y), et non « 1, 2 »"},
+        {"Q point d'intersection 3 de la droite d et du cercle c",
+         "le point d'intersection est le 1 ou le 2, pas « 3 »"},
+        {"test = µ(MI<0.04", "il manque « ) » à la fin de « µ(MI<0.04 »"},
+        {"test = µ(MI<0.04))", "« ) » est de trop dans « µ(MI<0.04)) »"},
+        {"test = µMI", "« ( » après µ est attendu à la place de « MI » dans « µMI »"},
+        {"test = MI # 2", "le caractère « # » n'a pas sa place dans « MI # 2 »"},
+        {"test = éM", "le caractère « é » n'a pas sa place dans « éM »"},
+        {"test = 2€", "le caractère « € » n'a pas sa place dans « 2€ »"},
+        {"test = 1..2", "« 1..2 » n'est pas un nombre bien écrit"},
+        {"test = 1+", "l'expression « 1+ » s'arrête trop tôt"},
+        {"test = ", "il manque une expression"},
+        {"test = " + std::string(1000, '(') + "1", "l'expression a trop de niveaux imbriqués"},
+        {"vec(i) = vec(j)",
+         "vec(i) et vec(j) sont les vecteurs du repère et ne peuvent pas être redéfinis"},
+        // Looks.
+        {"Objet dessinable M, particularités: violet",
+         "« violet » n'est pas une particularité connue"},
+        {"Objet dessinable M, particularités: roug",
+         "« roug » n'est pas une particularité connue ; voulez-vous dire « rouge » ?"},
+        {"Objet dessinable M, particularités: marque epaisse",
+         "« marque epaisse » n'est pas une particularité connue ; voulez-vous dire "
+         "« marque épaisse » ?"},
+        {"Objet dessinable M, particularités: couleur RVB(300,0,0)",
+         "les composantes d'une couleur sont des entiers de 0 à 255, et non « 300 »"},
+        {"Objet dessinable M, particularités: couleur RVB(1,2)",
+         "une couleur s'écrit « couleur RVB(r,g,b) », et non « couleur RVB(1,2) »"},
+        {"Objet dessinable Q, particularités: rouge", "le nom « Q » n'est pas défini"},
+        {"Objet dessinable M particularités rouge",
+         "une ligne d'apparence s'écrit « Objet dessinable X, particularités: … »"},
+        {"Objet dessinabel M, particularités: rouge",
+         "« Objet dessinabel M, particularités: rouge » n'est pas une ligne connue du langage "
+         "des figures ; voulez-vous dire « Objet dessinable M, particularités: rouge » ?"},
+        // Free objects, magnetism, locks and the memo.
+        {"Objet libre M, paramètres: 1", "« M » a 2 paramètres, et non 1"},
+        {"Objet libre M0, paramètres: 2, 0.5",
+         "les paramètres de « M0 » sont entre 0 et 1, et non 2"},
+        {"Objet libre I, paramètres: 1, 2", "« I » n'est pas un objet libre"},
+        {"Objet libre M, paramètres: a, b", "« a » n'est pas un nombre"},
+        {"Objet libre M, paramètres: 1e999, 1", "« 1e999 » n'est pas un nombre"},
+        {"Objet libre M, paramètres: 10000000000, 1",
+         "« 10000000000 » est trop grand (au plus 1e9 en valeur absolue)"},
+        {"Objet libre M paramètres 1 2",
+         "une position s'écrit « Objet libre X, paramètres: x, y »"},
+        {"Le point M doit coller au point Q", "le nom « Q » n'est pas défini"},
+        {"Le point I doit coller au point M",
+         "« I » n'est pas un point libre ; seul un point libre peut coller à un autre"},
+        {"Le point M doit coller",
+         "une ligne de magnétisme s'écrit « Le point P doit coller au point Q »"},
+        {"Le point M doit coller au point M", "un point ne peut pas coller à lui-même"},
+        {"Le poin M doit coller au point I",
+         "« Le poin M doit coller au point I » n'est pas une ligne connue du langage des figures ; "
+         "voulez-vous dire « Le point M doit coller au point I » ?"},
+        {"Objets libres bloqués: M,Q", "le nom « Q » n'est pas défini"},
+        {"Objets libres bloqués: I", "« I » n'est pas un objet libre"},
+        {"Objets libres bloqués: M, ,M0", "il manque un nom dans la liste"},
+        {"Paramètres pour Cm0: 1 2 3",
+         "la mémoire « Cm0 » attend 4 nombres pour ses objets, et non 3"},
+        {"Paramètres pour Cm1: 1 2",
+         "aucune mémoire ne s'appelle « Cm1 » (sa liste « position mémorisée de » vient "
+         "d'abord)"},
+        {"Paramètres pour Cm0: 0.5 x", "« x » n'est pas un nombre"},
+        {"Cm0 (touche R) position mémorisée de M, I", "« I » n'est pas un objet libre"},
+        // Settings.
+        {"Dessins limités au cadre cad0: M, Q", "le nom « Q » n'est pas défini"},
+        {"A la place de Q, afficher: x", "le nom « Q » n'est pas défini"},
+        {"A la place de M afficher x", "un affichage s'écrit « A la place de X, afficher: texte »"},
+        {"Position de Roxy: Xmin: 1, Xmax: 1, Ymax: 2",
+         "la fenêtre du repère demande Xmin < Xmax et des nombres d'au plus 1e9"},
+        {"Position de Roxy: Xmin: 1",
+         "la fenêtre du repère s'écrit « Position de Roxy: Xmin: a, Xmax: b, Ymax: c »"},
+        {"Options interdites: 2,x", "les options sont des nombres entiers, et non « x »"},
+        // Cycles and redefinitions.
+        {"d médiatrice du segment [AM1]", "cette ligne ferait dépendre « d » de lui-même"},
+        {"test = test+1", "cette ligne ferait dépendre « test » de lui-même"},
+        {"A milieu du segment [IB]", "cette ligne ferait dépendre « A » de lui-même"},
+        {"I droite (AB)",
+         "« I » est un point dont d'autres objets se servent ; il ne peut pas devenir une droite"},
+        {"o point libre", "« o » appartient au repère et ne peut pas être redéfini"},
+        // Macros.
+        {"m2 marque l'angle droit en I à la droite",
+         "« marque l'angle droit en I à la droite » ne suit pas la phrase de la macro "
+         "[Marquer un angle droit] : « m marque l'angle droit en A à la droite (AB) »"},
+        {"m2 marque l'angle droit en I à la drote (IM)",
+         "« marque l'angle droit en I à la drote (IM) » ne suit pas la phrase de la macro "
+         "[Marquer un angle droit] : « m marque l'angle droit en A à la droite (AB) » ; "
+         "voulez-vous dire « marque l'angle droit en I à la droite (IM) » ?"},
+        {"m2 marque l angle droit en I à la droite (IM)",
+         "« marque l angle droit en I à la droite (IM) » n'est pas une construction connue ; "
+         "voulez-vous dire « marque l'angle droit en I à la droite (IM) » ?"},
+        {"m2 marque l'angle droit en  I à la droite (IM)",
+         "« marque l'angle droit en  I à la droite (IM) » ne suit pas la phrase de la macro "
+         "[Marquer un angle droit] : « m marque l'angle droit en A à la droite (AB) »"},
+        // The line as text.
+        {"Q milieu du segment [AB]" + std::string(5000, ' '),
+         "la ligne est trop longue (5024 octets, 4000 au plus)"},
         {"Q milieu du segment [A\xC3"
          "B]",
-         "not valid UTF-8"},
-        {"Q milieu du segment [A\xED\xA0\x80]", "not valid UTF-8"},
-        {"Q milieu\x01 du segment [AB]", "control character"},
-        {"Fin de la figure", "whole figure text"},
-        {"Début de [X]", "whole figure text"},
-        {"Commentaire", "whole figure text"},
-        {"Teste égalité des valeurs de test et 1", "not a construction"},
-        {"(", "not a line of the language"},
-        {"= 1", "not a line of the language"},
+         "la ligne n'est pas un texte UTF-8 valable"},
+        {"Q milieu du segment [A\xED\xA0\x80]", "la ligne n'est pas un texte UTF-8 valable"},
+        {"Q milieu\x01 du segment [AB]", "la ligne contient un caractère de contrôle"},
+        {"Fin de la figure",
+         "« Fin de la figure » a sa place dans un texte de figure entier, pas dans une ligne "
+         "envoyée seule"},
+        {"Début de [X]",
+         "« Début de [X] » a sa place dans un texte de figure entier, pas dans une ligne "
+         "envoyée seule"},
+        {"Commentaire",
+         "« Commentaire » a sa place dans un texte de figure entier, pas dans une ligne "
+         "envoyée seule"},
+        {"Teste égalité des valeurs de test et 1",
+         "« égalité des valeurs de test et 1 » n'est pas une construction connue"},
+        {"1A milieu du segment [AB]",
+         "« 1A milieu du segment [AB] » n'est pas une ligne connue du langage des figures"},
+        {"(", "« ( » n'est pas une ligne connue du langage des figures"},
+        {"= 1", "« = 1 » n'est pas une ligne connue du langage des figures"},
+        {"Q " + std::string(200, 'x'),
+         "« " + std::string(60, 'x') + "… » n'est pas une construction connue"},
     };
 }
 
@@ -184,12 +291,28 @@ TEST_P(BadLines, AreRefusedAndChangeNothing) {
     const auto e = f.apply(bad.line);
     ASSERT_TRUE(e) << "accepted: " << testing::quote(bad.line);
     EXPECT_EQ(e->line, 0);
-    EXPECT_NE(e->message.find(bad.fragment), std::string::npos)
-        << testing::quote(bad.line) << " -> " << e->message;
+    EXPECT_EQ(e->message, testing::fr(bad.message)) << testing::quote(bad.line);
     EXPECT_EQ(snapshot(f), snapshot(pristine)) << testing::quote(bad.line);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, BadLines, ::testing::Range<size_t>(0, badLines().size()));
+
+// The nearest name is looked for among a figure's names up to a bound, beyond which a refused
+// line would cost more than the suggestion is worth.
+TEST(BadLineSuggestions, AreLookedForAmongTheNamesOfAFigureUpToItsBound) {
+    for (const int extra : {4000, 6000}) {
+        std::string text = "A point libre\n";
+        for (int k = 0; k < extra; ++k) text += "P" + std::to_string(k) + " point libre\n";
+        Figure f = testing::load(text);
+        const auto e = f.apply("Objets libres bloqués: a");
+        ASSERT_TRUE(e);
+        EXPECT_EQ(
+            e->message,
+            testing::fr(extra < 5000 ? "le nom « a » n'est pas défini ; voulez-vous dire « A » ?"
+                                     : "le nom « a » n'est pas défini"))
+            << extra;
+    }
+}
 
 TEST(GoodLines, AcceptedLinesDoChangeTheSnapshot) {
     // The snapshot sees the changes it is meant to guard.

@@ -109,29 +109,50 @@ TEST(Expressions, ANumberNameIsPreferredWholeOverAPairOfPoints) {
 
 struct BadCase {
     const char* expr;
-    const char* fragment;  // in the message
+    const char* message;  // whole (testing::fr)
 };
 
 class BadExpressions : public ::testing::TestWithParam<BadCase> {};
 
-TEST_P(BadExpressions, AreRefusedWithAReason) {
+TEST_P(BadExpressions, AreRefusedWithAReasonAtTheirLine) {
     const BadCase& c = GetParam();
-    const std::string e = testing::readError(kPoints + "v = " + c.expr + "\n");
-    EXPECT_NE(e.find(c.fragment), std::string::npos) << c.expr << " -> " << e;
-    EXPECT_EQ(e.rfind("14:", 0), 0u) << e;  // names its line
+    EXPECT_EQ(testing::readError(kPoints + "v = " + c.expr + "\n"),
+              "14: " + testing::fr(c.message));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Figures, BadExpressions,
-    ::testing::Values(BadCase{"AQ", "unknown name"}, BadCase{"A", "alone is not a number"},
-                      BadCase{"vec(A,T)", "a number is expected"},
-                      BadCase{"vec(A,T)vec(A,T)", "two vectors cannot be multiplied"},
-                      BadCase{"1+vec(i)", "cannot be added"},
-                      BadCase{"2/vec(i)", "divide by a vector"}, BadCase{"(1+2", "expected \")\""},
-                      BadCase{"1+", "unexpected end"}, BadCase{"µ(AT<1", "expected \")\""},
-                      BadCase{"int(1,2)", "one argument"}, BadCase{"vec(q)", "unknown vector"},
-                      BadCase{"1 # 2", "unexpected character"}, BadCase{"1..2", "bad number"},
-                      BadCase{"", "missing"}, BadCase{"µ(vec(i)<1)", "vector cannot be used"}));
+    ::testing::Values(
+        BadCase{"AQ", "le nom « AQ » n'est pas défini (ni un nombre, ni deux points)"},
+        BadCase{"tst3",
+                "le nom « tst3 » n'est pas défini (ni un nombre, ni deux points) ; "
+                "voulez-vous dire « tst2 » ?"},
+        BadCase{"A", "le point « A » seul n'est pas un nombre"},
+        BadCase{"vec(A,T)", "« vec(A,T) » est un vecteur ; un nombre est attendu ici"},
+        BadCase{"vec(A,T)vec(A,T)",
+                "deux vecteurs ne se multiplient pas dans « vec(A,T)vec(A,T) »"},
+        BadCase{"1+vec(i)", "un nombre et un vecteur ne s'ajoutent pas dans « 1+vec(i) »"},
+        BadCase{"2/vec(i)", "on ne divise pas par un vecteur dans « 2/vec(i) »"},
+        BadCase{"(1+2", "il manque « ) » à la fin de « (1+2 »"},
+        BadCase{"(1+2,3", "« ) » est attendu à la place de « , » dans « (1+2,3 »"},
+        BadCase{"1+", "l'expression « 1+ » s'arrête trop tôt"},
+        BadCase{"µ(AT<1", "il manque « ) » à la fin de « µ(AT<1 »"},
+        BadCase{"int(1,2)", "« int » prend un seul argument dans « int(1,2) »"},
+        BadCase{"vec(q)", "le vecteur « vec(q) » n'est pas défini"},
+        BadCase{"dist(A,3)", "un nom de point est attendu dans « dist(A,3) », à la place de « 3 »"},
+        BadCase{"dist(A,Q)", "le nom « Q » n'est pas défini"},
+        BadCase{"1 # 2", "le caractère « # » n'a pas sa place dans « 1 # 2 »"},
+        BadCase{"1..2", "« 1..2 » n'est pas un nombre bien écrit"},
+        BadCase{"", "il manque une expression"},
+        BadCase{"µ(vec(i)<1)",
+                "un vecteur ne peut pas servir dans une comparaison dans "
+                "« µ(vec(i)<1) »"},
+        BadCase{"µ(1<2 et vec(i))",
+                "un vecteur ne peut pas servir de condition dans "
+                "« µ(1<2 et vec(i)) »"},
+        BadCase{"max(1, vec(i))",
+                "un vecteur ne peut pas servir d'argument de fonction dans "
+                "« max(1, vec(i)) »"}));
 
 }  // namespace
 }  // namespace figure

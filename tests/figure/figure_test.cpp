@@ -14,6 +14,7 @@
 namespace figure {
 namespace {
 
+using testing::fr;
 using testing::load;
 using testing::near;
 
@@ -253,7 +254,7 @@ Cm0 (touche R) position mémorisée de S
     EXPECT_TRUE(near(f.point("S"), {1, 3.5}));
     const auto refused = f.apply("Paramètres pour Cm0: -0.5");
     ASSERT_TRUE(refused);
-    EXPECT_NE(refused->message.find("at least 0"), std::string::npos) << refused->message;
+    EXPECT_EQ(refused->message, fr("le paramètre de « S » vaut au moins 0, et non -0.5"));
     EXPECT_TRUE(f.apply("   Objet libre S, paramètres: 1, 2"));
     EXPECT_TRUE(f.apply("   Objet libre S, paramètre: -1"));
     ASSERT_FALSE(f.apply("   Objet libre S, paramètre: 0.5"));
@@ -363,7 +364,7 @@ TEST(RunTime, ARedefinitionThatMakesACycleIsRefused) {
     const auto before = *f.point("M1");
     const auto e = f.apply("d médiatrice du segment [AM1]");
     ASSERT_TRUE(e);
-    EXPECT_NE(e->message.find("depend on itself"), std::string::npos) << e->message;
+    EXPECT_EQ(e->message, fr("cette ligne ferait dépendre « d » de lui-même"));
     EXPECT_TRUE(near(f.point("M1"), before));
     EXPECT_TRUE(f.apply("test = test+1"));
     EXPECT_EQ(f.number("test"), 0);

@@ -15,6 +15,7 @@
 #include <string>
 
 #include "figure/model/figure.h"
+#include "typography.h"
 
 namespace figure::testing {
 

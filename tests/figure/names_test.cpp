@@ -71,8 +71,9 @@ TEST(SplitNames, AmbiguousUnknownAndWrongKindsAreErrors) {
     EXPECT_NE(splitExactly("MQ", kScope, two).error, "");
     EXPECT_NE(splitExactly("Md", kScope, two).error, "");  // d is a line
     const auto e = splitExactly("d", kScope, {Type::Point});
-    EXPECT_NE(e.error.find("a line"), std::string::npos) << e.error;
-    EXPECT_NE(splitExactly("M-I", kScope, two).error.find("not made of names"), std::string::npos);
+    EXPECT_EQ(e.error, "«\u00a0d\u00a0» est une droite\u00a0; un point est attendu ici");
+    EXPECT_EQ(splitExactly("M-I", kScope, two).error,
+              "«\u00a0M-I\u00a0» n'est pas fait de noms de la figure");
 }
 
 TEST(SplitNames, LongTokensWithoutAReadingEndQuickly) {

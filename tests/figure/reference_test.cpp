@@ -18,6 +18,7 @@
 #include "figure/model/handlers.h"
 #include "figure/model/kinds.h"
 #include "figure/model/looks.h"
+#include "helpers.h"
 
 namespace figure {
 namespace {
@@ -96,6 +97,38 @@ TEST(Reference, EveryFreeKindIsOneDescriptionInTheRegistry) {
         EXPECT_LE(all[i].low, all[i].defaults[0]) << all[i].pattern;
         EXPECT_GE(all[i].high, all[i].defaults[0]) << all[i].pattern;
     }
+}
+
+// The messages the reference quotes are the engine's, word for word: each line of its table is
+// applied to a small figure (a macro block left open is read as a whole text).
+TEST(Reference, TheMessagesItQuotesAreTheEnginesOwn) {
+    const std::string doc = reference();
+    const size_t section = doc.find("\n## Messages\n");
+    ASSERT_NE(section, std::string::npos);
+    const size_t end = doc.find("\n## ", section + 1);
+    const std::string figure =
+        "A point libre\nB point libre\nM point libre\nI milieu du segment [AB]\n"
+        "c cercle de centre A passant par B\nd médiatrice du segment [AB]\n"
+        "M1 projeté orthogonal de M sur d\n";
+    int rows = 0;
+    std::istringstream lines(doc.substr(section, end - section));
+    for (std::string row; std::getline(lines, row);) {
+        if (!row.starts_with("| `")) continue;
+        const auto spans = codeSpans(row);
+        ASSERT_GE(spans.size(), 2u) << row;
+        const std::string& line = spans.front();
+        const std::string want = testing::fr(spans.back());
+        ++rows;
+        if (line.starts_with("Début de [")) {
+            EXPECT_EQ(testing::readError(line + "\nA point donné\n"), "1: " + want);
+            continue;
+        }
+        Figure f = testing::load(figure);
+        const auto e = f.apply(line);
+        ASSERT_TRUE(e) << line;
+        EXPECT_EQ(e->message, want) << line;
+    }
+    EXPECT_GT(rows, 0) << "no table of messages under ## Messages";
 }
 
 }  // namespace

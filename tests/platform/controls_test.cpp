@@ -14,6 +14,7 @@
 #include <functional>
 #include <string>
 
+#include "../figure/typography.h"
 #include "activities/figures/FigureTexts.h"
 #include "platform/CommandButton.h"
 #include "platform/FigureControl.h"
@@ -176,6 +177,24 @@ TEST(FigureControl, ForwardsToTheFigureAndKeepsItsProperties) {
     control.appliquer_ligne("ceci n'est pas une ligne de figure (((");
     EXPECT_NE(control.derniereErreur(), std::string());
     EXPECT_EQ(control.valeur_variable("tst9"), 0.25) << "the figure is unchanged";
+}
+
+// The window keeps the engine's own French message, as figure-lab prints it, and names the line
+// of a figure text that cannot be read.
+TEST(FigureControl, KeepsTheEnginesMessageAndTheLineOfAText) {
+    platform::Window parent(nullptr);
+    platform::FigureControl control(&parent);
+    control.setTextedelafigure("A point libre\nB point libre\nI milieux du segment [AB]\n");
+    EXPECT_EQ(control.derniereErreur(),
+              figure::testing::fr("ligne 3 : « milieux du segment [AB] » n'est pas une "
+                                  "construction connue ; voulez-vous dire « milieu du segment "
+                                  "[AB] » ?"));
+    control.setTextedelafigure(std::string(activities::activityFigureText(1)));
+    ASSERT_EQ(control.derniereErreur(), std::string());
+    control.appliquer_ligne("Le point I doit coller au point M");
+    EXPECT_EQ(control.derniereErreur(),
+              figure::testing::fr("« I » n'est pas un point libre ; seul un point libre peut "
+                                  "coller à un autre"));
 }
 
 TEST(FigureControl, WithoutAFigureEveryOperationIsHarmless) {

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "../figure/typography.h"
 #include "figure-lab/Lab.h"
 
 namespace {
@@ -33,14 +34,15 @@ TEST(LabViewCommands, AnswerOneLineEach) {
     };
     const Case cases[] = {
         {"pick 1 1", "none"},
-        {"pick x 1", "error: usage: pick X Y"},
-        {"mouse 1 1 2", "error: usage: mouse X1 Y1 X2 Y2"},
-        {"view 0 10", "error: usage: view W H (whole pixels, 1 to 16384)"},
+        {"pick x 1", "error: utilisation : pick X Y"},
+        {"mouse 1 1 2", "error: utilisation : mouse X1 Y1 X2 Y2"},
+        {"view 0 10", "error: utilisation : view W H (pixels entiers, de 1 à 16384)"},
         {"view 300 200", "ok"},
-        {"key Home", "error: unknown key Home"},
-        {"render", "error: usage: render FILE.png"},
+        {"key Home", "error: « Home » n'est pas une touche connue"},
+        {"render", "error: utilisation : render FICHIER.png"},
     };
-    for (const Case& c : cases) EXPECT_EQ(lab.run(c.command), c.answer) << c.command;
+    for (const Case& c : cases)
+        EXPECT_EQ(lab.run(c.command), figure::testing::fr(c.answer)) << c.command;
 }
 
 TEST(LabViewCommands, RenderWritesTheViewSize) {

@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "../figure/typography.h"
 #include "figure-lab/Lab.h"
 #include "figure-lab/Scenario.h"
 
@@ -102,8 +103,8 @@ TEST_F(ScenarioRun, FirstMismatchIsReportedAtItsLine) {
     auto failure = run("> pos T\n1 1\n> pos T\n1 2\n> pos T\n3 3\n");
     ASSERT_TRUE(failure);
     EXPECT_EQ(failure->line, 5);  // the header is line 1
-    EXPECT_NE(failure->message.find("expected \"1 2\", got \"1 1\""), std::string::npos)
-        << failure->message;
+    EXPECT_EQ(failure->message,
+              figure::testing::fr("« pos T » : « 1 2 » était attendu, la réponse est « 1 1 »"));
 }
 
 TEST_F(ScenarioRun, MalformedScenariosFail) {
@@ -151,23 +152,29 @@ TEST(LabCommands, EveryCommandAnswersOneLine) {
     const Case cases[] = {
         {"pos T", "1 1"},
         {"pos T\r", "1 1"},
-        {"pos nowhere", "error: no object nowhere"},
-        {"pos test", "error: test is not a point"},
-        {"value T", "error: T is not a number"},
+        {"pos nowhere", "error: le nom « nowhere » n'est pas défini"},
+        {"pos tset", "error: le nom « tset » n'est pas défini ; voulez-vous dire « test » ?"},
+        {"pos test", "error: « test » n'est pas un point"},
+        {"value T", "error: « T » n'est pas un nombre"},
+        {"value", "error: « value » prend un seul nom"},
+        {"drag T 0 0", "error: « T » n'est pas un objet libre"},
+        {"drag Z 0 0", "error: le nom « Z » n'est pas défini"},
         {"value test", "0"},
         {"drawn M1", "no"},
         {"drawn T", "yes"},
-        {"drag M0 1", "error: usage: drag NAME X Y"},
+        {"drag M0 1", "error: utilisation : drag NOM X Y"},
         {"key R", "ok"},
-        {"key", "error: usage: key R|Tab|Shift+Tab|[Shift+]Left|Right|Up|Down"},
-        {"frobnicate", "error: unknown command frobnicate"},
+        {"key", "error: utilisation : key R|Tab|Shift+Tab|[Shift+]Left|Right|Up|Down"},
+        {"frobnicate", "error: « frobnicate » n'est pas une commande de figure-lab"},
+        {"rendre x.png",
+         "error: « rendre » n'est pas une commande de figure-lab ; voulez-vous dire « render » ?"},
         {"apply Le point Z doit coller au point T", nullptr},
     };
     for (const Case& c : cases) {
         auto answer = lab.run(c.command);
         ASSERT_TRUE(answer) << c.command;
         if (c.answer) {
-            EXPECT_EQ(*answer, c.answer) << c.command;
+            EXPECT_EQ(*answer, figure::testing::fr(c.answer)) << c.command;
         } else {
             EXPECT_TRUE(answer->starts_with("error: ")) << c.command << " -> " << *answer;
         }

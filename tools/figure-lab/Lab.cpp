@@ -10,6 +10,7 @@
 
 #include "activities/figures/FigureTexts.h"
 #include "figure/lang/decimal.h"
+#include "figure/lang/names.h"
 
 namespace figurelab {
 
@@ -47,6 +48,11 @@ std::optional<std::vector<double>> numbers(const std::vector<std::string_view>& 
     return out;
 }
 
+// Every command, for suggesting one in place of a word that is not.
+const std::vector<std::string_view> kCommands = {"apply", "value", "pos",   "drawn", "label",
+                                                 "drag",  "mouse", "touch", "pick",  "command",
+                                                 "key",   "view",  "render"};
+
 std::string error(std::string_view message) {
     return "error: " + std::string(message);
 }
@@ -69,6 +75,21 @@ std::optional<std::vector<double>> parseNumbers(const std::vector<std::string_vi
 
 std::string errorAnswer(std::string_view message) {
     return error(message);
+}
+
+std::string usage(std::string_view syntax) {
+    return "utilisation" + std::string(figure::lang::kNbsp) + ": " + std::string(syntax);
+}
+
+std::string oneName(std::string_view verb) {
+    return figure::lang::quote(verb) + " prend un seul nom";
+}
+
+std::string noObject(const figure::Figure& f, std::string_view name) {
+    std::vector<std::string> names;
+    f.forEachObject([&](const figure::ObjectView& o) { names.emplace_back(o.name); });
+    const std::vector<std::string_view> known(names.begin(), names.end());
+    return figure::lang::unknownName(name, known);
 }
 
 bool ViewCommands::isViewCommand(const std::vector<std::string_view>& words) {
@@ -113,7 +134,8 @@ std::variant<Lab, figure::Error> Lab::fromText(std::string_view text) {
 
 FigureSource Lab::activityText(int activity) {
     std::string_view text = activities::activityFigureText(activity);
-    if (text.empty()) return {{}, "activity " + std::to_string(activity) + " has no figure text"};
+    if (text.empty())
+        return {{}, "l'activité " + std::to_string(activity) + " n'a pas de texte de figure"};
     return {std::string(text), {}};
 }
 
@@ -132,14 +154,14 @@ std::optional<std::string> Lab::run(std::string_view line) {
         return "ok";
     }
     if (verb == "value" || verb == "pos" || verb == "drawn") {
-        if (ws.size() != 2) return error(std::string(verb) + " takes one name");
+        if (ws.size() != 2) return error(oneName(verb));
         const std::string_view name = ws[1];
         if (verb == "value") {
             if (auto n = figure_->number(name)) return formatNumber(*n);
         } else if (verb == "pos") {
             if (auto p = figure_->point(name)) return formatNumber(p->x) + " " + formatNumber(p->y);
         }
-        if (!figure_->has(name)) return error("no object " + std::string(name));
+        if (!figure_->has(name)) return error(noObject(*figure_, name));
         if (verb == "drawn") return figure_->isDrawn(name) ? "yes" : "no";
         std::optional<figure::Value> storage;
         const figure::Value* value = findValue(*figure_, name, storage);
@@ -147,39 +169,42 @@ std::optional<std::string> Lab::run(std::string_view line) {
             const bool right = verb == "value" ? std::holds_alternative<figure::NumberValue>(*value)
                                                : std::holds_alternative<figure::PointValue>(*value);
             if (!right) {
-                return error(std::string(name) + " is not a " +
-                             (verb == "value" ? "number" : "point"));
+                return error(figure::lang::quote(name) +
+                             (verb == "value" ? " n'est pas un nombre" : " n'est pas un point"));
             }
         }
         return "undefined";
     }
     if (verb == "drag") {
         auto xy = numbers(ws, 2, 2);
-        if (ws.size() < 2 || !xy) return error("usage: drag NAME X Y");
+        if (ws.size() < 2 || !xy) return error(usage("drag NOM X Y"));
         switch (figure_->drag(ws[1], {(*xy)[0], (*xy)[1]})) {
             case figure::DragResult::Ok:
                 return "ok";
             case figure::DragResult::Locked:
                 return "locked";
             case figure::DragResult::NotFree:
-                return error(std::string(ws[1]) + " is not a free object");
+                return error(figure::lang::quote(ws[1]) + " n'est pas un objet libre");
             case figure::DragResult::Unknown:
-                return error("no object " + std::string(ws[1]));
+                return error(noObject(*figure_, ws[1]));
         }
-        return error("drag failed");
+        return error("le déplacement a échoué");
     }
     if (verb == "command") {
         return std::to_string(figure_->command(trimBlanks(rest)));
     }
     if (verb == "key") {
-        if (ws.size() != 2) return error("usage: key R|Tab|Shift+Tab|[Shift+]Left|Right|Up|Down");
+        if (ws.size() != 2) return error(usage("key R|Tab|Shift+Tab|[Shift+]Left|Right|Up|Down"));
         if (ws[1] == "R" || ws[1] == "r") {
             figure_->restoreMemo();
             return "ok";
         }
     }
     if (auto answer = view_.run(ws, rest)) return *answer;
-    return error("unknown command " + std::string(verb));
+    std::string message = figure::lang::quote(verb) + " n'est pas une commande de figure-lab";
+    if (const auto near = figure::lang::nearest(verb, kCommands))
+        message += figure::lang::suggestion(*near);
+    return error(message);
 }
 
 }  // namespace figurelab

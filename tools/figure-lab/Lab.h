@@ -14,6 +14,8 @@
 #include <variant>
 #include <vector>
 
+#include "figure/lang/messages.h"
+#include "figure/lang/text.h"
 #include "figure/model/figure.h"
 
 namespace figurelab {
@@ -75,5 +77,9 @@ std::optional<std::vector<double>> parseNumbers(const std::vector<std::string_vi
                                                 std::size_t first, std::size_t count);
 // The answer to a command that failed.
 std::string errorAnswer(std::string_view message);
+// The messages that several commands give, in French as the engine's are.
+std::string usage(std::string_view syntax);  // "utilisation : drag NOM X Y"
+std::string oneName(std::string_view verb);  // a command given other than one name
+std::string noObject(const figure::Figure& f, std::string_view name);
 
 }  // namespace figurelab

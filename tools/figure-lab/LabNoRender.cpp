@@ -10,7 +10,8 @@ namespace figurelab {
 std::optional<std::string> renderFigure(const figure::view::Scene&,
                                         const figure::view::ViewMapping&, graphics::SizeI,
                                         std::string_view) {
-    return "render needs a toolkit to write pictures, and this figure-lab has none";
+    return "render a besoin d'une bibliothèque graphique pour écrire des images, et ce "
+           "figure-lab n'en a pas";
 }
 
 }  // namespace figurelab

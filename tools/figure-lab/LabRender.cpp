@@ -8,6 +8,7 @@
 #include <QString>
 
 #include "figure-lab/Render.h"
+#include "figure/lang/text.h"
 #include "figure/view/Painter.h"
 #include "platform/qt/QtBackend.h"
 
@@ -42,7 +43,7 @@ std::optional<std::string> renderFigure(const figure::view::Scene& scene,
                                  pixels.get());
     }
     const QString path = QString::fromUtf8(file.data(), static_cast<qsizetype>(file.size()));
-    if (!image.save(path, "PNG")) return "cannot write " + std::string(file);
+    if (!image.save(path, "PNG")) return "impossible d'écrire " + figure::lang::quote(file);
     return std::nullopt;
 }
 

@@ -42,8 +42,8 @@ std::optional<std::string> ViewCommands::run(const std::vector<std::string_view>
         figure.window(), {double(state_->viewSize.width), double(state_->viewSize.height)});
 
     if (verb == "label") {
-        if (ws.size() != 2) return errorAnswer("label takes one name");
-        if (!figure.has(ws[1])) return errorAnswer("no object " + std::string(ws[1]));
+        if (ws.size() != 2) return errorAnswer(oneName("label"));
+        if (!figure.has(ws[1])) return errorAnswer(noObject(figure, ws[1]));
         std::optional<std::string> shown;
         scene.forEachObject([&](const figure::ObjectView& o) {
             if (o.name != ws[1] || o.style.hidden ||
@@ -58,7 +58,7 @@ std::optional<std::string> ViewCommands::run(const std::vector<std::string_view>
     }
     if (verb == "mouse" || verb == "touch") {
         auto v = parseNumbers(ws, 1, 4);
-        if (!v) return errorAnswer("usage: " + std::string(verb) + " X1 Y1 X2 Y2");
+        if (!v) return errorAnswer(usage(std::string(verb) + " X1 Y1 X2 Y2"));
         const PointF from = mapping.toView({(*v)[0], (*v)[1]});
         const PointF to = mapping.toView({(*v)[2], (*v)[3]});
         const bool touch = verb == "touch";
@@ -72,7 +72,7 @@ std::optional<std::string> ViewCommands::run(const std::vector<std::string_view>
     }
     if (verb == "pick") {
         auto v = parseNumbers(ws, 1, 2);
-        if (!v) return errorAnswer("usage: pick X Y");
+        if (!v) return errorAnswer(usage("pick X Y"));
         auto grab = Hand::pick(scene, mapping, mapping.toView({(*v)[0], (*v)[1]}),
                                figure::view::hitTolerancePx(mapping.size(), false));
         return grab ? grab->moved : "none";
@@ -98,7 +98,7 @@ std::optional<std::string> ViewCommands::run(const std::vector<std::string_view>
         } else if (key == "Down") {
             delta = {0, step};
         } else {
-            return errorAnswer("unknown key " + std::string(ws[1]));
+            return errorAnswer(figure::lang::quote(ws[1]) + " n'est pas une touche connue");
         }
         return hand.nudge(scene, mapping, delta) ? "ok" : "none";
     }
@@ -106,7 +106,7 @@ std::optional<std::string> ViewCommands::run(const std::vector<std::string_view>
         auto v = parseNumbers(ws, 1, 2);
         if (!v || (*v)[0] < 1 || (*v)[1] < 1 || (*v)[0] > 16384 || (*v)[1] > 16384 ||
             (*v)[0] != std::floor((*v)[0]) || (*v)[1] != std::floor((*v)[1])) {
-            return errorAnswer("usage: view W H (whole pixels, 1 to 16384)");
+            return errorAnswer(usage("view W H") + " (pixels entiers, de 1 à 16384)");
         }
         state_->viewSize = {static_cast<int>((*v)[0]), static_cast<int>((*v)[1])};
         return "ok";
@@ -116,7 +116,7 @@ std::optional<std::string> ViewCommands::run(const std::vector<std::string_view>
     const std::size_t end = rest.find_last_not_of(" \t\r");
     const std::string_view file =
         start == std::string_view::npos ? "" : rest.substr(start, end - start + 1);
-    if (file.empty()) return errorAnswer("usage: render FILE.png");
+    if (file.empty()) return errorAnswer(usage("render FICHIER.png"));
     if (auto failed = renderFigure(scene, mapping, state_->viewSize, file))
         return errorAnswer(*failed);
     return "ok";

@@ -40,15 +40,23 @@ std::string_view trimmed(std::string_view s) {
 FigureSource figureText(std::string_view source, const std::filesystem::path& base) {
     if (source.starts_with("activity ")) {
         auto n = parseNumber(trimmed(source.substr(9)));
-        if (!n || *n != std::floor(*n)) return {{}, "bad activity number"};
+        if (!n || *n != std::floor(*n))
+            return {{}, figure::lang::quote(source.substr(9)) + " n'est pas un numéro d'activité"};
         return Lab::activityText(static_cast<int>(*n));
     }
     const std::filesystem::path path = base / std::filesystem::path(std::string(source));
     std::ifstream in(path, std::ios::binary);
-    if (!in) return {{}, "cannot open " + path.string()};
+    if (!in) return {{}, "impossible d'ouvrir " + figure::lang::quote(path.string())};
     std::ostringstream content;
     content << in.rdbuf();
     return {content.str(), {}};
+}
+
+const std::string nb(figure::lang::kNbsp);
+
+std::string noAnswer(const std::pair<int, std::string>& pending) {
+    return "aucune réponse attendue pour " + figure::lang::quote(pending.second) + " (ligne " +
+           std::to_string(pending.first) + ")";
 }
 
 }  // namespace
@@ -93,54 +101,53 @@ std::optional<ScenarioFailure> runScenario(std::string_view text,
             continue;
         }
         if (!lab && !line.starts_with("figure:")) {
-            return ScenarioFailure{number,
-                                   "the first line must be \"figure: FILE\" or "
-                                   "\"figure: activity N\""};
+            return ScenarioFailure{number, "la première ligne doit être " +
+                                               figure::lang::quote("figure: FICHIER") + " ou " +
+                                               figure::lang::quote("figure: activity N")};
         }
         if (line.starts_with("figure:")) {
             // A later figure line starts a fresh session on a newly read figure.
             if (pending) {
-                return ScenarioFailure{number, "no expected answer for \"" + pending->second +
-                                                   "\" (line " + std::to_string(pending->first) +
-                                                   ")"};
+                return ScenarioFailure{number, noAnswer(*pending)};
             }
             auto source = figureText(trimmed(line.substr(7)), baseDirectory);
             if (!source.ok()) return ScenarioFailure{number, source.error};
             auto made = Lab::fromText(source.text);
             if (auto* e = std::get_if<figure::Error>(&made)) {
-                return ScenarioFailure{
-                    number, "figure line " + std::to_string(e->line) + ": " + e->message};
+                return ScenarioFailure{number, "ligne " + std::to_string(e->line) +
+                                                   " de la figure" + nb + ": " + e->message};
             }
             lab.emplace(std::move(std::get<Lab>(made)));
         } else if (line.starts_with("> ")) {
             if (pending) {
-                return ScenarioFailure{number, "no expected answer for \"" + pending->second +
-                                                   "\" (line " + std::to_string(pending->first) +
-                                                   ")"};
+                return ScenarioFailure{number, noAnswer(*pending)};
             }
             std::string command(line.substr(2));
             pendingAnswer = lab->run(command);
             if (!pendingAnswer) {
-                return ScenarioFailure{number, "\"" + command + "\" is not a command"};
+                return ScenarioFailure{number,
+                                       figure::lang::quote(command) + " n'est pas une commande"};
             }
             pending.emplace(number, std::move(command));
         } else {
             if (!pending) {
-                return ScenarioFailure{number, "an expected answer with no command before it"};
+                return ScenarioFailure{number, "une réponse attendue sans commande avant elle"};
             }
             if (!answerMatches(line, *pendingAnswer)) {
-                return ScenarioFailure{number, "\"" + pending->second + "\": expected \"" +
-                                                   std::string(line) + "\", got \"" +
-                                                   *pendingAnswer + "\""};
+                return ScenarioFailure{number, figure::lang::quote(pending->second) + nb + ": " +
+                                                   figure::lang::quote(line) +
+                                                   " était attendu, la réponse est " +
+                                                   figure::lang::quote(*pendingAnswer)};
             }
             pending.reset();
         }
         if (end == text.size()) break;
     }
-    if (!lab) return ScenarioFailure{number, "no \"figure:\" line"};
+    if (!lab)
+        return ScenarioFailure{number, "il manque la ligne " + figure::lang::quote("figure:")};
     if (pending) {
-        return ScenarioFailure{pending->first,
-                               "no expected answer for \"" + pending->second + "\""};
+        return ScenarioFailure{
+            pending->first, "aucune réponse attendue pour " + figure::lang::quote(pending->second)};
     }
     return std::nullopt;
 }

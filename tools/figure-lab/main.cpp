@@ -58,7 +58,8 @@ int main(int argc, char** argv) {
     if (argc == 3 && std::string(argv[1]) == "--activity") {
         auto n = figurelab::parseNumber(argv[2]);
         if (!n || *n != static_cast<int>(*n)) {
-            std::fprintf(stderr, "error: not an activity number: %s\n", argv[2]);
+            std::fprintf(stderr, "error: %s n'est pas un numéro d'activité\n",
+                         figure::lang::quote(argv[2]).c_str());
             return 1;
         }
         auto found = figurelab::Lab::activityText(static_cast<int>(*n));
@@ -70,7 +71,8 @@ int main(int argc, char** argv) {
     } else if (argc == 2) {
         std::ifstream in(argv[1], std::ios::binary);
         if (!in) {
-            std::fprintf(stderr, "error: cannot open %s\n", argv[1]);
+            std::fprintf(stderr, "error: impossible d'ouvrir %s\n",
+                         figure::lang::quote(argv[1]).c_str());
             return 1;
         }
         std::ostringstream content;

@@ -31,7 +31,7 @@ class NodeLab {
     }
     // The answer line, or undefined for a blank or comment line.
     val run(const std::string& line) {
-        if (!lab_) return val("error: no figure loaded");
+        if (!lab_) return val("error: aucune figure n'est chargée");
         auto answer = lab_->run(line);
         return answer ? val(*answer) : val::undefined();
     }

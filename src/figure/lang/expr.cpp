@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "figure/geom/geometry.h"
+#include "figure/lang/messages.h"
 #include "figure/lang/text.h"
 
 namespace figure::lang {
@@ -67,7 +68,7 @@ std::vector<Token> lex(std::string_view s, std::string& error) {
             t.text = s.substr(start, i - start);
             const auto v = parseNumber(t.text);
             if (!v) {
-                error = "bad number " + quote(t.text);
+                error = quote(t.text) + " n'est pas un nombre bien écrit";
                 return {};
             }
             t.value = *v;
@@ -122,9 +123,14 @@ std::vector<Token> lex(std::string_view s, std::string& error) {
                         ++i;
                     }
                     break;
-                default:
-                    error = "unexpected character " + quote(s.substr(start, 1)) + " in " + quote(s);
+                default: {
+                    // The whole character, not its first byte: the message stays UTF-8.
+                    const auto lead = static_cast<unsigned char>(c);
+                    const size_t n = lead < 0xC0 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+                    error = "le caractère " + quote(s.substr(start, n)) +
+                            " n'a pas sa place dans " + quote(s);
                     return {};
+                }
             }
             t.text = s.substr(start, i - start);
         }
@@ -164,14 +170,16 @@ class ExprParser {
         const int root = parseOr();
         if (!error_.empty()) return error_;
         if (peek().kind != Token::End)
-            return "unexpected " + describe(peek()) + " in " + quote(whole_);
+            return describe(peek()) + " est de trop dans " + quote(whole_);
         auto e = std::make_shared<Expr>();
         e->nodes_ = std::move(nodes_);
         e->root_ = root;
         if (wantVector && !e->isVector())
-            return "a vector is expected, not the number " + quote(whole_);
+            return quote(whole_) + " est un nombre" + std::string(kNbsp) +
+                   "; un vecteur est attendu ici";
         if (!wantVector && e->isVector())
-            return "a number is expected, not the vector " + quote(whole_);
+            return quote(whole_) + " est un vecteur" + std::string(kNbsp) +
+                   "; un nombre est attendu ici";
         return ExprPtr(std::move(e));
     }
 
@@ -185,8 +193,8 @@ class ExprParser {
         return t;
     }
     static std::string describe(const Token& t) {
-        if (t.kind == Token::End) return "end of the expression";
-        if (t.kind == Token::Mu) return "\"µ\"";
+        if (t.kind == Token::End) return "la fin de l'expression";
+        if (t.kind == Token::Mu) return quote("µ");
         return quote(t.text);
     }
     int fail(std::string message) {
@@ -206,10 +214,14 @@ class ExprParser {
         n.vector = isVector;
         return add(std::move(n));
     }
-    bool expect(Token::Kind k, const char* what) {
+    bool expect(Token::Kind k, std::string_view what, std::string_view after = {}) {
+        if (peek().kind == Token::End) {
+            fail("il manque " + quote(what) + std::string(after) + " à la fin de " + quote(whole_));
+            return false;
+        }
         if (peek().kind != k) {
-            fail(std::string("expected ") + what + " but found " + describe(peek()) + " in " +
-                 quote(whole_));
+            fail(quote(what) + std::string(after) + " est attendu à la place de " +
+                 describe(peek()) + " dans " + quote(whole_));
             return false;
         }
         next();
@@ -217,18 +229,18 @@ class ExprParser {
     }
     int needNumber(int n, const char* where) {
         if (!failed() && vec(n))
-            fail(std::string("a vector cannot be used ") + where + " in " + quote(whole_));
+            fail(std::string("un vecteur ne peut pas servir ") + where + " dans " + quote(whole_));
         return n;
     }
 
     int parseOr() {
-        if (++depth_ > kDeepest) return fail("expression nested too deeply");
+        if (++depth_ > kDeepest) return fail("l'expression a trop de niveaux imbriqués");
         int a = parseAnd();
         while (!failed() && isWord(peek(), "ou")) {
             next();
             const int b = parseAnd();
-            needNumber(a, "in a condition");
-            needNumber(b, "in a condition");
+            needNumber(a, "de condition");
+            needNumber(b, "de condition");
             a = binary(Expr::Op::Or, a, b, false);
         }
         --depth_;
@@ -239,8 +251,8 @@ class ExprParser {
         while (!failed() && isWord(peek(), "et")) {
             next();
             const int b = parseComparison();
-            needNumber(a, "in a condition");
-            needNumber(b, "in a condition");
+            needNumber(a, "de condition");
+            needNumber(b, "de condition");
             a = binary(Expr::Op::And, a, b, false);
         }
         return a;
@@ -273,8 +285,8 @@ class ExprParser {
         }
         next();
         const int b = parseSum();
-        needNumber(a, "in a comparison");
-        needNumber(b, "in a comparison");
+        needNumber(a, "dans une comparaison");
+        needNumber(b, "dans une comparaison");
         return binary(op, a, b, false);
     }
     int parseSum() {
@@ -284,7 +296,7 @@ class ExprParser {
             const int b = parseProduct();
             if (failed()) break;
             if (vec(a) != vec(b))
-                return fail("a number and a vector cannot be added in " + quote(whole_));
+                return fail("un nombre et un vecteur ne s'ajoutent pas dans " + quote(whole_));
             a = binary(plus ? Expr::Op::Add : Expr::Op::Subtract, a, b, vec(a));
         }
         return a;
@@ -294,7 +306,8 @@ class ExprParser {
                (t.kind == Token::Ident && t.text != "et" && t.text != "ou");
     }
     int multiply(int a, int b) {
-        if (vec(a) && vec(b)) return fail("two vectors cannot be multiplied in " + quote(whole_));
+        if (vec(a) && vec(b))
+            return fail("deux vecteurs ne se multiplient pas dans " + quote(whole_));
         return binary(Expr::Op::Multiply, a, b, vec(a) || vec(b));
     }
     int parseProduct() {
@@ -307,7 +320,8 @@ class ExprParser {
                 if (times) {
                     a = multiply(a, b);
                 } else {
-                    if (vec(b)) return fail("cannot divide by a vector in " + quote(whole_));
+                    if (vec(b))
+                        return fail("on ne divise pas par un vecteur dans " + quote(whole_));
                     a = binary(Expr::Op::Divide, a, b, vec(a));
                 }
             } else if (startsFactor(peek())) {
@@ -323,7 +337,7 @@ class ExprParser {
     }
     int parseUnary() {
         if (peek().kind == Token::Minus || peek().kind == Token::Plus) {
-            if (++depth_ > kDeepest) return fail("expression nested too deeply");
+            if (++depth_ > kDeepest) return fail("l'expression a trop de niveaux imbriqués");
             const bool minus = next().kind == Token::Minus;
             const int a = parseUnary();
             --depth_;
@@ -339,8 +353,8 @@ class ExprParser {
     int pointArg() {
         const Token& t = peek();
         if (t.kind != Token::Ident) {
-            return fail("a point name is expected but found " + describe(t) + " in " +
-                        quote(whole_));
+            return fail("un nom de point est attendu dans " + quote(whole_) + ", à la place de " +
+                        describe(t));
         }
         next();
         const auto s = splitExactly(t.text, scope_, {Type::Point});
@@ -368,12 +382,12 @@ class ExprParser {
                     n.vector = true;
                     return add(std::move(n));
                 }
-                return fail("unknown vector " + quote(full));
+                return fail("le vecteur " + quote(full) + " n'est pas défini");
             }
             const int a = pointArg();
-            if (failed() || !expect(Token::Comma, "\",\"")) return 0;
+            if (failed() || !expect(Token::Comma, ",")) return 0;
             const int b = pointArg();
-            if (failed() || !expect(Token::Close, "\")\"")) return 0;
+            if (failed() || !expect(Token::Close, ")")) return 0;
             Expr::Node n{Expr::Op::VectorAB};
             n.a = a;
             n.b = b;
@@ -382,9 +396,9 @@ class ExprParser {
         }
         if (f.op == Expr::Op::Distance) {
             const int a = pointArg();
-            if (failed() || !expect(Token::Comma, "\",\"")) return 0;
+            if (failed() || !expect(Token::Comma, ",")) return 0;
             const int b = pointArg();
-            if (failed() || !expect(Token::Close, "\")\"")) return 0;
+            if (failed() || !expect(Token::Close, ")")) return 0;
             Expr::Node n{Expr::Op::Distance};
             n.a = a;
             n.b = b;
@@ -392,18 +406,18 @@ class ExprParser {
         }
         std::vector<int> args;
         while (!failed()) {
-            args.push_back(needNumber(parseOr(), "as the argument of a function"));
+            args.push_back(needNumber(parseOr(), "d'argument de fonction"));
             if (failed()) return 0;
             if (peek().kind == Token::Comma) {
                 next();
                 continue;
             }
-            if (!expect(Token::Close, "\")\"")) return 0;
+            if (!expect(Token::Close, ")")) return 0;
             break;
         }
         if (failed()) return 0;
         if (f.most == 1 && args.size() != 1)
-            return fail(quote(f.name) + " takes one argument in " + quote(whole_));
+            return fail(quote(f.name) + " prend un seul argument dans " + quote(whole_));
         Expr::Node n{f.op};
         n.a = args[0];
         n.more.assign(args.begin() + 1, args.end());
@@ -411,7 +425,7 @@ class ExprParser {
     }
 
     int parsePrimary() {
-        if (++depth_ > kDeepest) return fail("expression nested too deeply");
+        if (++depth_ > kDeepest) return fail("l'expression a trop de niveaux imbriqués");
         const int r = primary();
         --depth_;
         return r;
@@ -429,14 +443,14 @@ class ExprParser {
             case Token::Open: {
                 next();
                 const int a = parseOr();
-                if (failed() || !expect(Token::Close, "\")\"")) return 0;
+                if (failed() || !expect(Token::Close, ")")) return 0;
                 return a;
             }
             case Token::Mu: {
                 next();
-                if (!expect(Token::Open, "\"(\" after µ")) return 0;
-                const int a = needNumber(parseOr(), "as a condition");
-                if (failed() || !expect(Token::Close, "\")\"")) return 0;
+                if (!expect(Token::Open, "(", " après µ")) return 0;
+                const int a = needNumber(parseOr(), "de condition");
+                if (failed() || !expect(Token::Close, ")")) return 0;
                 Expr::Node n{Expr::Op::Mu};
                 n.a = a;
                 return add(std::move(n));
@@ -450,7 +464,9 @@ class ExprParser {
                 return name(t.text);
             }
             default:
-                return fail("unexpected " + describe(t) + " in " + quote(whole_));
+                if (t.kind == Token::End)
+                    return fail("l'expression " + quote(whole_) + " s'arrête trop tôt");
+                return fail(describe(t) + " n'a pas sa place ici dans " + quote(whole_));
         }
     }
 
@@ -463,7 +479,8 @@ class ExprParser {
                 return add(std::move(n));
             }
             if (f->type != Type::Point)
-                return fail(quote(text) + " is " + typeName(f->type) + " and has no value here");
+                return fail(quote(text) + " est " + typeName(f->type) +
+                            " et n'a pas de valeur ici");
         }
         const auto pairs = splitNames(text, scope_, {Type::Point, Type::Point});
         if (pairs.size() == 1) {
@@ -473,9 +490,9 @@ class ExprParser {
             return add(std::move(n));
         }
         if (pairs.size() > 1)
-            return fail(quote(text) + " can be read as two points in more than one way");
-        if (scope_.find(text)) return fail("the point " + quote(text) + " alone is not a number");
-        return fail("unknown name " + quote(text) + " (neither a number nor two points)");
+            return fail(quote(text) + " se lit de plusieurs façons comme deux points");
+        if (scope_.find(text)) return fail("le point " + quote(text) + " seul n'est pas un nombre");
+        return fail(unknownName(text, scope_, " (ni un nombre, ni deux points)"));
     }
 
     std::vector<Token> toks_;
@@ -490,7 +507,7 @@ class ExprParser {
 std::variant<ExprPtr, std::string> parseExpression(std::string_view text, const Scope& scope,
                                                    bool wantVector) {
     text = stripUnit(text);
-    if (text.empty()) return std::string("an expression is missing");
+    if (text.empty()) return std::string("il manque une expression");
     std::string error;
     auto tokens = lex(text, error);
     if (!error.empty()) return error;

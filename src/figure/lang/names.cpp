@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "figure/lang/messages.h"
 #include "figure/lang/text.h"
 
 namespace figure::lang {
@@ -14,31 +15,48 @@ namespace figure::lang {
 const char* typeName(Type t) {
     switch (t) {
         case Type::Number:
-            return "a number";
+            return "un nombre";
         case Type::Point:
-            return "a point";
+            return "un point";
         case Type::Vector:
-            return "a vector";
+            return "un vecteur";
         case Type::Line:
-            return "a line";
+            return "une droite";
         case Type::Ray:
-            return "a ray";
+            return "une demi-droite";
         case Type::Segment:
-            return "a segment";
+            return "un segment";
         case Type::Circle:
-            return "a circle";
+            return "un cercle";
         case Type::Arc:
-            return "an arc";
+            return "un arc";
         case Type::Polygon:
-            return "a polygon";
+            return "un polygone";
         case Type::Frame:
-            return "a frame";
+            return "un cadre";
         case Type::Macro:
-            return "a macro instance";
+            return "une application de macro";
         case Type::Coords:
-            return "the frame of coordinates";
+            return "le repère";
     }
-    return "an object";
+    return "un objet";
+}
+
+std::string wrongType(std::string_view text, Type found, Type wanted) {
+    const bool feminine = wanted == Type::Line || wanted == Type::Ray || wanted == Type::Macro;
+    return quote(text) + " est " + typeName(found) + std::string(kNbsp) + "; " + typeName(wanted) +
+           (feminine ? " est attendue ici" : " est attendu ici");
+}
+
+std::string unknownName(std::string_view name, const std::vector<std::string_view>& known,
+                        std::string_view detail) {
+    std::string message = "le nom " + quote(name) + " n'est pas défini" + std::string(detail);
+    if (const auto near = nearest(name, known)) message += suggestion(*near);
+    return message;
+}
+
+std::string unknownName(std::string_view name, const Scope& scope, std::string_view detail) {
+    return unknownName(name, scope.names(), detail);
 }
 
 bool isLineLike(Type t) {
@@ -135,15 +153,15 @@ std::vector<std::vector<int>> splitPoints(std::string_view token, const Scope& s
 Split splitExactly(std::string_view token, const Scope& scope, const std::vector<Type>& types) {
     Split s;
     if (token.empty()) {
-        s.error = "a name is missing";
+        s.error = "il manque un nom";
         return s;
     }
     if (types.size() == 1) {
         const auto f = scope.find(token);
         if (!f) {
-            s.error = "unknown name " + quote(token);
+            s.error = unknownName(token, scope);
         } else if (f->type != types[0]) {
-            s.error = quote(token) + " is " + typeName(f->type) + ", not " + typeName(types[0]);
+            s.error = wrongType(token, f->type, types[0]);
         } else {
             s.indices.push_back(f->index);
         }
@@ -153,15 +171,27 @@ Split splitExactly(std::string_view token, const Scope& scope, const std::vector
     if (r.size() == 1) {
         s.indices = r[0];
     } else if (r.empty()) {
-        s.error = quote(token) + " cannot be read as " + std::to_string(types.size()) +
-                  " names of the figure";
+        static const char* const kCounts[] = {"", "un", "deux", "trois", "quatre"};
+        const std::string count =
+            types.size() < 5 ? kCounts[types.size()] : std::to_string(types.size());
+        s.error = quote(token) + " ne se lit pas comme " + count + " noms de la figure";
+        // Two names of which one is known: the other is the one to name.
+        if (types.size() == 2)
+            for (size_t cut = 1; cut < token.size(); ++cut) {
+                const auto left = scope.find(token.substr(0, cut));
+                const auto right = scope.find(token.substr(cut));
+                if (left && left->type == types[0] && !right && isName(token.substr(cut))) {
+                    s.error += std::string(kNbsp) + ": " + unknownName(token.substr(cut), scope);
+                    break;
+                }
+            }
         for (char c : token)
             if (!isNameChar(c)) {
-                s.error = quote(token) + " is not made of names";
+                s.error = quote(token) + " n'est pas fait de noms de la figure";
                 break;
             }
     } else {
-        s.error = quote(token) + " can be read as names in more than one way";
+        s.error = quote(token) + " se lit de plusieurs façons comme des noms de la figure";
     }
     return s;
 }

@@ -42,7 +42,18 @@ class Scope {
   public:
     virtual ~Scope() = default;
     virtual std::optional<Found> find(std::string_view name) const = 0;
+    // Every name in scope, for suggesting one in place of a name that is not.
+    virtual std::vector<std::string_view> names() const { return {}; }
 };
+
+// "« c » est un cercle ; une droite est attendue ici".
+std::string wrongType(std::string_view text, Type found, Type wanted);
+// "le nom « Z » n'est pas défini", then `detail`, then the nearest name in scope when one is
+// close.
+std::string unknownName(std::string_view name, const Scope& scope, std::string_view detail = {});
+// The same against a list of names.
+std::string unknownName(std::string_view name, const std::vector<std::string_view>& known,
+                        std::string_view detail = {});
 
 // Every way of reading `token` as exactly `types.size()` names of those types, in order; at most
 // `limit` readings are returned (two are enough to tell an ambiguity).

@@ -8,6 +8,7 @@
 // turn, so "à la distance {E} de {P}" finds its " de ") and is checked by the caller.
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,5 +33,20 @@ struct MatchOutcome {
 // `fill(slotNumber, letter, text)` returns an empty string when it accepts the text.
 MatchOutcome matchPattern(const std::vector<PatternPiece>& pattern, std::string_view text,
                           const std::function<std::string(size_t, char, std::string_view)>& fill);
+
+// "il manque un segment après « milieu du segment »" when the text is the pattern's first
+// words and stops there; empty otherwise.
+std::string missingAtEnd(const std::vector<PatternPiece>& pattern, std::string_view text);
+
+// What a slot's letter stands for, for messages: "un point", "une droite", ...
+std::string_view slotMeaning(char slot);
+
+// The text with one literal of the pattern that it misspells put right (a few edits, as
+// closeEnough allows), when the whole then matches: "milieux du segment [AB]" gives
+// "milieu du segment [AB]". `fill` as for matchPattern; `steps` bounds the attempts across
+// calls, so that a hostile line costs little.
+std::optional<std::string> correctPattern(
+    const std::vector<PatternPiece>& pattern, std::string_view text,
+    const std::function<std::string(size_t, char, std::string_view)>& fill, size_t& steps);
 
 }  // namespace figure::lang

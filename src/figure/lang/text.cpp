@@ -136,11 +136,12 @@ std::vector<std::string_view> splitBlanks(std::string_view s) {
 
 std::string quote(std::string_view s) {
     constexpr size_t kMax = 60;
-    if (s.size() <= kMax) return "\"" + std::string(s) + "\"";
+    constexpr std::string_view kOpen = "\u00ab\u00a0", kClose = "\u00a0\u00bb";
+    if (s.size() <= kMax) return std::string(kOpen) + std::string(s) + std::string(kClose);
     size_t cut = kMax;
     // Never cut inside a UTF-8 sequence.
     while (cut > 0 && (static_cast<unsigned char>(s[cut]) & 0xC0) == 0x80) --cut;
-    return "\"" + std::string(s.substr(0, cut)) + "...\"";
+    return std::string(kOpen) + std::string(s.substr(0, cut)) + "\u2026" + std::string(kClose);
 }
 
 std::string_view stripUnit(std::string_view s) {

@@ -31,7 +31,7 @@ std::vector<std::string_view> splitList(std::string_view s, char sep);
 // Splits on runs of blanks.
 std::vector<std::string_view> splitBlanks(std::string_view s);
 
-// Quotes a piece of a line for an error message, shortened when long.
+// Quotes a piece of a line for an error message, in « » (see messages.h), shortened when long.
 std::string quote(std::string_view s);
 
 // The suffix that states that an expression's lengths are in the frame's unit.

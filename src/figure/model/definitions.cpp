@@ -7,6 +7,7 @@
 
 #include <algorithm>
 
+#include "figure/lang/messages.h"
 #include "figure/lang/text.h"
 #include "figure/model/handlers.h"
 #include "figure/model/kinds.h"
@@ -62,6 +63,12 @@ std::optional<int> findIn(const State& s, const Target& t, std::string_view name
     return std::nullopt;
 }
 
+std::string unknownIn(const State& s, const Target& t, std::string_view name) {
+    std::optional<FigureScope> g;
+    std::optional<LocalScope> l;
+    return lang::unknownName(name, scopeFor(s, t, g, l));
+}
+
 // Installs `fresh` under `name`: a new object, or the new definition of an existing one, whose
 // dependents then follow it.
 std::variant<int, std::string> install(State& s, const Target& t, const std::string& name,
@@ -71,10 +78,11 @@ std::variant<int, std::string> install(State& s, const Target& t, const std::str
     if (existing) {
         Node& old = edit(s, *existing);
         if (old.special == Special::Builtin)
-            return quote(name) + " belongs to the frame and cannot be redefined";
+            return quote(name) + " appartient au repère et ne peut pas être redéfini";
         if (old.type != fresh.type && hasDependents(s, *existing))
-            return quote(name) + " is " + lang::typeName(old.type) +
-                   " that other objects use; it cannot become " + lang::typeName(fresh.type);
+            return quote(name) + " est " + lang::typeName(old.type) +
+                   " dont d'autres objets se servent" + std::string(lang::kNbsp) +
+                   "; il ne peut pas devenir " + lang::typeName(fresh.type);
         killChildren(s, *existing);
         fresh.name = old.name;
         fresh.style = old.style;
@@ -131,7 +139,8 @@ Status define(State& s, Target& t, std::string_view name, std::string_view sente
         return std::nullopt;
     }
     const auto& failure = std::get<SentenceFailure>(r);
-    return defineByMacro(s, t, name, body, scope, failure.progress, failure.message, structural);
+    return defineByMacro(s, t, name, body, scope, failure.progress, failure.message,
+                         failure.unknown, structural);
 }
 
 namespace {
@@ -166,8 +175,10 @@ std::optional<Status> tryVariable(State& s, Target& t, std::string_view line, bo
     std::string_view v = left;
     if (consume(v, "vec(") && v.ends_with(")")) {
         v.remove_suffix(1);
-        if (!lang::isName(v)) return err(quote(left) + " is not a vector's name");
-        if (v == "i" || v == "j") return err("vec(i) and vec(j) are the frame's own vectors");
+        if (!lang::isName(v)) return err(quote(left) + " n'est pas un nom de vecteur");
+        if (v == "i" || v == "j")
+            return err(
+                "vec(i) et vec(j) sont les vecteurs du repère et ne peuvent pas être redéfinis");
         return defineVariable(s, t, left, right, true, structural);
     }
     return std::nullopt;

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "figure/lang/messages.h"
 #include "figure/lang/text.h"
 #include "figure/model/handlers.h"
 #include "figure/model/memo.h"
@@ -25,7 +26,7 @@ namespace {
 Status applyMagnet(State& s, std::string_view rest) {
     const size_t at = rest.find(" doit coller au point ");
     if (at == std::string_view::npos)
-        return err("a magnetism line reads \"Le point P doit coller au point Q\"");
+        return err("une ligne de magnétisme s'écrit " + quote("Le point P doit coller au point Q"));
     const std::string_view p = trim(rest.substr(0, at));
     const std::string_view q =
         trim(rest.substr(at + std::string_view(" doit coller au point ").size()));
@@ -37,8 +38,9 @@ Status applyMagnet(State& s, std::string_view rest) {
     const int point = sp.indices[0];
     const int target = sq.indices[0];
     if (s.nodes[static_cast<size_t>(point)].free == FreeKind::None)
-        return err(quote(p) + " is not a free point; only a free point can be held on another");
-    if (point == target) return err("a point cannot be held on itself");
+        return err(quote(p) + " n'est pas un point libre" + std::string(lang::kNbsp) +
+                   "; seul un point libre peut coller à un autre");
+    if (point == target) return err("un point ne peut pas coller à lui-même");
     editSettings(s);
     changedValue(s, point);
     auto it = std::find_if(s.magnets.begin(), s.magnets.end(),
@@ -64,16 +66,16 @@ Status applyLocks(State& s, std::string_view list) {
 Status applyClip(State& s, std::string_view rest) {
     const size_t colon = rest.find(':');
     if (colon == std::string_view::npos)
-        return err("a clipping line reads \"Dessins limités au cadre F: a, b\"");
+        return err("une limite de dessin s'écrit " + quote("Dessins limités au cadre F: a, b"));
     const std::string_view frameName = trim(rest.substr(0, colon));
     const auto f = findGlobal(s, frameName);
-    if (!f) return err("unknown name " + quote(frameName));
+    if (!f) return err(unknownName(s, frameName));
     if (s.nodes[static_cast<size_t>(*f)].type != Type::Frame)
-        return err(quote(frameName) + " is not a frame");
+        return err(lang::wrongType(frameName, s.nodes[static_cast<size_t>(*f)].type, Type::Frame));
     std::vector<int> nodes;
     for (const auto item : lang::splitList(rest.substr(colon + 1), ',')) {
         const auto n = findGlobal(s, item);
-        if (!n) return err("unknown name " + quote(item));
+        if (!n) return err(unknownName(s, item));
         nodes.push_back(*n);
     }
     for (int n : nodes) edit(s, n).clip = *f;
@@ -83,10 +85,10 @@ Status applyClip(State& s, std::string_view rest) {
 Status applySubstitution(State& s, std::string_view rest) {
     const size_t at = rest.find(", afficher:");
     if (at == std::string_view::npos)
-        return err("a display line reads \"A la place de X, afficher: text\"");
+        return err("un affichage s'écrit " + quote("A la place de X, afficher: texte"));
     const std::string_view name = trim(rest.substr(0, at));
     const auto n = findGlobal(s, name);
-    if (!n) return err("unknown name " + quote(name));
+    if (!n) return err(unknownName(s, name));
     Node& node = edit(s, *n);
     node.hasSubstitution = true;
     // One blank separates the colon from the text; any further blanks belong to the text
@@ -112,10 +114,11 @@ Status applyWindow(State& s, std::string_view rest) {
     const auto xmax = field("Xmax:", false);
     const auto ymax = field("Ymax:", true);
     if (!xmin || !xmax || !ymax)
-        return err("the frame's window reads \"Position de Roxy: Xmin: a, Xmax: b, Ymax: c\"");
+        return err("la fenêtre du repère s'écrit " +
+                   quote("Position de Roxy: Xmin: a, Xmax: b, Ymax: c"));
     if (!(*xmax > *xmin) || std::abs(*xmin) > kLargest || std::abs(*xmax) > kLargest ||
         std::abs(*ymax) > kLargest)
-        return err("the window of Roxy needs Xmin < Xmax, within range");
+        return err("la fenêtre du repère demande Xmin < Xmax et des nombres d'au plus 1e9");
     editSettings(s);
     s.window = {*xmin, *xmax, *ymax};
     return std::nullopt;
@@ -127,7 +130,7 @@ Status applyOptions(State& s, std::string_view list) {
         if (item.empty()) continue;
         const auto v = lang::parseNumber(item);
         if (!v || *v != std::floor(*v) || *v < 0 || *v > 1000)
-            return err("options are whole numbers, not " + quote(item));
+            return err("les options sont des nombres entiers, et non " + quote(item));
         options.push_back(static_cast<int>(*v));
     }
     editSettings(s);
@@ -140,7 +143,7 @@ using Form = Directive::Form;
 Status memoParams(State& s, std::string_view, std::string_view rest, std::string_view) {
     const size_t colon = rest.find(':');
     if (colon == std::string_view::npos)
-        return err("a memo line reads \"Paramètres pour Cm0: ...\"");
+        return err("les paramètres d'une mémoire s'écrivent " + quote("Paramètres pour Cm0: …"));
     return applyMemoParams(s, trim(rest.substr(0, colon)), rest.substr(colon + 1));
 }
 
@@ -152,7 +155,8 @@ Status substitution(State& s, std::string_view, std::string_view, std::string_vi
 }
 
 Status wholeTextOnly(State&, std::string_view, std::string_view, std::string_view raw) {
-    return err(quote(trim(raw)) + " belongs in a whole figure text, not in a line sent alone");
+    return err(quote(trim(raw)) +
+               " a sa place dans un texte de figure entier, pas dans une ligne envoyée seule");
 }
 
 const std::vector<Directive> kDirectives = {

@@ -53,9 +53,9 @@ Status rebuildOrder(State& s) {
             if (next < deps.size()) {
                 const int d = deps[next++];
                 if (mark[static_cast<size_t>(d)] == 1) {
-                    return Error{0, "this would make " +
+                    return Error{0, "cette ligne ferait dépendre " +
                                         lang::quote(s.nodes[static_cast<size_t>(d)].name) +
-                                        " depend on itself"};
+                                        " de lui-même"};
                 }
                 if (mark[static_cast<size_t>(d)] == 0) {
                     mark[static_cast<size_t>(d)] = 1;

@@ -20,7 +20,7 @@ namespace figure {
 
 struct Error {
     int line = 0;         // 1-based line of the figure text; 0 for a run-time line
-    std::string message;  // French or English, for a figure author
+    std::string message;  // French, for a figure author: « » and no-break spaces (lang/messages.h)
 };
 
 // Empty on success.

@@ -8,6 +8,7 @@
 #include <limits>
 
 #include "figure/geom/geometry.h"
+#include "figure/lang/messages.h"
 #include "figure/lang/text.h"
 
 namespace figure::model {
@@ -137,7 +138,7 @@ const std::vector<FreeDescription> kDescriptions = {
 
 // A bound as written in the reference: "0", "1".
 std::string bound(double v) {
-    return v == std::floor(v) ? std::to_string(static_cast<long long>(v)) : std::to_string(v);
+    return lang::number(v);
 }
 
 }  // namespace
@@ -152,8 +153,9 @@ const FreeDescription& describe(FreeKind kind) {
 
 std::string checkParameterCount(std::string_view name, int arity, size_t count) {
     if (static_cast<int>(count) == arity) return {};
-    return lang::quote(name) + " takes " + std::to_string(arity) +
-           (arity == 1 ? " parameter" : " parameters") + ", not " + std::to_string(count);
+    return lang::quote(name) +
+           (arity == 1 ? " a un paramètre" : " a " + std::to_string(arity) + " paramètres") +
+           ", et non " + std::to_string(count);
 }
 
 std::string checkFreeParameters(const FreeDescription& d, std::string_view name,
@@ -162,10 +164,11 @@ std::string checkFreeParameters(const FreeDescription& d, std::string_view name,
     for (size_t i = 0; i < count; ++i) {
         if (params[i] >= d.low && params[i] <= d.high) continue;
         if (std::isinf(d.high))
-            return "the parameter of " + lang::quote(name) + " is at least " + bound(d.low) +
-                   ", not " + std::to_string(params[i]);
-        return "the parameters of " + lang::quote(name) + " lie between " + bound(d.low) + " and " +
-               bound(d.high) + ", not " + std::to_string(params[i]);
+            return "le paramètre de " + lang::quote(name) + " vaut au moins " + bound(d.low) +
+                   ", et non " + lang::number(params[i]);
+        return std::string(d.arity == 1 ? "le paramètre de " : "les paramètres de ") +
+               lang::quote(name) + (d.arity == 1 ? " est" : " sont") + " entre " + bound(d.low) +
+               " et " + bound(d.high) + ", et non " + lang::number(params[i]);
     }
     return {};
 }

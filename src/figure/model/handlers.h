@@ -40,6 +40,8 @@ const lang::Scope& scopeFor(const State& s, const Target& t, std::optional<Figur
                             std::optional<LocalScope>& l);
 // An object of the target's names.
 std::optional<int> findIn(const State& s, const Target& t, std::string_view name);
+// "le nom « Z » n'est pas défini" among the target's names, with the nearest when one is close.
+std::string unknownIn(const State& s, const Target& t, std::string_view name);
 
 // Definitions (definitions.cpp).
 std::variant<int, std::string> install(State& s, const Target& t, const std::string& name,
@@ -54,9 +56,11 @@ std::optional<std::string_view> unnamedNotation(std::string_view line);
 // Macros (macros.cpp).
 // A definition whose sentence is no construction kind's: a macro's sentence, or the error that
 // says best why it is neither.
+// `kindError` is the kinds' message; when `kindUnknown`, it only says that no kind came near,
+// and the construction or macro sentence that the text misspells is offered with it.
 Status defineByMacro(State& s, Target& t, std::string_view name, std::string_view sentence,
                      const lang::Scope& scope, size_t kindProgress, const std::string& kindError,
-                     bool& structural);
+                     bool kindUnknown, bool& structural);
 // The statements of a macro's body: definitions, variables and attribute statements.
 Status applyBodyStatement(State& s, std::string_view raw, Target& t, bool& structural);
 std::variant<Macro, Error> compileMacro(std::string name,

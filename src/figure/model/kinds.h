@@ -58,11 +58,17 @@ struct Sentence {
 struct SentenceFailure {
     size_t progress = 0;  // how far into the text the best attempt got
     std::string message;
+    // No kind came near: the message only says so (a macro's sentence may still fit).
+    bool unknown = false;
 };
 
 // Reads the construction part of a definition line (what follows the name).
 std::variant<Sentence, SentenceFailure> readSentence(std::string_view text,
                                                      const lang::Scope& scope);
+
+// The text with the words of the construction kind it misspells put right, if there is one
+// near enough; looked for only once the text is refused, since it costs far more than reading.
+std::optional<std::string> correctSentence(std::string_view text, const lang::Scope& scope);
 
 // Reads one slot's text into operands; an empty string when accepted.
 std::string readSlot(char letter, std::string_view text, const lang::Scope& scope,

@@ -8,6 +8,7 @@
 
 #include <cmath>
 
+#include "figure/lang/messages.h"
 #include "figure/lang/text.h"
 #include "figure/model/handlers.h"
 #include "figure/model/undo.h"
@@ -47,12 +48,14 @@ std::optional<std::string> applyRgb(Style& st, std::string_view w) {
     if (!consume(rest, kRgbWord) || !rest.ends_with(")")) return std::nullopt;
     rest.remove_suffix(1);
     const auto parts = lang::splitList(rest, ',');
-    if (parts.size() != 3) return "a colour is couleur RVB(r,g,b), not " + quote(w);
+    if (parts.size() != 3)
+        return "une couleur s'écrit " + quote("couleur RVB(r,g,b)") + ", et non " + quote(w);
     std::uint8_t c[3];
     for (size_t i = 0; i < 3; ++i) {
         const auto v = lang::parseNumber(parts[i]);
         if (!v || *v < 0 || *v > 255 || *v != std::floor(*v))
-            return "colour components are whole numbers from 0 to 255, not " + quote(parts[i]);
+            return "les composantes d'une couleur sont des entiers de 0 à 255, et non " +
+                   quote(parts[i]);
         c[i] = static_cast<std::uint8_t>(*v);
     }
     st.hasColor = true;
@@ -73,7 +76,12 @@ std::string applyWord(Style& st, std::string_view w) {
             return {};
         }
     if (auto e = applyRgb(st, w)) return *e;
-    return "unknown attribute " + quote(w);
+    std::vector<std::string_view> known;
+    for (const Colour& c : kColours) known.push_back(c.word);
+    for (const LookWord& l : kLookWords) known.push_back(l.word);
+    std::string message = quote(w) + " n'est pas une particularité connue";
+    if (const auto near = lang::nearest(w, known)) message += lang::suggestion(*near);
+    return message;
 }
 
 std::variant<Style, std::string> readStyle(std::string_view words) {
@@ -110,10 +118,11 @@ void refreshChildren(State& s, int instance) {
 Status applyAttributes(State& s, const Target& t, std::string_view rest) {
     const size_t at = rest.find(", particularités:");
     if (at == std::string_view::npos)
-        return err("an attribute line reads \"Objet dessinable X, particularités: ...\"");
+        return err("une ligne d'apparence s'écrit " +
+                   quote("Objet dessinable X, particularités: …"));
     const std::string_view name = trim(rest.substr(0, at));
     const std::optional<int> node = findIn(s, t, name);
-    if (!node) return err("unknown name " + quote(name));
+    if (!node) return err(unknownIn(s, t, name));
     auto st = readStyle(rest.substr(at + std::string_view(", particularités:").size()));
     if (auto* e = std::get_if<std::string>(&st)) return err(*e);
     Node& n = edit(s, *node);

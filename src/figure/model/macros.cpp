@@ -7,8 +7,11 @@
 
 #include <algorithm>
 
+#include "figure/lang/messages.h"
+#include "figure/lang/pattern.h"
 #include "figure/lang/text.h"
 #include "figure/model/handlers.h"
+#include "figure/model/kinds.h"
 
 namespace figure::model {
 
@@ -19,6 +22,8 @@ using lang::trim;
 namespace {
 
 constexpr int kDeepestMacro = 8;
+// Attempts spent looking for the macro sentence a line misspells, across all macros.
+constexpr size_t kMacroCorrectionSteps = 20000;
 
 struct MacroMatch {
     std::vector<int> args;
@@ -42,6 +47,8 @@ MacroMatch matchMacro(const Macro& m, std::string_view text, const lang::Scope& 
         while (end < text.size() && lang::isNameChar(text[end])) ++end;
         std::vector<Type> types;
         for (int i : p.params) types.push_back(m.params[static_cast<size_t>(i)].second);
+        // Nothing where a name belongs: the sentence as a whole is said not to fit.
+        if (end == pos) return r;
         const auto split = lang::splitExactly(text.substr(pos, end - pos), scope, types);
         if (!split.error.empty()) {
             r.progress = pos + 1;
@@ -52,7 +59,7 @@ MacroMatch matchMacro(const Macro& m, std::string_view text, const lang::Scope& 
             int& slot = r.args[static_cast<size_t>(p.params[k])];
             if (slot >= 0 && slot != split.indices[k]) {
                 r.progress = pos + 1;
-                r.error = "the same point of the macro is given two different names";
+                r.error = "le même point de la macro reçoit deux noms différents";
                 return r;
             }
             slot = split.indices[k];
@@ -63,7 +70,7 @@ MacroMatch matchMacro(const Macro& m, std::string_view text, const lang::Scope& 
     if (pos != text.size()) return r;
     for (int a : r.args)
         if (a < 0) {
-            r.error = "a parameter of the macro is missing from its sentence";
+            r.error = "la phrase de la macro ne nomme pas chacun de ses paramètres";
             return r;
         }
     r.matched = true;
@@ -72,7 +79,8 @@ MacroMatch matchMacro(const Macro& m, std::string_view text, const lang::Scope& 
 
 std::string instantiate(State& s, const Target& t, const std::string& name, int macroIndex,
                         const std::vector<int>& args, bool& structural) {
-    if (t.depth >= kDeepestMacro) return "macros applied inside each other too deeply";
+    if (t.depth >= kDeepestMacro)
+        return "les macros sont appliquées les unes dans les autres trop profondément";
     const Macro& m = s.macros[static_cast<size_t>(macroIndex)];
     Node inst;
     inst.special = Special::MacroInstance;
@@ -95,18 +103,45 @@ std::string instantiate(State& s, const Target& t, const std::string& name, int 
     const std::vector<std::string> body = m.body;
     for (const std::string& line : body) {
         if (auto e = applyBodyStatement(s, line, inner, structural))
-            return "in the macro [" + s.macros[static_cast<size_t>(macroIndex)].name + "], " +
-                   quote(trim(line)) + ": " + e->message;
+            return "dans la macro [" + s.macros[static_cast<size_t>(macroIndex)].name + "], " +
+                   quote(trim(line)) + std::string(lang::kNbsp) + ": " + e->message;
     }
     refreshChildren(s, index);
     return {};
+}
+
+// The text with one literal of the macro's sentence that it misspells put right.
+std::optional<std::string> correctMacro(const Macro& m, std::string_view text,
+                                        const lang::Scope& scope, size_t& steps) {
+    std::vector<lang::PatternPiece> pieces;
+    std::vector<const MacroPiece*> runs;
+    for (const MacroPiece& p : m.pattern) {
+        if (p.params.empty()) {
+            pieces.push_back({p.literal, 0});
+        } else {
+            pieces.push_back({"", 'P'});
+            runs.push_back(&p);
+        }
+    }
+    return lang::correctPattern(
+        pieces, text,
+        [&](size_t slot, char, std::string_view t) -> std::string {
+            if (slot >= runs.size()) return "?";
+            for (char c : t)
+                if (!lang::isNameChar(c)) return "?";
+            std::vector<Type> types;
+            for (int i : runs[slot]->params)
+                types.push_back(m.params[static_cast<size_t>(i)].second);
+            return lang::splitExactly(t, scope, types).error;
+        },
+        steps);
 }
 
 }  // namespace
 
 Status defineByMacro(State& s, Target& t, std::string_view name, std::string_view body,
                      const lang::Scope& scope, size_t kindProgress, const std::string& kindError,
-                     bool& structural) {
+                     bool kindUnknown, bool& structural) {
     MacroMatch best;
     int bestMacro = -1;
     for (size_t m = 0; m < s.macros.size(); ++m) {
@@ -125,10 +160,23 @@ Status defineByMacro(State& s, Target& t, std::string_view name, std::string_vie
     }
     if (bestMacro >= 0 && best.progress > kindProgress && !best.error.empty())
         return err(best.error);
-    if (bestMacro >= 0 && best.progress > kindProgress && best.progress > 0)
-        return err("does not match the sentence of the macro [" +
-                   s.macros[static_cast<size_t>(bestMacro)].name +
-                   "]: " + quote(s.macros[static_cast<size_t>(bestMacro)].patternText));
+    if (bestMacro >= 0 && best.progress > kindProgress && best.progress > 0) {
+        const Macro& m = s.macros[static_cast<size_t>(bestMacro)];
+        std::string message = quote(body) + " ne suit pas la phrase de la macro [" + m.name + "]" +
+                              std::string(lang::kNbsp) + ": " + quote(m.patternText);
+        size_t steps = kMacroCorrectionSteps;
+        if (const auto fixed = correctMacro(m, body, scope, steps))
+            message += lang::suggestion(*fixed);
+        return err(message);
+    }
+    if (kindUnknown) {
+        if (const auto fixed = correctSentence(body, scope))
+            return err(kindError + lang::suggestion(*fixed));
+        size_t steps = kMacroCorrectionSteps;
+        for (const Macro& m : s.macros)
+            if (const auto fixed = correctMacro(m, body, scope, steps))
+                return err(kindError + lang::suggestion(*fixed));
+    }
     return err(kindError);
 }
 
@@ -137,9 +185,10 @@ Status applyBodyStatement(State& s, std::string_view raw, Target& t, bool& struc
     if (consume(line, "Objet dessinable ")) return applyAttributes(s, t, line);
     if (auto v = tryVariable(s, t, line, structural)) return *v;
     const size_t blank = line.find(' ');
-    if (blank == std::string_view::npos) return err("not a construction: " + quote(line));
+    if (blank == std::string_view::npos)
+        return err(quote(line) + " n'est pas une construction connue");
     const std::string_view name = line.substr(0, blank);
-    if (!lang::isName(name)) return err(quote(name) + " is not a name");
+    if (!lang::isName(name)) return err(quote(name) + " n'est pas un nom");
     return define(s, t, name, trim(line.substr(blank + 1)), structural);
 }
 
@@ -151,7 +200,8 @@ std::variant<Macro, Error> compileMacro(std::string name,
     m.params = params;
     const size_t blank = patternLine.find(' ');
     if (blank == std::string_view::npos)
-        return err("the macro's sentence starts with the instance's name, as in \"m marque ...\"");
+        return err("la phrase d'une macro commence par le nom de son application, comme dans " +
+                   quote("m marque …"));
     const std::string_view text = patternLine.substr(blank + 1);
     m.patternText = std::string(patternLine);
     // A run of name characters that reads as parameters alone is a slot; the rest is literal.
@@ -189,6 +239,14 @@ std::variant<Macro, Error> compileMacro(std::string name,
         i = end;
     }
     if (!literal.empty()) m.pattern.push_back({literal, {}});
+    // A parameter the sentence never names could never be given.
+    std::vector<bool> named(params.size(), false);
+    for (const MacroPiece& p : m.pattern)
+        for (int k : p.params) named[static_cast<size_t>(k)] = true;
+    for (size_t k = 0; k < params.size(); ++k)
+        if (!named[k])
+            return err("la phrase " + quote(patternLine) + " ne nomme pas le paramètre " +
+                       quote(params[k].first) + " de la macro [" + m.name + "]");
     return m;
 }
 

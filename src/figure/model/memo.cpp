@@ -9,6 +9,7 @@
 
 #include <cmath>
 
+#include "figure/lang/messages.h"
 #include "figure/lang/text.h"
 #include "figure/model/handlers.h"
 #include "figure/model/undo.h"
@@ -50,8 +51,9 @@ std::variant<std::vector<double>, std::string> readNumbers(std::vector<std::stri
     std::vector<double> out;
     for (const auto p : parts) {
         const auto v = lang::parseNumber(p);
-        if (!v) return quote(p) + " is not a number";
-        if (std::abs(*v) > kLargest) return quote(p) + " is out of range";
+        if (!v) return quote(p) + " n'est pas un nombre";
+        if (std::abs(*v) > kLargest)
+            return quote(p) + " est trop grand (au plus 1e9 en valeur absolue)";
         out.push_back(*v);
     }
     return out;
@@ -62,7 +64,7 @@ std::string checkParams(const State& s, int node, const double* p, size_t count)
     const Node& n = s.nodes[static_cast<size_t>(node)];
     if (node != s.coords) return checkFreeParameters(describe(n.free), n.name, p, count);
     if (auto e = checkParameterCount(n.name, 3, count); !e.empty()) return e;
-    if (!memoToWindow(p)) return "these three numbers give no window of the frame Roxy";
+    if (!memoToWindow(p)) return "ces trois nombres ne donnent aucune fenêtre du repère Roxy";
     return {};
 }
 
@@ -96,11 +98,12 @@ void defaultParams(Node& n) {
 Status applyFreeParams(State& s, std::string_view rest) {
     const size_t comma = rest.find(',');
     if (comma == std::string_view::npos)
-        return err("a position reads \"Objet libre X, paramètres: x, y\"");
+        return err("une position s'écrit " + quote("Objet libre X, paramètres: x, y"));
     const std::string_view name = trim(rest.substr(0, comma));
     std::string_view tail = trim(rest.substr(comma + 1));
     if (!consume(tail, "paramètres:") && !consume(tail, "paramètre:"))
-        return err("a position reads \"Objet libre X, paramètres: x, y\" or \", paramètre: t\"");
+        return err("une position s'écrit " + quote("Objet libre X, paramètres: x, y") + " ou " +
+                   quote("Objet libre X, paramètre: t"));
     auto f = freeObject(s, name);
     if (auto* e = std::get_if<std::string>(&f)) return err(*e);
     const int node = std::get<int>(f);
@@ -115,7 +118,8 @@ Status applyFreeParams(State& s, std::string_view rest) {
 }
 
 Status applyMemoList(State& s, std::string_view memoName, std::string_view list) {
-    if (!lang::isName(memoName)) return err(quote(memoName) + " is not a name for a memo");
+    if (!lang::isName(memoName))
+        return err(quote(memoName) + " n'est pas un nom de mémoire, comme " + quote("Cm0"));
     std::vector<int> objects;
     for (const auto item : lang::splitList(list, ',')) {
         if (item == "Roxy") {
@@ -135,15 +139,16 @@ Status applyMemoList(State& s, std::string_view memoName, std::string_view list)
 
 Status applyMemoParams(State& s, std::string_view memoName, std::string_view numbers) {
     if (s.memo.name.empty() || memoName != s.memo.name)
-        return err("no memo named " + quote(memoName) + " (its list comes first)");
+        return err("aucune mémoire ne s'appelle " + quote(memoName) + " (sa liste " +
+                   quote("position mémorisée de") + " vient d'abord)");
     auto nums = readNumbers(lang::splitBlanks(numbers));
     if (auto* e = std::get_if<std::string>(&nums)) return err(*e);
     const auto& v = std::get<std::vector<double>>(nums);
     size_t wanted = 0;
     for (int o : s.memo.objects) wanted += static_cast<size_t>(memoArity(s, o));
     if (v.size() != wanted)
-        return err("the memo " + quote(memoName) + " takes " + std::to_string(wanted) +
-                   " numbers for its objects, not " + std::to_string(v.size()));
+        return err("la mémoire " + quote(memoName) + " attend " + std::to_string(wanted) +
+                   " nombres pour ses objets, et non " + std::to_string(v.size()));
     size_t at = 0;
     for (int o : s.memo.objects) {
         const auto k = static_cast<size_t>(memoArity(s, o));

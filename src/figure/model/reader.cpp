@@ -9,6 +9,7 @@
 
 #include <algorithm>
 
+#include "figure/lang/messages.h"
 #include "figure/lang/text.h"
 #include "figure/model/handlers.h"
 
@@ -40,7 +41,8 @@ std::variant<State, Error> readText(std::string_view text) {
         ++number;
         if (!raw.empty() && raw.back() == '\r') raw.remove_suffix(1);
         if (section == Section::Ended) break;
-        if (!lang::validUtf8(raw)) return Error{number, "the line is not valid UTF-8 text"};
+        if (!lang::validUtf8(raw))
+            return Error{number, "la ligne n'est pas un texte UTF-8 valable"};
         const std::string_view line = trim(raw);
         if (section == Section::Comment) {
             if (line == "Fin de la figure") section = Section::Ended;
@@ -51,15 +53,20 @@ std::variant<State, Error> readText(std::string_view text) {
             section == Section::MacroTail) {
             if (line == "Fin de [" + macroName + "]") {
                 if (section != Section::MacroTail)
-                    return Error{number, "the macro [" + macroName +
-                                             "] has no sentence (\"Description de l'interface\" "
-                                             "and the line after it)"};
+                    return Error{number, "la macro [" + macroName + "] n'a pas de phrase" +
+                                             std::string(lang::kNbsp) + "; " +
+                                             quote("Description de l'interface") +
+                                             " et la ligne de sa phrase sont attendues avant " +
+                                             quote(line)};
                 section = Section::Figure;
                 continue;
             }
             if (line.starts_with("Fin de [") || line.starts_with("Début de ["))
-                return Error{number, "the macro [" + macroName + "] begun at line " +
-                                         std::to_string(macroLine) + " is not closed"};
+                return Error{number, "la macro [" + macroName + "] commencée ligne " +
+                                         std::to_string(macroLine) + " n'est pas fermée" +
+                                         std::string(lang::kNbsp) + "; " +
+                                         quote("Fin de [" + macroName + "]") +
+                                         " est attendu avant " + quote(line)};
             if (section == Section::MacroHead) {
                 if (line == "Description de l'interface") {
                     section = Section::MacroPattern;
@@ -70,7 +77,7 @@ std::variant<State, Error> readText(std::string_view text) {
                     if (const auto type = paramType(line.substr(blank + 1))) {
                         const std::string pname(line.substr(0, blank));
                         if (!lang::isName(pname))
-                            return Error{number, quote(pname) + " is not a name"};
+                            return Error{number, quote(pname) + " n'est pas un nom"};
                         params.emplace_back(pname, *type);
                         continue;
                     }
@@ -108,7 +115,9 @@ std::variant<State, Error> readText(std::string_view text) {
         }
         if (std::string_view rest = line; consume(rest, "Début de [") && rest.ends_with("]")) {
             rest.remove_suffix(1);
-            if (rest.empty()) return Error{number, "a macro needs a name"};
+            if (rest.empty())
+                return Error{number, "une macro a un nom" + std::string(lang::kNbsp) + ": " +
+                                         quote("Début de [Nom de la macro]")};
             macroName = std::string(rest);
             macroLine = number;
             params.clear();
@@ -131,8 +140,10 @@ std::variant<State, Error> readText(std::string_view text) {
     }
     if (section == Section::MacroHead || section == Section::MacroPattern ||
         section == Section::MacroTail)
-        return Error{macroLine, "the macro [" + macroName + "] is not closed by \"Fin de [" +
-                                    macroName + "]\""};
+        return Error{macroLine, "la macro [" + macroName + "] n'est pas fermée" +
+                                    std::string(lang::kNbsp) + "; " +
+                                    quote("Fin de [" + macroName + "]") +
+                                    " est attendu avant la fin du texte"};
     if (auto e = rebuildOrder(s)) return *e;
     evaluateAll(s);
     return s;

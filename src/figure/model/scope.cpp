@@ -27,6 +27,26 @@ std::optional<lang::Found> LocalScope::find(std::string_view name) const {
     return std::nullopt;
 }
 
+std::vector<std::string_view> FigureScope::names() const {
+    std::vector<std::string_view> out;
+    // Looking through a huge figure would cost a refused line far more than it saves its author.
+    if (s_.names.size() > kMostNamesToSuggestFrom) return out;
+    out.reserve(s_.names.size());
+    for (const auto& [name, index] : s_.names) out.push_back(name);
+    return out;
+}
+
+std::vector<std::string_view> LocalScope::names() const {
+    std::vector<std::string_view> out;
+    for (const auto& [name, index] : local_) out.push_back(name);
+    for (std::string_view builtin : {"o", "ox", "oy"}) out.push_back(builtin);
+    return out;
+}
+
+std::string unknownName(const State& s, std::string_view name) {
+    return lang::unknownName(name, FigureScope(s));
+}
+
 std::optional<int> findGlobal(const State& s, std::string_view name) {
     const auto it = s.names.find(std::string(name));
     if (it == s.names.end()) return std::nullopt;
@@ -35,9 +55,10 @@ std::optional<int> findGlobal(const State& s, std::string_view name) {
 
 std::variant<int, std::string> freeObject(const State& s, std::string_view name) {
     const auto i = findGlobal(s, name);
-    if (!i) return "unknown name " + quote(name);
+    if (name.empty()) return std::string("il manque un nom dans la liste");
+    if (!i) return unknownName(s, name);
     if (s.nodes[static_cast<size_t>(*i)].free == FreeKind::None)
-        return quote(name) + " is not a free object";
+        return quote(name) + " n'est pas un objet libre";
     return *i;
 }
 

@@ -16,10 +16,14 @@
 
 namespace figure::model {
 
+// Beyond this many names, a name that is not defined gets no suggestion.
+inline constexpr size_t kMostNamesToSuggestFrom = 5000;
+
 class FigureScope : public lang::Scope {
   public:
     explicit FigureScope(const State& s) : s_(s) {}
     std::optional<lang::Found> find(std::string_view name) const override;
+    std::vector<std::string_view> names() const override;
 
   private:
     const State& s_;
@@ -30,6 +34,7 @@ class LocalScope : public lang::Scope {
     LocalScope(const State& s, const std::unordered_map<std::string, int>& local)
         : s_(s), local_(local) {}
     std::optional<lang::Found> find(std::string_view name) const override;
+    std::vector<std::string_view> names() const override;
 
   private:
     const State& s_;
@@ -38,6 +43,8 @@ class LocalScope : public lang::Scope {
 
 // An object of the figure's own names.
 std::optional<int> findGlobal(const State& s, std::string_view name);
+// "le nom « Z » n'est pas défini", with the nearest of the figure's own names when one is close.
+std::string unknownName(const State& s, std::string_view name);
 // A free object of the figure's own names, or why the name is not one.
 std::variant<int, std::string> freeObject(const State& s, std::string_view name);
 

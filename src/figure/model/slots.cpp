@@ -4,6 +4,7 @@
 
 // Reading a construction's sentence: each slot's text into operands, against the names in scope.
 
+#include "figure/lang/messages.h"
 #include "figure/lang/text.h"
 #include "figure/model/kinds.h"
 
@@ -12,6 +13,10 @@ namespace figure::model {
 using lang::quote;
 
 namespace {
+
+// Attempts spent looking for the construction a line misspells: plenty for a real line, and a
+// bound on what a hostile one costs.
+constexpr size_t kCorrectionSteps = 20000;
 
 Operand ref(int index) {
     Operand o;
@@ -25,7 +30,7 @@ std::string readThrough(std::string_view text, Type as, const lang::Scope& scope
                         std::vector<Operand>& out) {
     if (const auto f = scope.find(text)) {
         if (f->type != as && !(as == Type::Line && lang::isLineLike(f->type)))
-            return quote(text) + " is " + lang::typeName(f->type) + ", not " + lang::typeName(as);
+            return lang::wrongType(text, f->type, as);
         out.push_back(ref(f->index));
         return {};
     }
@@ -43,24 +48,22 @@ std::string readThrough(std::string_view text, Type as, const lang::Scope& scope
 
 std::string readNamed(std::string_view text, Type want, const lang::Scope& scope,
                       std::vector<Operand>& out) {
-    if (!lang::isName(text)) return quote(text) + " is not " + lang::typeName(want);
+    if (!lang::isName(text))
+        return quote(text) + " n'est pas " + lang::typeName(want) + " de la figure";
     const auto f = scope.find(text);
     if (!f) {
         // A common slip: two points without their brackets.
-        const char* hint = want == Type::Segment ? "[" : want == Type::Ray ? "[" : "(";
-        const char* close = want == Type::Segment ? "]" : ")";
         if ((lang::isLineLike(want)) &&
-            lang::splitNames(text, scope, {Type::Point, Type::Point}).size() == 1)
-            return "unknown name " + quote(text) + "; for the " +
-                   (want == Type::Segment ? "segment"
-                    : want == Type::Ray   ? "ray"
-                                          : "line") +
-                   " through two points write " + hint + std::string(text) + close;
-        return "unknown name " + quote(text);
+            lang::splitNames(text, scope, {Type::Point, Type::Point}).size() == 1) {
+            std::string bracketed(want == Type::Line ? "(" : "[");
+            bracketed += text;
+            bracketed += want == Type::Segment ? "]" : ")";
+            return "le nom " + quote(text) + " n'est pas défini" + lang::suggestion(bracketed);
+        }
+        return lang::unknownName(text, scope);
     }
     const bool ok = want == Type::Line ? lang::isLineLike(f->type) : f->type == want;
-    if (!ok)
-        return quote(text) + " is " + lang::typeName(f->type) + ", not " + lang::typeName(want);
+    if (!ok) return lang::wrongType(text, f->type, want);
     out.push_back(ref(f->index));
     return {};
 }
@@ -121,13 +124,14 @@ std::string readSlot(char letter, std::string_view text, const lang::Scope& scop
         }
         case 'N': {
             const auto r = lang::splitPoints(text, scope, 3);
-            if (r.empty()) return quote(text) + " cannot be read as three or more points";
-            if (r.size() > 1) return quote(text) + " can be read as points in more than one way";
+            if (r.empty()) return quote(text) + " ne se lit pas comme trois points ou plus";
+            if (r.size() > 1) return quote(text) + " se lit de plusieurs façons comme des points";
             for (int i : r[0]) out.push_back(ref(i));
             return {};
         }
         case 'I': {
-            if (text != "1" && text != "2") return "the intersection is 1 or 2, not " + quote(text);
+            if (text != "1" && text != "2")
+                return "le point d'intersection est le 1 ou le 2, pas " + quote(text);
             Operand o;
             o.kind = Operand::Integer;
             o.integer = text == "1" ? 1 : 2;
@@ -136,15 +140,16 @@ std::string readSlot(char letter, std::string_view text, const lang::Scope& scop
         }
         case 'X': {
             if (!wrapped(text, '(', ')'))
-                return "coordinates are written (x, y), not " + quote(text);
+                return "des coordonnées s'écrivent (x, y), et non " + quote(text);
             const auto parts = lang::splitList(text.substr(1, text.size() - 2), ',');
-            if (parts.size() != 2) return "coordinates are two numbers (x, y), not " + quote(text);
+            if (parts.size() != 2)
+                return "des coordonnées sont deux nombres (x, y), et non " + quote(text);
             for (const auto part : parts)
                 if (auto e = readExpression(part, false, scope, out); !e.empty()) return e;
             return {};
         }
         default:
-            return "unknown slot";
+            return "cette place de la phrase est inconnue";
     }
 }
 
@@ -159,7 +164,12 @@ std::variant<Sentence, SentenceFailure> readSentence(std::string_view text,
             size_t common = 0;
             while (common < first.size() && common < text.size() && first[common] == text[common])
                 ++common;
-            if (common > best.progress) {
+            // The text is the kind's first words, and stops there.
+            if (common == text.size() && text.size() < first.size() &&
+                !lang::missingAtEnd(all[k].pieces, text).empty()) {
+                best.progress = text.size();
+                best.message = lang::missingAtEnd(all[k].pieces, text);
+            } else if (common > best.progress) {
                 best.progress = common;
                 best.message.clear();
             }
@@ -186,8 +196,27 @@ std::variant<Sentence, SentenceFailure> readSentence(std::string_view text,
             best.message = outcome.error;
         }
     }
-    if (best.message.empty()) best.message = "not a construction of the language: " + quote(text);
+    if (best.message.empty()) {
+        best.message = quote(text) + " n'est pas une construction connue";
+        best.unknown = true;
+    }
     return best;
+}
+
+std::optional<std::string> correctSentence(std::string_view text, const lang::Scope& scope) {
+    size_t steps = kCorrectionSteps;
+    for (const Kind& kind : kinds()) {
+        std::vector<Operand> scratch;
+        auto fixed = lang::correctPattern(
+            kind.pieces, text,
+            [&](size_t, char letter, std::string_view t) {
+                scratch.clear();
+                return readSlot(letter, t, scope, scratch);
+            },
+            steps);
+        if (fixed) return fixed;
+    }
+    return std::nullopt;
 }
 
 }  // namespace figure::model

@@ -114,7 +114,7 @@ Status FigureView::setFigureText(std::string_view text) {
 }
 
 Status FigureView::applyLine(std::string_view line) {
-    if (!figure_) return Error{0, "no figure"};
+    if (!figure_) return Error{0, "aucune figure n'est chargée"};
     Status status = figure_->apply(line);
     if (!status) update();
     return status;
