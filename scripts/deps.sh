@@ -23,6 +23,9 @@ TRIVELLE_CI_PACKAGES=(clang libclang-rt-14-dev locales appstream desktop-file-ut
 # web.sh and web-test.sh: the Emscripten build, the fonts cut to size, the browser tests (npm, if
 # the nodejs package does not bring it, is Debian's npm).
 TRIVELLE_WEB_PACKAGES=(emscripten node-acorn nodejs fonttools python3-brotli chromium)
+# bench/web/engines.mjs: the page's load and memory in the two other engines, Firefox ESR and
+# WebKitGTK (a shell of its own on the GObject bindings, under Xvfb).
+TRIVELLE_BENCH_WEB_PACKAGES=(firefox-esr python3-gi gir1.2-webkit2-4.1 xvfb xauth)
 
 trivelle_install_deps() {
   local missing=()
