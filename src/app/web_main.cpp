@@ -258,8 +258,16 @@ void readNextFigure(void*) {
     }
 }
 
-EM_BOOL afterFirstFrame(double, void*) {
+// The window stated for assistive technology once its first frame is out, then the figures.
+void describeThenRead(void*) {
+    form->DécritLaFenêtre();
     emscripten_set_timeout(readNextFigure, 0, nullptr);
+}
+
+// Called in the frame that paints the window first, before the browser shows it: what follows
+// waits for a task of its own.
+EM_BOOL afterFirstFrame(double, void*) {
+    emscripten_set_timeout(describeThenRead, 0, nullptr);
     return EM_FALSE;
 }
 

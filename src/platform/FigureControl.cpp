@@ -68,7 +68,7 @@ void FigureControl::keepTextedelafigure(const std::string& text) {
     textKept_ = true;
 }
 
-bool FigureControl::readKeptText() const {
+bool FigureControl::readKeptText() {
     if (!textKept_) return false;
     textKept_ = false;
     const figure::Status status = view_->setFigureText(texte_);
@@ -82,7 +82,7 @@ void FigureControl::appliquer_ligne(const std::string& ligne) {
     if (ligneAppliquee) ligneAppliquee(ligne);
 }
 
-double FigureControl::valeur_variable(const std::string& nom) const {
+double FigureControl::valeur_variable(const std::string& nom) {
     // An unknown or undefined variable reads 0: the window compares the value with 1 and writes
     // it into a figure line, and 0 keeps both meaningful.
     return vue().variable(nom).value_or(0.0);
@@ -92,7 +92,7 @@ std::int16_t FigureControl::executer_commande(const std::string& commande) {
     return vue().executeCommand(commande);
 }
 
-std::vector<std::string> FigureControl::pointsMobiles() const {
+std::vector<std::string> FigureControl::pointsMobiles() {
     return vue().keyboardPoints();
 }
 
@@ -101,7 +101,7 @@ bool FigureControl::holdsKeyboard() const {
     return tree() && tree()->focusWidget() == this;
 }
 
-std::string FigureControl::pointChoisi() const {
+std::string FigureControl::pointChoisi() {
     return holdsKeyboard() ? vue().keyboardPoint() : std::string();
 }
 

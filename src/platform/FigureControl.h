@@ -25,13 +25,14 @@ class FigureControl : public Widget, public Control, private figure::view::Figur
     // Reads the figure text; a text that cannot be read leaves the control without a figure.
     void setTextedelafigure(const std::string& text);
     // Keeps the text, read when anything first needs the figure (or by readKeptText): a page
-    // shows its window sooner without the figures it does not show yet.
+    // shows its window sooner without the figures it does not show yet. Whatever may read it is
+    // not const: reading a figure is work, and its first call costs a page its first frame.
     void keepTextedelafigure(const std::string& text);
     // Reads a kept text now; false when there was none.
-    bool readKeptText() const;
+    bool readKeptText();
     std::string textedelafigure() const { return texte_; }
     // The error of the last figure text or line that could not be read; empty after a success.
-    std::string derniereErreur() const {
+    std::string derniereErreur() {
         readKeptText();
         return erreur_;
     }
@@ -42,15 +43,15 @@ class FigureControl : public Widget, public Control, private figure::view::Figur
 
     // Acts on the figure at once; a line that cannot be read changes nothing.
     void appliquer_ligne(const std::string& ligne);
-    double valeur_variable(const std::string& nom) const;
+    double valeur_variable(const std::string& nom);
     std::int16_t executer_commande(const std::string& commande);
 
     // The keyboard's stops in the figure: the names of its movable points, in their order.
-    std::vector<std::string> pointsMobiles() const;
+    std::vector<std::string> pointsMobiles();
     // Whether the window would give the figure the keyboard, on a point or not.
     bool holdsKeyboard() const;
     // The point that holds the keyboard, or "" when the figure does not hold it on a point.
-    std::string pointChoisi() const;
+    std::string pointChoisi();
     // Gives the keyboard to the figure on that point; false when it is not a movable point.
     bool choisitPoint(const std::string& nom);
 
@@ -89,7 +90,7 @@ class FigureControl : public Widget, public Control, private figure::view::Figur
     void resizeView();
     // Stacked under another shown figure control of the same geometry.
     bool underAFigureOfItsPlace() const;
-    figure::view::FigureView& vue() const {
+    figure::view::FigureView& vue() {
         readKeptText();
         return *view_;
     }
@@ -99,8 +100,8 @@ class FigureControl : public Widget, public Control, private figure::view::Figur
     // The device ratio the view was last sized at: the screen's may change under the window.
     double ratio_ = 1;
     std::string texte_;
-    mutable bool textKept_ = false;
-    mutable std::string erreur_;
+    bool textKept_ = false;
+    std::string erreur_;
 };
 
 }  // namespace platform

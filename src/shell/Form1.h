@@ -84,6 +84,10 @@ class Form1 : public platform::Window {
     void CommandFin_Click();
     // Tab or Shift+Tab, wherever the focus is.
     void Form_Tab(bool EnAvant);
+    // States the window for assistive technology from now on, where the backend asks for it:
+    // from Form_Load on when the figures are read at once; the page calls it after its first
+    // frame, which then neither builds the statement nor reads a figure for it.
+    void DécritLaFenêtre();
 
     // Procedures.
     void ChangeExo();
@@ -131,6 +135,7 @@ class Form1 : public platform::Window {
     // the path, Tab goes on from there.
     std::optional<Arrêt> dernierArrêt_;
 
+    LectureDesFigures lecture_;
     std::array<platform::FigureControl*, 12> figures_{};
     std::array<platform::Label*, 12> labels_{};
     // Null where the backend needs no statement of the window.

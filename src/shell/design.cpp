@@ -48,10 +48,12 @@ platform::CommandButton* boutonFenêtre(platform::Window* parent, const char* l�
 }  // namespace
 
 Form1::Form1(std::shared_ptr<const platform::Screen> screen, LectureDesFigures lecture)
-    : platform::Window(std::move(screen)), finDuProgramme([] {
+    : platform::Window(std::move(screen)),
+      finDuProgramme([] {
           std::fflush(nullptr);
           std::_Exit(0);
-      }) {
+      }),
+      lecture_(lecture) {
     using platform::kComicSans;
     setCaption("Trivelle (1)");
     setBackColor(kFondFenêtre);

@@ -10,8 +10,7 @@
 namespace shell {
 
 void Form1::Form_Load() {
-    if (platform::Accessibility* a = platform::backend().accessibility())
-        accessible_ = std::make_unique<Accessible>(*this, *a);
+    if (lecture_ == LectureDesFigures::AuDépart) DécritLaFenêtre();
     setTop(0);
     setLeft(0);
     FormeChargée = 0;
@@ -28,6 +27,15 @@ void Form1::Form_Load() {
     Refresh();
     for (int i = 2; i <= 12; ++i) Figure(i).setVisible(true);
     Décrit();
+}
+
+void Form1::DécritLaFenêtre() {
+    if (accessible_) return;
+    platform::Accessibility* a = platform::backend().accessibility();
+    if (!a) return;
+    accessible_ = std::make_unique<Accessible>(*this, *a);
+    // Once the window is loaded: what it shows already, and where its focus is.
+    if (FormeChargée) accessible_->tell();
 }
 
 void Form1::CommandFin_Click() {

@@ -632,6 +632,60 @@ class StatedOverStub : public ShellOverStub {
     StubAccessibility& told;
 };
 
+// The page's window states itself only when asked, after its first frame: until then nothing
+// is told and no figure is read for it; then it tells what a window stated from its start has.
+TEST(StatedLate, ThePageStatesItsWindowWhenAskedAsOneStatedFromTheStart) {
+    struct Told {
+        std::string instruction, testCaption;
+        bool testShown;
+        std::vector<std::string> points;
+        int current;
+        std::size_t focused;
+    };
+    const auto loaded = [](shell::LectureDesFigures lecture, bool late) {
+        auto backend = std::make_unique<StubBackend>();
+        StubBackend* stub = backend.get();
+        platform::installBackend(std::move(backend));
+        StubAccessibility& told = stub->recordAccessibility();
+        auto made = std::make_unique<shell::Form1>(
+            std::make_shared<platform::FixedScreen>(1920 * 15.0f, 1080 * 15.0f), lecture);
+        shell::Form1& form = *made;
+        form.finDuProgramme = [] {};
+        form.Form_Load();
+        stub->processPendingEvents();
+        if (late) {
+            EXPECT_TRUE(told.board.empty()) << "nothing told before it is asked";
+            EXPECT_EQ(told.pointLists, 0);
+            EXPECT_EQ(told.events(), nullptr);
+            // Painted, as the first frame paints it: the figure in front is read there.
+            stub->windows.back()->update({0, 0, form.width(), form.height()});
+            stub->windows.back()->flush();
+            EXPECT_TRUE(form.Figure(2).readKeptText()) << "a figure behind stays kept";
+            form.DécritLaFenêtre();
+            form.DécritLaFenêtre();
+        }
+        int current = -1;
+        for (std::size_t i = 0; i < told.board.size(); ++i)
+            if (told.board[i].current) current = static_cast<int>(i);
+        Told t{told.instruction, told.testCaption, told.testShown,
+               told.points,      current,          told.focused.size()};
+        EXPECT_EQ(told.board.size(), 12u);
+        EXPECT_NE(told.events(), nullptr);
+        made.reset();
+        platform::installBackend(nullptr);
+        return t;
+    };
+    const Told atOnce = loaded(shell::LectureDesFigures::AuDépart, false);
+    const Told late = loaded(shell::LectureDesFigures::AuBesoin, true);
+    EXPECT_EQ(late.instruction, atOnce.instruction);
+    EXPECT_EQ(late.testCaption, atOnce.testCaption);
+    EXPECT_EQ(late.testShown, atOnce.testShown);
+    EXPECT_EQ(late.points, atOnce.points);
+    EXPECT_FALSE(late.points.empty());
+    EXPECT_EQ(late.current, 0);
+    EXPECT_EQ(late.focused, 1u) << "the focus told once, asked for twice";
+}
+
 // No mark of the printers is left in a text to be read.
 void expectPlainText(const std::string& text) {
     for (const char* mark : {"\r", "_", "^", "$", "¶", "//"})

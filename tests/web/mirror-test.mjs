@@ -26,6 +26,8 @@ try {
   const problems = pageProblems(page);
   await page.goto(server.url, { waitUntil: 'load' });
   await page.waitForSelector('canvas[data-ready="true"]', { timeout: 20000 });
+  // Stated once the first frame is out.
+  await page.waitForSelector('#mirror nav li button', { timeout: 5000 });
   const state = () => page.evaluate(() => trivellePage.state());
   const cdp = await page.createCDPSession();
 

@@ -11,6 +11,7 @@
 #include <deque>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,11 +29,18 @@ class WebWindow;
 
 class WebBackend : public Backend {
   public:
+    // Asked for by every conversion of twips (hundreds of calls while the window is laid out),
+    // read from the page only after it may have changed: a resize or a new ratio, which the
+    // page always tells (tv_on_resize).
     ScreenInfo screen() const override {
-        double s[3];
-        tv_screen(s);
-        return {{static_cast<int>(s[0]), static_cast<int>(s[1])}, 96, s[2]};
+        if (!screen_) {
+            double s[3];
+            tv_screen(s);
+            screen_ = ScreenInfo{{static_cast<int>(s[0]), static_cast<int>(s[1])}, 96, s[2]};
+        }
+        return *screen_;
     }
+    void screenChanged() { screen_.reset(); }
     std::unique_ptr<NativeWindow> createWindow(NativeWindowEvents& events) override;
     Colour windowTextColour() const override { return {0, 0, 0}; }
     const FontMetrics& metrics(const FontSpec& font) override {
@@ -92,6 +100,7 @@ class WebBackend : public Backend {
     bool scheduled_ = false;
     std::unique_ptr<Mirror> mirror_;
     std::vector<WebWindow*> windows_;
+    mutable std::optional<ScreenInfo> screen_;
 };
 
 WebBackend* theBackend = nullptr;
@@ -339,6 +348,7 @@ EMSCRIPTEN_KEEPALIVE void tv_on_frame(WebWindow* w, double) {
 
 EMSCRIPTEN_KEEPALIVE void tv_on_resize(WebWindow* w, double vw, double vh, double ratio,
                                        int canvasWidth, int canvasHeight) {
+    if (platform::web::theBackend) platform::web::theBackend->screenChanged();
     w->resized({static_cast<int>(vw), static_cast<int>(vh)}, ratio, {canvasWidth, canvasHeight});
 }
 

@@ -376,7 +376,10 @@ mergeInto(LibraryManager.library, {
     tip.setAttribute('role', 'tooltip');
     tip.hidden = true;
     document.body.appendChild(tip);
-    const id = TV.add(canvas);
+    // Kept in memory rather than on the graphics card: most of the window comes as pixels
+    // (putImageData), which an accelerated canvas must each time hand over to the card; in
+    // WebKit the first of them alone took a sixth of the page's first frame.
+    const id = TV.add(canvas, { willReadFrequently: true });
     const w = {
       owner, canvas, id, context: id, tip, listeners: [], pointer: null, pressAt: null,
       tipTimer: 0, touchTip: false, focused: false, frame: 0, resizeFrame: 0, box: null,
