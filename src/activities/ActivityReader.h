@@ -21,8 +21,8 @@ namespace activities {
 inline constexpr std::size_t kTailleMaxFichier = 1 << 20;  // bytes
 inline constexpr std::size_t kLongueurMaxLigne = 4000;     // bytes, as the engine's own bound
 inline constexpr std::size_t kActivitésMax = 12;
-inline constexpr std::size_t kObjetsMax = 20000;          // per figure, macro instances included
-inline constexpr std::size_t kEntréesMaxDossier = 1000;   // entries of a folder looked at
+inline constexpr std::size_t kObjetsMax = 20000;         // per figure, macro instances included
+inline constexpr std::size_t kEntréesMaxDossier = 1000;  // entries of a folder looked at
 
 // Why an activity, or a whole set, cannot be read. French, for the author.
 struct Erreur {
@@ -50,8 +50,8 @@ struct Activité {
     // One EcritRésumé call a line; every line but the last ends with "\r". "{droite}" stands for
     // the name of the drawn line chosen at the success.
     std::vector<std::string> résumé;
-    bool résuméAéré = false;  // half a line of space after every summary line but the last
-    std::string infoBulle;    // the tooltip of the activity's number
+    bool résuméAéré = false;        // half a line of space after every summary line but the last
+    std::string infoBulle;          // the tooltip of the activity's number
     std::string réussite = "test";  // the figure's value that must equal 1
     // The figure text, every line ended by "\r\n" as the figures are stored.
     std::string figure;
@@ -76,7 +76,7 @@ struct Activité {
 };
 
 struct Ensemble {
-    std::string titre;  // the set's title; the folder's name for a folder
+    std::string titre;                // the set's title; the folder's name for a folder
     std::vector<Activité> activités;  // in the board's order, 1 to 12 of them
     // Set when nothing of the set can be used (no activity, more than twelve, too large, not a
     // file or folder); `activités` is then empty.
