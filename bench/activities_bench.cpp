@@ -13,7 +13,7 @@
 #include <utility>
 #include <variant>
 
-#include "activities/figures/FigureTexts.h"
+#include "activities/FigureTexts.h"
 #include "figure/model/figure.h"
 
 namespace {

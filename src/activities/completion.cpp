@@ -4,7 +4,9 @@
 
 // The drawing test and the completion of a solved figure.
 
-#include "activities/CompletionLines.h"
+#include <utility>
+#include <vector>
+
 #include "activities/NumberFormat.h"
 #include "shell/Form1.h"
 
@@ -14,8 +16,8 @@ void Form1::CmdTest_Click() {
     CmdTest->setVisible(false);
     PictTab->setFocus();
     Refresh();
-    const std::int16_t résultat =
-        Figure(NumAct).executer_commande("Teste égalité des valeurs de test et 1");
+    const std::int16_t résultat = Figure(NumAct).executer_commande(
+        "Teste égalité des valeurs de " + ActivitéDe(NumAct).réussite + " et 1");
     if (résultat != 0) {
         CmdTest->setCaption("Tester à nouveau le dessin");
         Figure(NumAct).setTag(CmdTest->caption());
@@ -30,31 +32,22 @@ void Form1::CmdTest_Click() {
 
 void Form1::CompleteExo() {
     NomDroite[static_cast<std::size_t>(NumAct)].clear();
+    const activities::Activité& activité = ActivitéDe(NumAct);
     platform::FigureControl& figure = Figure(NumAct);
-    auto envoie = [&figure](activities::Lignes lignes) {
-        for (const char* ligne : lignes) figure.appliquer_ligne(ligne);
-    };
-    if (!activities::estActivitéHauteur(NumAct)) {
-        envoie(activities::lignesDeComplétion(NumAct));
-        return;
-    }
-
-    envoie(activities::lignesHauteurDébut());
-    envoie(activities::lignesPiloteDeM(NumAct));
-    // Frozen as constants, so the altitude drawn stays the one chosen whatever the pupil moves.
-    for (const char* nom : activities::kVariablesFigées) {
-        const std::string variable = nom;
+    for (const std::string& ligne : activité.complétion) figure.appliquer_ligne(ligne);
+    // Frozen as constants, so that what the completion chose stays chosen whatever the pupil
+    // moves next.
+    for (const std::string& variable : activité.valeursFigées) {
         const double valeur = figure.valeur_variable(variable);
         figure.appliquer_ligne(variable + " =" + activities::nombrePourFigure(valeur));
     }
-    envoie(activities::lignesHauteurBlocage());
-
-    const activities::IssueHauteur& issue = activities::issueHauteur(
-        figure.valeur_variable("tst2") == 1.0, figure.valeur_variable("tst3") == 1.0);
-    envoie(issue.avantPlacementDeH);
-    if (issue.placeLeNomDeH) envoie(activities::lignesPlacementDeH(NumAct));
-    envoie(issue.aprèsPlacementDeH);
-    NomDroite[static_cast<std::size_t>(NumAct)] = issue.nomDroite;
+    std::vector<std::pair<std::string, double>> figées;
+    for (const std::string& variable : activité.valeursFigées)
+        figées.emplace_back(variable, figure.valeur_variable(variable));
+    if (const activities::Cas* cas = activité.casChoisi(figées)) {
+        for (const std::string& ligne : cas->lignes) figure.appliquer_ligne(ligne);
+        NomDroite[static_cast<std::size_t>(NumAct)] = cas->droite;
+    }
 }
 
 }  // namespace shell

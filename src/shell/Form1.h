@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "activities/ActivityReader.h"
 #include "platform/CommandButton.h"
 #include "platform/FigureControl.h"
 #include "platform/Frame.h"
@@ -42,8 +43,10 @@ enum class LectureDesFigures { AuDépart, AuBesoin };
 
 class Form1 : public platform::Window {
   public:
+    // The board holds the activities of `ensemble`, the twelve the program ships by default.
     explicit Form1(std::shared_ptr<const platform::Screen> screen = nullptr,
-                   LectureDesFigures lecture = LectureDesFigures::AuDépart);
+                   LectureDesFigures lecture = LectureDesFigures::AuDépart,
+                   const activities::Ensemble& ensemble = activities::lesDouze());
     ~Form1() override;
 
     // Controls. Figure(1) to Figure(12) and LblNumAct(0) to LblNumAct(11), as the design numbers
@@ -59,6 +62,12 @@ class Form1 : public platform::Window {
     platform::CommandButton* CommandRéduire;
     platform::CommandButton* CommandAgrandir;
     platform::CommandButton* CommandFin;
+
+    // The activities of the board, as read from their files; activity n is entry n - 1.
+    activities::Ensemble EnsembleOuvert;
+    const activities::Activité& ActivitéDe(int n) const {
+        return EnsembleOuvert.activités.at(static_cast<std::size_t>(n - 1));
+    }
 
     // Form-level state.
     std::int16_t NumAct = 1;

@@ -8,28 +8,12 @@
 #include <cstdlib>
 #include <string>
 
-#include "activities/figures/FigureTexts.h"
 #include "platform/Fonts.h"
 #include "platform/Twips.h"
 #include "shell/Form1.h"
 
 namespace shell {
 namespace {
-
-constexpr std::array<const char*, 12> kInfoBullesActivités = {
-    " Milieu d'un segment ",
-    " Perpendiculaire ",
-    " Parallèle ",
-    " Hauteur d'un triangle ",
-    " Hauteur d'un triangle issue d'un sommet ",
-    " Hauteur d'un triangle relative à un côté  ",
-    " Hauteur d'un triangle ayant un angle obtus ",
-    " Médiatrice d'un segment ",
-    " Médiatrice d'un triangle ",
-    " Axe de symétrie d'une figure",
-    " Symétrique d'une figure par rapport à un axe ",
-    " Bissectrice d'un angle ",
-};
 
 // The ring of the control that holds the keyboard: the board's own blue, that of its caption.
 constexpr platform::OleColor kAnneauClavier = 0xC00000;
@@ -47,8 +31,9 @@ platform::CommandButton* boutonFenêtre(platform::Window* parent, const char* l�
 
 }  // namespace
 
-Form1::Form1(std::shared_ptr<const platform::Screen> screen, LectureDesFigures lecture)
-    : platform::Window(std::move(screen)), finDuProgramme([] {
+Form1::Form1(std::shared_ptr<const platform::Screen> screen, LectureDesFigures lecture,
+             const activities::Ensemble& ensemble)
+    : platform::Window(std::move(screen)), EnsembleOuvert(ensemble), finDuProgramme([] {
           std::fflush(nullptr);
           std::_Exit(0);
       }) {
@@ -67,7 +52,7 @@ Form1::Form1(std::shared_ptr<const platform::Screen> screen, LectureDesFigures l
         // Two digits: "01" to "12".
         figure->numero_provisoire_pour_imprimer = {char('0' + i / 10), char('0' + i % 10)};
         figure->version = "1.3.3";
-        const std::string texte(activities::activityFigureText(i));
+        const std::string& texte = ActivitéDe(i).figure;
         if (lecture == LectureDesFigures::AuBesoin)
             figure->keepTextedelafigure(texte);
         else
@@ -89,7 +74,7 @@ Form1::Form1(std::shared_ptr<const platform::Screen> screen, LectureDesFigures l
         label->setForeColor(kTexteFenêtre);
         label->setBorderStyle(i == 0 ? 1 : 0);
         label->setFocusRingColor(kAnneauClavier);
-        label->setToolTipText(kInfoBullesActivités[static_cast<std::size_t>(i)]);
+        label->setToolTipText(ActivitéDe(i + 1).infoBulle);
         label->clicked = [this, i] { LblNumAct_Click(i); };
         label->mouseMoved = [this, i] { LblNumAct_MouseMove(i); };
     }

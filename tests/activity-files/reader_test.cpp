@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "activities/ActivityReader.h"
+#include "activities/FigureTexts.h"
 
 namespace {
 
@@ -374,6 +375,27 @@ TEST_F(Dossier, ASingleFileIsReadAsItsText) {
     EXPECT_EQ(erreurDe(litChemin(dossier)),
               "Activité 1 (ensemble.activite) : un fichier d'un dossier d'activités tient une "
               "seule activité, sans « Ensemble : »");
+}
+
+// The twelve the program ships are activity files like a teacher's: each reads without an error,
+// its figure through the engine too, and the window's copy holds that same figure text.
+TEST(TheTwelve, ReadAsActivityFilesWithTheirFiguresChecked) {
+    ASSERT_EQ(activities::lesDouze().activités.size(), 12u);
+    for (int n = 1; n <= 12; ++n) {
+        const Ensemble e = litTexte(activities::activityFile(n));
+        ASSERT_EQ(erreurDe(e), "") << "activity " << n;
+        ASSERT_EQ(e.activités.size(), 1u);
+        const Activité& douze = activities::lesDouze().activités[static_cast<std::size_t>(n - 1)];
+        EXPECT_FALSE(douze.erreur);
+        EXPECT_EQ(e.activités[0].figure, douze.figure) << n;
+        EXPECT_EQ(activities::activityFigureText(n), douze.figure) << n;
+        EXPECT_TRUE(douze.figure.starts_with("Figure géométrique\r\n")) << n;
+        EXPECT_EQ(douze.réussite, "test") << n;
+        // Four of them choose their completion by the altitude drawn.
+        EXPECT_EQ(douze.cas.size(), n >= 4 && n <= 7 ? 2u : 0u) << n;
+    }
+    EXPECT_TRUE(activities::activityFigureText(0).empty());
+    EXPECT_TRUE(activities::activityFigureText(13).empty());
 }
 
 }  // namespace

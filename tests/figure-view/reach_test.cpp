@@ -11,7 +11,7 @@
 #include <map>
 #include <string>
 
-#include "activities/figures/FigureTexts.h"
+#include "activities/FigureTexts.h"
 #include "figure/view/Hand.h"
 #include "platform/FigureControl.h"
 #include "support/DesktopFigure.h"

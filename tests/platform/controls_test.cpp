@@ -14,7 +14,7 @@
 #include <functional>
 #include <string>
 
-#include "activities/figures/FigureTexts.h"
+#include "activities/FigureTexts.h"
 #include "platform/CommandButton.h"
 #include "platform/FigureControl.h"
 #include "platform/Fonts.h"

@@ -15,7 +15,7 @@
 #include <string>
 #include <variant>
 
-#include "activities/ActivityTexts.h"
+#include "activities/ActivityReader.h"
 #include "graphics/Input.h"
 #include "platform/PictureBox.h"
 #include "platform/Screen.h"
@@ -142,7 +142,7 @@ TEST_F(ShellOverStub, AClickOnANumberChangesTheActivity) {
     EXPECT_EQ(form->Figure(5).parentWidget()->childWidgets().back(), &form->Figure(5))
         << "its figure comes in front";
     EXPECT_NE(withoutSpaces(printed(instruction))
-                  .find(withoutSpaces(activities::textesActivité(5).consigne.substr(0, 20))),
+                  .find(withoutSpaces(activities::lesDouze().activités[4].consigne.substr(0, 20))),
               std::string::npos)
         << printed(instruction);
 }
@@ -162,14 +162,13 @@ TEST_F(ShellOverStub, TheTestOfASolvedDrawingPrintsItsTitleAndSummary) {
     EXPECT_EQ(form->LblNumAct(0).backColor(), shell::kCouleurRéussi);
     EXPECT_TRUE(form->PictDonc->isShown());
     EXPECT_FALSE(form->CmdTest->isShown());
-    const activities::TextesActivité& t = activities::textesActivité(1);
+    const activities::Activité& t = activities::lesDouze().activités[0];
     EXPECT_NE(withoutSpaces(printed(instruction)).find(withoutSpaces(t.titre)), std::string::npos)
         << printed(instruction);
     const std::string donc = withoutSpaces(printed(summary));
-    for (const auto& ligne : t.résumé) {
-        if (ligne.texte.empty()) continue;
-        EXPECT_NE(donc.find(withoutSpaces(ligne.texte).substr(0, 12)), std::string::npos)
-            << ligne.texte << "\nprinted: " << printed(summary);
+    for (const std::string& ligne : t.résumé) {
+        EXPECT_NE(donc.find(withoutSpaces(ligne).substr(0, 12)), std::string::npos)
+            << ligne << "\nprinted: " << printed(summary);
     }
 }
 
