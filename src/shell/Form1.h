@@ -4,8 +4,8 @@
 
 #pragma once
 // The main window: every control, the form-level state and the procedures of the program. The
-// procedures are spread over the files of their subsystem (shell/layout.cpp holds Form_Resize,
-// activities/loading.cpp holds ChargeExo, ...); the state stays here, in one object.
+// procedures are spread over the files of shell/ by job (layout.cpp holds Form_Resize, loading.cpp
+// holds ChargeExo, ...); the state stays here, in one object.
 
 #include <array>
 #include <cstdint>
@@ -49,8 +49,8 @@ class Form1 : public platform::Window {
                    const activities::Ensemble& ensemble = activities::lesDouze());
     ~Form1() override;
 
-    // Controls. Figure(1) to Figure(12) and LblNumAct(0) to LblNumAct(11), as the design numbers
-    // them.
+    // Controls. Figure(1) to Figure(n) and LblNumAct(0) to LblNumAct(n - 1), as the design numbers
+    // them, n being the number of activities of the board (12 for the twelve, at most 12).
     platform::FigureControl& Figure(int i) { return *figures_.at(static_cast<std::size_t>(i - 1)); }
     platform::Label& LblNumAct(int i) { return *labels_.at(static_cast<std::size_t>(i)); }
     platform::Frame* Frame1;
@@ -65,6 +65,7 @@ class Form1 : public platform::Window {
 
     // The activities of the board, as read from their files; activity n is entry n - 1.
     activities::Ensemble EnsembleOuvert;
+    int NombreDActivités() const { return static_cast<int>(labels_.size()); }
     const activities::Activité& ActivitéDe(int n) const {
         return EnsembleOuvert.activités.at(static_cast<std::size_t>(n - 1));
     }
@@ -74,8 +75,8 @@ class Form1 : public platform::Window {
     std::int16_t ExoAffiché = 1;
     float TaillePolice = 0;
     std::int16_t FormeChargée = 0;
-    // Indexed 1 to 12 by activity number; entry 0 is never used.
-    std::array<std::string, 13> NomDroite;
+    // Indexed 1 to n by activity number; entry 0 is never used.
+    std::vector<std::string> NomDroite;
     // What the instruction and summary boxes show, marked up as they were printed.
     std::string ConsigneAffichée;
     std::string RésuméAffiché;
@@ -140,8 +141,8 @@ class Form1 : public platform::Window {
     // the path, Tab goes on from there.
     std::optional<Arrêt> dernierArrêt_;
 
-    std::array<platform::FigureControl*, 12> figures_{};
-    std::array<platform::Label*, 12> labels_{};
+    std::vector<platform::FigureControl*> figures_;
+    std::vector<platform::Label*> labels_;
     // Null where the backend needs no statement of the window (the desktop's).
     std::unique_ptr<Accessible> accessible_;
 };

@@ -29,11 +29,27 @@ platform::CommandButton* boutonFenêtre(platform::Window* parent, const char* l�
     return bouton;
 }
 
+// The board shows 1 to 12 activities: a set that could not be read at all holds one place that
+// says why.
+activities::Ensemble pourLeTableau(const activities::Ensemble& ensemble) {
+    activities::Ensemble e = ensemble;
+    if (e.activités.size() > activities::kActivitésMax)
+        e.activités.resize(activities::kActivitésMax);
+    if (e.activités.empty()) {
+        activities::Activité placeVide;
+        placeVide.erreur = e.erreur.value_or(activities::Erreur{0, {}, 0, "aucune activité"});
+        e.activités.push_back(std::move(placeVide));
+    }
+    return e;
+}
+
 }  // namespace
 
 Form1::Form1(std::shared_ptr<const platform::Screen> screen, LectureDesFigures lecture,
              const activities::Ensemble& ensemble)
-    : platform::Window(std::move(screen)), EnsembleOuvert(ensemble), finDuProgramme([] {
+    : platform::Window(std::move(screen)),
+      EnsembleOuvert(pourLeTableau(ensemble)),
+      finDuProgramme([] {
           std::fflush(nullptr);
           std::_Exit(0);
       }) {
@@ -44,9 +60,11 @@ Form1::Form1(std::shared_ptr<const platform::Screen> screen, LectureDesFigures l
     setDesignFont(kComicSans, 8.25f);
 
     // Created first, so the board, the boxes and the buttons are never under a figure.
-    for (int i = 1; i <= 12; ++i) {
+    const int nombre = static_cast<int>(EnsembleOuvert.activités.size());
+    NomDroite.assign(static_cast<std::size_t>(nombre) + 1, std::string());
+    for (int i = 1; i <= nombre; ++i) {
         auto* figure = new platform::FigureControl(this);
-        figures_[static_cast<std::size_t>(i - 1)] = figure;
+        figures_.push_back(figure);
         figure->setToolTipText(" Clique sur la figure pour l'activer ");
         figure->affecter_textedelafigure = false;
         // Two digits: "01" to "12".
@@ -65,9 +83,9 @@ Form1::Form1(std::shared_ptr<const platform::Screen> screen, LectureDesFigures l
     Frame1->setCaption("Activité");
     Frame1->setForeColor(0xC00000);
     Frame1->setBackColor(kFondFenêtre);
-    for (int i = 0; i < 12; ++i) {
+    for (int i = 0; i < nombre; ++i) {
         auto* label = new platform::Label(Frame1, kComicSans);
-        labels_[static_cast<std::size_t>(i)] = label;
+        labels_.push_back(label);
         label->setCaption(std::to_string(i + 1));
         label->setAlignment(2);
         label->setBackColor(kFondFenêtre);

@@ -120,7 +120,7 @@ void Form1::Form_Resize() {
     CmdTest->setLeft(figure1.Left() + (figure1.Width() - CmdTest->Width()) * 2.0f / 3.0f);
 
     const float tailleÉtiquettes = taille015(45.0f * s);
-    for (int i = 0; i < 12; ++i) {
+    for (int i = 0; i < NombreDActivités(); ++i) {
         platform::Label& étiquette = LblNumAct(i);
         étiquette.setFontSize(tailleÉtiquettes);
         étiquette.Move((60.0f + 270.0f * static_cast<float>(i % 5)) * s,
@@ -130,7 +130,7 @@ void Form1::Form_Resize() {
     PictTab->setTop(SH - PictTab->Height() - 30.0f * s);
     PictTab->setLeft(Frame1->Left() + 30.0f * s);
 
-    for (int i = 2; i <= 12; ++i)
+    for (int i = 2; i <= NombreDActivités(); ++i)
         Figure(i).Move(figure1.Left(), figure1.Top(), figure1.Width(), figure1.Height());
 
     DessineLogo(s);

@@ -33,7 +33,7 @@
 
 #include "activities/ActivityReader.h"
 #include "activities/FigureTexts.h"
-#include "activities/NumberFormat.h"
+#include "shell/NumberFormat.h"
 #include "figure/model/figure.h"
 #include "figure/view/Hand.h"
 #include "figure/view/Painter.h"
@@ -609,7 +609,7 @@ class Soak {
         };
         for (const std::string& line : activité.complétion) send(line);
         for (const std::string& name : activité.valeursFigées)
-            send(name + " =" + activities::nombrePourFigure(variable(name)));
+            send(name + " =" + shell::nombrePourFigure(variable(name)));
         std::vector<std::pair<std::string, double>> frozen;
         for (const std::string& name : activité.valeursFigées)
             frozen.emplace_back(name, variable(name));

@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "activities/NumberFormat.h"
 #include "shell/Form1.h"
+#include "shell/NumberFormat.h"
 
 namespace shell {
 
@@ -39,7 +39,7 @@ void Form1::CompleteExo() {
     // moves next.
     for (const std::string& variable : activité.valeursFigées) {
         const double valeur = figure.valeur_variable(variable);
-        figure.appliquer_ligne(variable + " =" + activities::nombrePourFigure(valeur));
+        figure.appliquer_ligne(variable + " =" + nombrePourFigure(valeur));
     }
     std::vector<std::pair<std::string, double>> figées;
     for (const std::string& variable : activité.valeursFigées)
