@@ -6,8 +6,11 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdint>
+#include <cstring>
 #include <fstream>
 #include <map>
+#include <span>
 #include <system_error>
 
 #include "figure/model/figure.h"
@@ -88,6 +91,23 @@ std::string_view sansBlancs(std::string_view s) {
 std::optional<std::size_t> premierOctetInvalide(std::string_view s) {
     std::size_t i = 0;
     while (i < s.size()) {
+        // Most of a figure is ASCII: 32 bytes at a time while it lasts.
+        if (i + 32 <= s.size()) {
+            std::uint64_t mots[4];
+            std::memcpy(mots, s.data() + i, 32);
+            if (((mots[0] | mots[1] | mots[2] | mots[3]) & 0x8080808080808080u) == 0) {
+                i += 32;
+                continue;
+            }
+        }
+        if (i + 8 <= s.size()) {
+            std::uint64_t huit = 0;
+            std::memcpy(&huit, s.data() + i, 8);
+            if ((huit & 0x8080808080808080u) == 0) {
+                i += 8;
+                continue;
+            }
+        }
         const auto c = static_cast<unsigned char>(s[i]);
         std::size_t n = 0;
         char32_t v = 0;
@@ -242,11 +262,15 @@ struct Genre {
     std::string faute;
 };
 
+// Most lines of a file are no heading, and are told so at their first bytes.
+bool peutÊtreUnTitre(std::string_view ligne) {
+    return !ligne.empty() && !estBlanc(ligne.front()) && ligne.find(':') != std::string_view::npos;
+}
+
 Genre genreDe(std::string_view ligne) {
     Genre g;
-    if (ligne.empty() || estBlanc(ligne.front())) return g;
+    if (!peutÊtreUnTitre(ligne)) return g;
     const std::size_t deuxPoints = ligne.find(':');
-    if (deuxPoints == std::string_view::npos) return g;
     const std::string_view nom = sansBlancs(ligne.substr(0, deuxPoints));
     const std::string_view reste = sansBlancs(ligne.substr(deuxPoints + 1));
 
@@ -321,14 +345,15 @@ std::string texteDe(std::string_view s) {
     return std::string(s);
 }
 
+// A section's lines: those that follow its heading, up to the next one.
 struct Contenu {
     int ligneDuTitre = 0;
-    std::vector<LigneLue> lignes;
+    std::span<const LigneLue> lignes;
 
     // Without the empty lines at the end.
-    std::vector<LigneLue> utiles() const {
-        std::vector<LigneLue> l = lignes;
-        while (!l.empty() && sansBlancs(l.back().texte).empty()) l.pop_back();
+    std::span<const LigneLue> utiles() const {
+        std::span<const LigneLue> l = lignes;
+        while (!l.empty() && sansBlancs(l.back().texte).empty()) l = l.first(l.size() - 1);
         return l;
     }
 };
@@ -358,12 +383,17 @@ class LecteurDActivité {
         std::map<Cle, Contenu> sections;
         std::vector<Cle> ordre;
         Contenu* courant = nullptr;
-        for (const LigneLue& l : lignes) {
+        for (std::size_t i = 0; i < lignes.size(); ++i) {
+            const LigneLue& l = lignes[i];
+            if (courant && !peutÊtreUnTitre(l.texte)) {
+                courant->lignes = {courant->lignes.data(), courant->lignes.size() + 1};
+                continue;
+            }
             const Genre g = genreDe(l.texte);
             if (g.genre == Genre::Faute) return erreur(l.numéro, g.faute);
             if (g.genre == Genre::Contenu) {
                 if (courant) {
-                    courant->lignes.push_back(l);
+                    courant->lignes = {courant->lignes.data(), courant->lignes.size() + 1};
                 } else if (!sansBlancs(l.texte).empty()) {
                     return erreur(l.numéro, entre(std::string(sansBlancs(l.texte))) +
                                                 " est en dehors de toute section : une activité "
@@ -385,6 +415,7 @@ class LecteurDActivité {
                                             " : une section ne s'écrit qu'une fois");
             courant = &sections[clé];
             courant->ligneDuTitre = l.numéro;
+            courant->lignes = std::span<const LigneLue>(lignes).subspan(i + 1, 0);
             ordre.push_back(clé);
         }
 
@@ -403,7 +434,7 @@ class LecteurDActivité {
 
         auto uneLigne = [&](Section s, std::string& dans) -> std::optional<Erreur> {
             const Contenu& c = *section(s);
-            const std::vector<LigneLue> u = c.utiles();
+            const std::span<const LigneLue> u = c.utiles();
             if (u.empty())
                 return erreur(c.ligneDuTitre, "la section " + titreDe(s) +
                                                   " est vide : son texte s'écrit à la ligne "
@@ -427,7 +458,7 @@ class LecteurDActivité {
 
         {
             const Contenu& c = *section(Section::Consigne);
-            const std::vector<LigneLue> u = c.utiles();
+            const std::span<const LigneLue> u = c.utiles();
             if (u.empty())
                 return erreur(c.ligneDuTitre, "la section " + titreDe(Section::Consigne) +
                                                   " est vide : la consigne s'écrit à la ligne "
@@ -441,21 +472,23 @@ class LecteurDActivité {
             const Contenu* c = section(s);
             if (!c) continue;
             a.résuméAéré = s == Section::RésuméAéré;
-            const std::vector<LigneLue> u = c->utiles();
+            const std::span<const LigneLue> u = c->utiles();
             for (std::size_t k = 0; k < u.size(); ++k)
                 a.résumé.push_back(texteDe(u[k].texte) + (k + 1 < u.size() ? "\r" : ""));
         }
         {
             const Contenu& c = *section(Section::Figure);
-            const std::vector<LigneLue> u = c.utiles();
+            const std::span<const LigneLue> u = c.utiles();
             if (u.empty())
                 return erreur(c.ligneDuTitre, "la section " + titreDe(Section::Figure) +
                                                   " est vide : la figure s'écrit à la ligne "
                                                   "suivante");
             a.ligneDeLaFigure = u.front().numéro;
+            std::size_t taille = 0;
+            for (const LigneLue& l : u) taille += l.texte.size() + 2;
+            a.figure.reserve(taille);
             for (const LigneLue& l : u) {
-                a.figure += l.texte;
-                a.figure += "\r\n";
+                a.figure.append(l.texte).append("\r\n", 2);
             }
         }
         auto lignesDe = [](const Contenu& c) {
@@ -512,7 +545,7 @@ class LecteurDActivité {
             if (complétion) {
                 cas->lignes = lignesDe(c);
             } else {
-                const std::vector<LigneLue> u = c.utiles();
+                const std::span<const LigneLue> u = c.utiles();
                 if (u.size() != 1)
                     return erreur(u.empty() ? c.ligneDuTitre : u[1].numéro,
                                   entre(std::string(nomDe(clé.section)) + " :") +
@@ -552,6 +585,9 @@ class LecteurDActivité {
 std::vector<Erreur> découpe(std::string_view texte, std::vector<LigneLue>& lignes) {
     std::vector<Erreur> fautes;
     if (texte.starts_with("\xEF\xBB\xBF")) texte.remove_prefix(3);  // a byte order mark
+    // Line by line only where the whole text is not UTF-8, to tell where.
+    const bool valide = !premierOctetInvalide(texte);
+    lignes.reserve(texte.size() / 32 + 1);
     int numéro = 0;
     while (!texte.empty()) {
         const std::size_t fin = texte.find('\n');
@@ -563,7 +599,8 @@ std::vector<Erreur> découpe(std::string_view texte, std::vector<LigneLue>& lign
             fautes.push_back(
                 erreur(numéro, "la ligne a " + std::to_string(l.size()) + " octets, au plus " +
                                    std::to_string(kLongueurMaxLigne) + " sont possibles"));
-        else if (const std::optional<std::size_t> o = premierOctetInvalide(l))
+        else if (const std::optional<std::size_t> o =
+                     valide ? std::nullopt : premierOctetInvalide(l))
             fautes.push_back(erreur(numéro, "le texte n'est pas en UTF-8 (colonne " +
                                                 std::to_string(*o + 1) +
                                                 ") : enregistrez le fichier avec le codage UTF-8"));

@@ -266,6 +266,11 @@ TEST(ActivityReader, BadEncodingIsToldAtItsLineAndColumn) {
     EXPECT_EQ(erreurDe(e),
               "Activité 1, ligne 5 : le texte n'est pas en UTF-8 (colonne 2) : enregistrez le "
               "fichier avec le codage UTF-8");
+    // Past a long run of ASCII, read many bytes at a time.
+    const std::string longue = std::string(70, 'a') + "\xFF";
+    EXPECT_EQ(erreurDe(litTexte(avecLigne(5, longue.c_str()))),
+              "Activité 1, ligne 5 : le texte n'est pas en UTF-8 (colonne 71) : enregistrez le "
+              "fichier avec le codage UTF-8");
     for (const char* mauvais : {"\xC3", "\xC0\xAF", "\xED\xA0\x80", "\xF4\x90\x80\x80", "\x80"})
         EXPECT_TRUE(litTexte(avecLigne(2, mauvais)).activités[0].erreur) << mauvais;
 }
