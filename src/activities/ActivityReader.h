@@ -77,6 +77,7 @@ struct Activité {
 
 struct Ensemble {
     std::string titre;                // the set's title; the folder's name for a folder
+    bool lesDouze = false;            // the twelve the program ships, not a set read from outside
     std::vector<Activité> activités;  // in the board's order, 1 to 12 of them
     // Set when nothing of the set can be used (no activity, more than twelve, too large, not a
     // file or folder); `activités` is then empty.

@@ -18,6 +18,7 @@ const Ensemble& lesDouze() {
     static const Ensemble douze = [] {
         Ensemble e;
         e.titre = "Trivelle";
+        e.lesDouze = true;
         for (std::string_view fichier : detail::activityFiles) {
             Ensemble un = litTexte(fichier, Contrôle::FigureNonLue);
             if (un.activités.size() == 1) {

@@ -56,6 +56,8 @@ class Form1 : public platform::Window {
     platform::Label& LblNumAct(int i) { return *labels_.at(static_cast<std::size_t>(i)); }
     platform::Frame* Frame1;
     platform::CommandButton* CmdTest;
+    // Shown only while a teacher's set is on the board.
+    platform::CommandButton* CommandDouze;
     platform::PictureBox* PictHypo;
     platform::PictureBox* PictDonc;
     platform::PictureBox* PictTab;
@@ -90,6 +92,7 @@ class Form1 : public platform::Window {
     void LblNumAct_Click(int Index);
     void LblNumAct_MouseMove(int Index);
     void CmdTest_Click();
+    void CommandDouze_Click();
     void CommandRéduire_Click();
     void CommandAgrandir_Click();
     void CommandFin_Click();

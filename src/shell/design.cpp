@@ -80,6 +80,14 @@ Form1::Form1(std::shared_ptr<const platform::Screen> screen, LectureDesFigures l
     CmdTest->setFocusRingColor(kAnneauClavier);
     CmdTest->clicked = [this] { CmdTest_Click(); };
 
+    // Only beside a teacher's set: the twelve a click away.
+    CommandDouze = new platform::CommandButton(this, kComicSans);
+    CommandDouze->setCaption("Les douze activités");
+    CommandDouze->setBackColor(0xFFCCC8);
+    CommandDouze->setToolTipText(" Revenir aux douze activités de Trivelle ");
+    CommandDouze->setVisible(!EnsembleOuvert.lesDouze);
+    CommandDouze->clicked = [this] { CommandDouze_Click(); };
+
     PictHypo = new platform::PictureBox(this, kComicSans);
     PictHypo->setBorderStyle(0);
     PictHypo->setBackColor(kFondFenêtre);
@@ -153,6 +161,10 @@ void Form1::CréeLesÉtiquettes() {
     }
 }
 
+void Form1::CommandDouze_Click() {
+    ChangeEnsemble(activities::lesDouze());
+}
+
 void Form1::ChangeEnsemble(const activities::Ensemble& ensemble) {
     PictTab->setFocus();
     for (platform::Label* label : labels_) delete label;
@@ -160,11 +172,12 @@ void Form1::ChangeEnsemble(const activities::Ensemble& ensemble) {
     labels_.clear();
     figures_.clear();
     EnsembleOuvert = pourLeTableau(ensemble);
+    CommandDouze->setVisible(!EnsembleOuvert.lesDouze);
     CréeLesFigures();
     CréeLesÉtiquettes();
     // The figures under every other control, as the design stacks them.
     for (platform::Widget* w : std::initializer_list<platform::Widget*>{
-             Frame1, CmdTest, PictHypo, PictDonc, PictTab, PictLogo, CommandRéduire,
+             Frame1, CmdTest, CommandDouze, PictHypo, PictDonc, PictTab, PictLogo, CommandRéduire,
              CommandAgrandir, CommandFin})
         w->raise();
     NumAct = static_cast<std::int16_t>(std::min<int>(NumAct, NombreDActivités()));

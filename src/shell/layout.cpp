@@ -119,6 +119,10 @@ void Form1::Form_Resize() {
     CmdTest->setHeight(300.0f * s);
     CmdTest->setLeft(figure1.Left() + (figure1.Width() - CmdTest->Width()) * 2.0f / 3.0f);
 
+    CommandDouze->setFontSize(CmdTest->fontSize());
+    CommandDouze->Move(Frame1->Left(), Frame1->Top() + Frame1->Height() + 120.0f * s,
+                       Frame1->Width(), 300.0f * s);
+
     const float tailleÉtiquettes = taille015(45.0f * s);
     for (int i = 0; i < NombreDActivités(); ++i) {
         platform::Label& étiquette = LblNumAct(i);

@@ -74,13 +74,23 @@ class Opening : public ::testing::Test {
 };
 
 TEST_F(Opening, AFileArgumentOpensItsSetInPlaceOfTheTwelve) {
-    écrit(racine / "classe.activite", "Ensemble :\nClasse\nActivité :\n" + activité("Un") +
-                                          "Activité :\n" + activité("Deux"));
+    écrit(racine / "classe.activite",
+          "Ensemble :\nClasse\nActivité :\n" + activité("Un") + "Activité :\n" + activité("Deux"));
     ouvre({(racine / "classe.activite").string()});
     EXPECT_EQ(form->NombreDActivités(), 2);
     EXPECT_EQ(titres(), "Un;Deux;");
     EXPECT_EQ(form->ConsigneAffichée, form->ActivitéDe(1).consigne);
     EXPECT_TRUE(form->CmdTest->Visible());
+
+    // The twelve stay a click away.
+    ASSERT_TRUE(form->CommandDouze->Visible());
+    form->LblNumAct_Click(1);
+    form->CommandDouze_Click();
+    EXPECT_EQ(form->NombreDActivités(), 12);
+    EXPECT_EQ(titres().substr(0, 20), "Milieu d'un segment;");
+    EXPECT_EQ(form->NumAct, 2) << "the current place kept";
+    EXPECT_EQ(form->ConsigneAffichée, activities::lesDouze().activités[1].consigne);
+    EXPECT_FALSE(form->CommandDouze->Visible());
 }
 
 TEST_F(Opening, AFolderArgumentOpensItsFilesInTheOrderOfTheirNames) {
@@ -92,14 +102,14 @@ TEST_F(Opening, AFolderArgumentOpensItsFilesInTheOrderOfTheirNames) {
     ASSERT_EQ(form->NombreDActivités(), 3);
     EXPECT_EQ(titres(), "Un;Deux;;");
     form->LblNumAct_Click(2);
-    EXPECT_EQ(form->ConsigneAffichée,
-              "Activité 3 (3.activite) : la section « Consigne : » manque");
+    EXPECT_EQ(form->ConsigneAffichée, "Activité 3 (3.activite) : la section « Consigne : » manque");
 }
 
 TEST_F(Opening, NoArgumentOpensTheTwelve) {
     ouvre({});
     EXPECT_EQ(form->NombreDActivités(), 12);
     EXPECT_EQ(titres().substr(0, 20), "Milieu d'un segment;");
+    EXPECT_FALSE(form->CommandDouze->Visible()) << "the window of the twelve as it always was";
 }
 
 TEST_F(Opening, FollowingReadsTheFileAgainAfterASaveInTheSameWindow) {
@@ -121,14 +131,14 @@ TEST_F(Opening, FollowingReadsTheFileAgainAfterASaveInTheSameWindow) {
     EXPECT_FALSE(form->CmdTest->Visible());
 
     // Corrected, now with two activities; the second stays current across the next save.
-    écrit(fichier, "Ensemble :\nJets\nActivité :\n" + activité("Troisième jet") +
-                       "Activité :\n" + activité("Quatrième"));
+    écrit(fichier, "Ensemble :\nJets\nActivité :\n" + activité("Troisième jet") + "Activité :\n" +
+                       activité("Quatrième"));
     stub->tick();
     EXPECT_EQ(titres(), "Troisième jet;Quatrième;");
     EXPECT_EQ(form->ConsigneAffichée, form->ActivitéDe(1).consigne);
     form->LblNumAct_Click(1);
-    écrit(fichier, "Ensemble :\nJets\nActivité :\n" + activité("Troisième jet") +
-                       "Activité :\n" + activité("Le quatrième"));
+    écrit(fichier, "Ensemble :\nJets\nActivité :\n" + activité("Troisième jet") + "Activité :\n" +
+                       activité("Le quatrième"));
     stub->tick();
     EXPECT_EQ(titres(), "Troisième jet;Le quatrième;");
     EXPECT_EQ(form->NumAct, 2);
@@ -154,9 +164,15 @@ TEST(CommandLine, ReadsTheWaysOfOpeningAndRefusesTheRest) {
         {{"--help"}, true, false, "", ""},
         {{"-h"}, true, false, "", ""},
         {{"--", "-fichier"}, false, false, "-fichier", ""},
-        {{"--suivre"}, false, true, "",
+        {{"--suivre"},
+         false,
+         true,
+         "",
          "--suivre demande le chemin du fichier ou du dossier à suivre"},
-        {{"--vite"}, false, false, "",
+        {{"--vite"},
+         false,
+         false,
+         "",
          "option inconnue « --vite » (trivelle --help dit lesquelles existent)"},
         {{"a", "b"}, false, false, "a", "un seul chemin à la fois : « a » et « b »"},
     };
