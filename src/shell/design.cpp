@@ -186,8 +186,12 @@ void Form1::ChangeEnsemble(const activities::Ensemble& ensemble) {
     LblNumAct(NumAct - 1).setBorderStyle(1);
     for (int i = 1; i <= NombreDActivités(); ++i) Figure(i).setVisible(FormeChargée != 0 || i == 1);
     Figure(NumAct).ZOrder();
-    if (accessible_)
+    // The statement of the board starts again with its new numbers; the old one lets go of the
+    // platform's events before the new one takes them.
+    if (accessible_) {
+        accessible_.reset();
         accessible_ = std::make_unique<Accessible>(*this, *platform::backend().accessibility());
+    }
     // Lays the new board out and loads the current activity.
     if (FormeChargée != 0) Form_Resize();
 }

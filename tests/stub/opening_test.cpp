@@ -148,6 +148,20 @@ TEST_F(Opening, FollowingReadsTheFileAgainAfterASaveInTheSameWindow) {
     EXPECT_EQ(stub->windows.size(), 1u) << "the same window";
 }
 
+// Where the platform asks the window to state itself, the new board is stated whole.
+TEST_F(Opening, ANewSetIsStatedToAssistiveTechnology) {
+    platform::stub::StubAccessibility& told = stub->recordAccessibility();
+    écrit(racine / "deux.activite",
+          "Ensemble :\nDeux\nActivité :\n" + activité("Un") + "Activité :\n" + activité("Deux"));
+    ouvre({(racine / "deux.activite").string()});
+    ASSERT_EQ(told.board.size(), 2u);
+    form->CommandDouze_Click();
+    ASSERT_EQ(told.board.size(), 12u);
+    EXPECT_TRUE(told.board[0].current);
+    EXPECT_EQ(told.badIndices, 0);
+    EXPECT_NE(told.events(), nullptr) << "the window still listens";
+}
+
 struct Arguments {
     std::vector<std::string> arguments;
     bool aide, suivre;
