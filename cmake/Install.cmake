@@ -54,7 +54,9 @@ if(TARGET trivelle)
             ${package_docs}/trivelle.1.gz)
   install(FILES ${package_docs}/trivelle.1.gz ${package_docs}/figure-lab.1.gz
           DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+  # The format of activity files, for the teacher who writes one.
   install(FILES ${PROJECT_SOURCE_DIR}/packaging/debian/copyright ${package_docs}/changelog.gz
+                ${PROJECT_SOURCE_DIR}/docs/activites.md
           DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/trivelle)
 endif()
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/${TRIVELLE_APP_ID}.desktop

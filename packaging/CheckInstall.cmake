@@ -18,6 +18,7 @@ set(expected
     share/man/man1/figure-lab.1.gz
     share/doc/trivelle/copyright
     share/doc/trivelle/changelog.gz
+    share/doc/trivelle/activites.md
     share/applications/${APP_ID}.desktop
     share/metainfo/${APP_ID}.metainfo.xml
     share/mime/packages/${APP_ID}.xml

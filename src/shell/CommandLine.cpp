@@ -17,7 +17,8 @@ const char* const kAide =
     "  --suivre       relit CHEMIN chaque fois qu'il est enregistré, sans fermer la fenêtre\n"
     "  -h, --help     affiche cette aide\n"
     "\n"
-    "Le format des fichiers d'activités est décrit dans docs/activites.md.\n";
+    "Le format des fichiers d'activités est décrit dans /usr/share/doc/trivelle/activites.md\n"
+    "(docs/activites.md dans les sources de Trivelle).\n";
 
 LigneDeCommande litLaLigneDeCommande(const std::vector<std::string>& arguments) {
     LigneDeCommande ligne;
