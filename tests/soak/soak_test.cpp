@@ -33,13 +33,13 @@
 
 #include "activities/ActivityReader.h"
 #include "activities/FigureTexts.h"
-#include "shell/NumberFormat.h"
 #include "figure/model/figure.h"
 #include "figure/view/Hand.h"
 #include "figure/view/Painter.h"
 #include "figure/view/Scene.h"
 #include "figure/view/ViewMapping.h"
 #include "platform/qt/QtBackend.h"
+#include "shell/NumberFormat.h"
 
 namespace {
 
