@@ -772,7 +772,8 @@ Ensemble litChemin(const std::filesystem::path& chemin, Contrôle contrôle) {
     for (fs::directory_iterator it(chemin, ec), fin; !ec && it != fin; it.increment(ec)) {
         if (++vues > kEntréesMaxDossier) break;
         const fs::path& p = it->path();
-        if (p.extension() != ".activite") continue;
+        // A hidden file is an editor's or a file manager's, not an activity of the set.
+        if (p.extension() != ".activite" || p.filename().string().starts_with('.')) continue;
         std::error_code e2;
         if (!fs::is_regular_file(fs::status(p, e2))) continue;
         const fs::path vrai = fs::weakly_canonical(p, e2);

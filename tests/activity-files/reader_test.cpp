@@ -358,8 +358,10 @@ TEST_F(Dossier, ReadsNothingOutsideItself) {
     std::filesystem::create_directories(dossier / "sous-dossier");
     écrit(dossier / "sous-dossier" / "02.activite", kActivité);
     std::filesystem::create_symlink(racine / "dehors.activite", dossier / "03.activite");
+    écrit(dossier / ".04.activite", kActivité);
     const Ensemble e = litChemin(dossier);
-    EXPECT_EQ(e.activités.size(), 1u) << "neither the link out nor the folder inside";
+    EXPECT_EQ(e.activités.size(), 1u)
+        << "neither the link out, the folder inside nor a hidden file";
 }
 
 TEST_F(Dossier, OfNoneOrThirteenSaysSo) {
