@@ -2,8 +2,9 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The twelve activities as the pupil meets them: reading each stored figure text, and one drag
-// step of the point the pupil moves, through the free object the hand actually drags.
+// The twelve activities as the pupil meets them: reading each stored figure text, and each
+// activity file, and one drag step of the point the pupil moves, through the free object the hand
+// actually drags.
 
 #include <benchmark/benchmark.h>
 
@@ -13,7 +14,8 @@
 #include <utility>
 #include <variant>
 
-#include "activities/figures/FigureTexts.h"
+#include "activities/ActivityReader.h"
+#include "activities/FigureTexts.h"
 #include "figure/model/figure.h"
 
 namespace {
@@ -52,6 +54,33 @@ void BM_ReadAllTwelveFigures(benchmark::State& state) {
         }
 }
 BENCHMARK(BM_ReadAllTwelveFigures)->Unit(benchmark::kMicrosecond);
+
+// The twelve as a teacher's set is read: each whole activity file, its sections and its figure
+// through the engine. Meant to stay within a tenth of reading the figure texts alone.
+void BM_ReadAllTwelveActivityFiles(benchmark::State& state) {
+    for (auto _ : state)
+        for (int n = 1; n <= 12; ++n) {
+            activities::Ensemble read = activities::litTexte(activities::activityFile(n));
+            if (read.activités.size() != 1 || read.activités[0].erreur) {
+                state.SkipWithError("activity file does not read");
+                return;
+            }
+            benchmark::DoNotOptimize(read);
+        }
+}
+BENCHMARK(BM_ReadAllTwelveActivityFiles)->Unit(benchmark::kMicrosecond);
+
+// The sections alone, as the program reads the twelve it ships at start-up (the window reads
+// each figure afterwards, as before).
+void BM_ReadAllTwelveActivityFilesWithoutTheirFigures(benchmark::State& state) {
+    for (auto _ : state)
+        for (int n = 1; n <= 12; ++n) {
+            activities::Ensemble read = activities::litTexte(activities::activityFile(n),
+                                                             activities::Contrôle::FigureNonLue);
+            benchmark::DoNotOptimize(read);
+        }
+}
+BENCHMARK(BM_ReadAllTwelveActivityFilesWithoutTheirFigures)->Unit(benchmark::kMicrosecond);
 
 // One step of a drag: the driver goes 0.02 units (two pixels at the usual scale) away and back
 // on alternate iterations, so every step moves it and recomputes what hangs on it.

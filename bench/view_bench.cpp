@@ -13,7 +13,7 @@
 #include <cmath>
 #include <string>
 
-#include "activities/figures/FigureTexts.h"
+#include "activities/FigureTexts.h"
 #include "figure/model/figure.h"
 #include "figure/view/Hand.h"
 #include "figure/view/Painter.h"

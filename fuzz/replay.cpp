@@ -14,6 +14,7 @@
 
 extern "C" int fuzzReadText(const std::uint8_t* data, std::size_t size);
 extern "C" int fuzzApplyLines(const std::uint8_t* data, std::size_t size);
+extern "C" int fuzzReadActivity(const std::uint8_t* data, std::size_t size);
 
 int main(int argc, char** argv) {
     int files = 0;
@@ -25,6 +26,7 @@ int main(int argc, char** argv) {
             const auto* p = reinterpret_cast<const std::uint8_t*>(bytes.data());
             fuzzReadText(p, bytes.size());
             fuzzApplyLines(p, bytes.size());
+            fuzzReadActivity(p, bytes.size());
             ++files;
         }
     }

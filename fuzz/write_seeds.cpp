@@ -14,8 +14,8 @@
 #include <string_view>
 #include <vector>
 
-#include "activities/CompletionLines.h"
-#include "activities/figures/FigureTexts.h"
+#include "activities/ActivityReader.h"
+#include "activities/FigureTexts.h"
 
 namespace {
 
@@ -53,10 +53,6 @@ class Seeds {
     bool failed_ = false;
 };
 
-void append(std::vector<std::string>& out, activities::Lignes lines) {
-    for (const char* line : lines) out.emplace_back(line);
-}
-
 std::vector<std::string> splitLines(std::string_view text) {
     std::vector<std::string> out;
     std::size_t start = 0;
@@ -69,22 +65,21 @@ std::vector<std::string> splitLines(std::string_view text) {
     return out;
 }
 
-// The altitude activities' completion, as CompleteExo sends it for the altitude drawn.
-std::vector<std::string> altitudeCompletion(int activity, bool tst2, bool tst3) {
-    std::vector<std::string> lines;
-    append(lines, activities::lignesHauteurDébut());
-    // The frozen variables, written as NumberFormat writes a figure number: " =" then " 1".
-    for (const char* name : activities::kVariablesFigées) {
-        const bool one = (name == activities::kVariablesFigées[0] && tst2) ||
-                         (name == activities::kVariablesFigées[1] && tst3);
-        lines.push_back(std::string(name) + (one ? " = 1" : " = 0"));
-    }
-    append(lines, activities::lignesHauteurBlocage());
-    const activities::IssueHauteur& issue = activities::issueHauteur(tst2, tst3);
-    append(lines, issue.avantPlacementDeH);
-    if (issue.placeLeNomDeH) append(lines, activities::lignesPlacementDeH(activity));
-    append(lines, issue.aprèsPlacementDeH);
+// The completion as CompleteExo sends it when the case chosen is `cas` (null where the activity
+// has none): its frozen values written as NumberFormat writes a figure number, " =" then " 1".
+std::vector<std::string> completion(const activities::Activité& a, const activities::Cas* cas) {
+    std::vector<std::string> lines = a.complétion;
+    for (const std::string& name : a.valeursFigées)
+        lines.push_back(name + (cas && cas->variable == name ? " = 1" : " = 0"));
+    if (cas) lines.insert(lines.end(), cas->lignes.begin(), cas->lignes.end());
     return lines;
+}
+
+std::string nameOf(const std::string& droite) {
+    std::string out;
+    for (char c : droite)
+        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) out += c;
+    return out;
 }
 
 }  // namespace
@@ -104,20 +99,15 @@ int main(int argc, char** argv) {
             return 1;
         }
         seeds.writeLines("activity" + n + ".fig", splitLines(text));
-        if (activities::estActivitéHauteur(activity)) {
-            const struct {
-                const char* name;
-                bool tst2, tst3;
-            } issues[] = {{"CH", true, false}, {"AH", false, true}, {"BH", false, false}};
-            for (const auto& issue : issues) {
-                seeds.writeLines("completion" + n + "-" + issue.name,
-                                 altitudeCompletion(activity, issue.tst2, issue.tst3));
-            }
-        } else {
-            std::vector<std::string> lines;
-            append(lines, activities::lignesDeComplétion(activity));
-            seeds.writeLines("completion" + n, lines);
-        }
+        seeds.write("activite" + n + ".activite", activities::activityFile(activity));
+        const activities::Activité& a =
+            activities::lesDouze().activités.at(static_cast<std::size_t>(activity - 1));
+        std::vector<const activities::Cas*> cases;
+        for (const activities::Cas& c : a.cas) cases.push_back(&c);
+        if (a.sinon) cases.push_back(&*a.sinon);
+        if (cases.empty()) seeds.writeLines("completion" + n, completion(a, nullptr));
+        for (const activities::Cas* c : cases)
+            seeds.writeLines("completion" + n + "-" + nameOf(c->droite), completion(a, c));
     }
     if (seeds.failed()) return 1;
     std::printf("%d seeds in %s\n", seeds.count(), argv[1]);

@@ -4,17 +4,19 @@
 
 #pragma once
 // The main window: every control, the form-level state and the procedures of the program. The
-// procedures are spread over the files of their subsystem (shell/layout.cpp holds Form_Resize,
-// activities/loading.cpp holds ChargeExo, ...); the state stays here, in one object.
+// procedures are spread over the files of shell/ by job (layout.cpp holds Form_Resize, loading.cpp
+// holds ChargeExo, ...); the state stays here, in one object.
 
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "activities/ActivityReader.h"
 #include "platform/CommandButton.h"
 #include "platform/FigureControl.h"
 #include "platform/Frame.h"
@@ -42,16 +44,20 @@ enum class LectureDesFigures { AuDépart, AuBesoin };
 
 class Form1 : public platform::Window {
   public:
+    // The board holds the activities of `ensemble`, the twelve the program ships by default.
     explicit Form1(std::shared_ptr<const platform::Screen> screen = nullptr,
-                   LectureDesFigures lecture = LectureDesFigures::AuDépart);
+                   LectureDesFigures lecture = LectureDesFigures::AuDépart,
+                   const activities::Ensemble& ensemble = activities::lesDouze());
     ~Form1() override;
 
-    // Controls. Figure(1) to Figure(12) and LblNumAct(0) to LblNumAct(11), as the design numbers
-    // them.
+    // Controls. Figure(1) to Figure(n) and LblNumAct(0) to LblNumAct(n - 1), as the design numbers
+    // them, n being the number of activities of the board (12 for the twelve, at most 12).
     platform::FigureControl& Figure(int i) { return *figures_.at(static_cast<std::size_t>(i - 1)); }
     platform::Label& LblNumAct(int i) { return *labels_.at(static_cast<std::size_t>(i)); }
     platform::Frame* Frame1;
     platform::CommandButton* CmdTest;
+    // Shown only while a teacher's set is on the board.
+    platform::CommandButton* CommandDouze;
     platform::PictureBox* PictHypo;
     platform::PictureBox* PictDonc;
     platform::PictureBox* PictTab;
@@ -60,13 +66,20 @@ class Form1 : public platform::Window {
     platform::CommandButton* CommandAgrandir;
     platform::CommandButton* CommandFin;
 
+    // The activities of the board, as read from their files; activity n is entry n - 1.
+    activities::Ensemble EnsembleOuvert;
+    int NombreDActivités() const { return static_cast<int>(labels_.size()); }
+    const activities::Activité& ActivitéDe(int n) const {
+        return EnsembleOuvert.activités.at(static_cast<std::size_t>(n - 1));
+    }
+
     // Form-level state.
     std::int16_t NumAct = 1;
     std::int16_t ExoAffiché = 1;
     float TaillePolice = 0;
     std::int16_t FormeChargée = 0;
-    // Indexed 1 to 12 by activity number; entry 0 is never used.
-    std::array<std::string, 13> NomDroite;
+    // Indexed 1 to n by activity number; entry 0 is never used.
+    std::vector<std::string> NomDroite;
     // What the instruction and summary boxes show, marked up as they were printed.
     std::string ConsigneAffichée;
     std::string RésuméAffiché;
@@ -79,6 +92,7 @@ class Form1 : public platform::Window {
     void LblNumAct_Click(int Index);
     void LblNumAct_MouseMove(int Index);
     void CmdTest_Click();
+    void CommandDouze_Click();
     void CommandRéduire_Click();
     void CommandAgrandir_Click();
     void CommandFin_Click();
@@ -88,6 +102,14 @@ class Form1 : public platform::Window {
     // from Form_Load on when the figures are read at once; the page calls it after its first
     // frame, which then neither builds the statement nor reads a figure for it.
     void DécritLaFenêtre();
+
+    // Puts another set on the board in place of the one shown, keeping the window (an author's
+    // file read again after a save): its activities start afresh, the current one stays current
+    // where the set still has it.
+    void ChangeEnsemble(const activities::Ensemble& ensemble);
+    // Reads the set at `chemin` again each time it is saved, from the event loop, for as long as
+    // the window lives.
+    void SuisLeFichier(const std::filesystem::path& chemin);
 
     // Procedures.
     void ChangeExo();
@@ -123,6 +145,9 @@ class Form1 : public platform::Window {
   private:
     friend class Accessible;
     void RéinitialiseSurvol();
+    // The figures and the board's labels of EnsembleOuvert.
+    void CréeLesFigures();
+    void CréeLesÉtiquettes();
     // The window's buttons that the platform leaves to the program.
     void MontreLesBoutonsDeLaFenêtre();
     // The maximise button's symbol and tooltip for the state the window is in.
@@ -136,8 +161,10 @@ class Form1 : public platform::Window {
     std::optional<Arrêt> dernierArrêt_;
 
     LectureDesFigures lecture_;
-    std::array<platform::FigureControl*, 12> figures_{};
-    std::array<platform::Label*, 12> labels_{};
+    // Gone with the window: what the event loop runs for it afterwards does nothing.
+    std::shared_ptr<int> vie_ = std::make_shared<int>(0);
+    std::vector<platform::FigureControl*> figures_;
+    std::vector<platform::Label*> labels_;
     // Null where the backend needs no statement of the window.
     std::unique_ptr<Accessible> accessible_;
 };

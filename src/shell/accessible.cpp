@@ -22,8 +22,8 @@ constexpr const char* kTableau = "Activités";
 constexpr const char* kRéussie = "réussie";
 constexpr const char* kPoints = "Points à déplacer";
 
-bool dansLeTableau(int index) {
-    return index >= 0 && index < 12;
+bool dansLeTableau(const Form1& form, int index) {
+    return index >= 0 && index < form.NombreDActivités();
 }
 
 }  // namespace
@@ -31,7 +31,8 @@ bool dansLeTableau(int index) {
 Accessible::Accessible(Form1& form, platform::Accessibility& accessibility)
     : form_(form), accessibility_(accessibility) {
     std::vector<std::string> numéros;
-    for (int i = 0; i < 12; ++i) numéros.push_back(form_.LblNumAct(i).caption());
+    for (int i = 0; i < form_.NombreDActivités(); ++i)
+        numéros.push_back(form_.LblNumAct(i).caption());
     accessibility_.setBoard(kTableau, numéros, kRéussie);
     accessibility_.setEvents(this);
 }
@@ -51,7 +52,7 @@ void Accessible::tellFocus() {
 }
 
 void Accessible::tellState() {
-    for (int i = 0; i < 12; ++i) {
+    for (int i = 0; i < form_.NombreDActivités(); ++i) {
         const std::pair<bool, bool> état{form_.LblNumAct(i).backColor() == kCouleurRéussi,
                                          i == form_.NumAct - 1};
         auto& dit = board_[static_cast<std::size_t>(i)];
@@ -100,7 +101,7 @@ AccessibleItem Accessible::focusNow() const {
 void Accessible::accessibleFocused(AccessibleItem item) {
     switch (item.kind) {
         case AccessibleItem::Kind::Board:
-            if (dansLeTableau(item.index)) form_.DonneLeClavier({Arrêt::Numéro, item.index});
+            if (dansLeTableau(form_, item.index)) form_.DonneLeClavier({Arrêt::Numéro, item.index});
             break;
         case AccessibleItem::Kind::TestButton:
             if (form_.CmdTest->Visible()) form_.DonneLeClavier({Arrêt::Bouton, 0});
@@ -120,7 +121,7 @@ void Accessible::accessibleFocused(AccessibleItem item) {
 void Accessible::accessibleActivated(AccessibleItem item) {
     switch (item.kind) {
         case AccessibleItem::Kind::Board:
-            if (!dansLeTableau(item.index)) break;
+            if (!dansLeTableau(form_, item.index)) break;
             form_.DonneLeClavier({Arrêt::Numéro, item.index});
             form_.LblNumAct_Click(item.index);
             break;

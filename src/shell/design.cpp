@@ -4,32 +4,19 @@
 
 // The window's design: its controls, their design-time properties and the wiring of their events.
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <initializer_list>
 #include <string>
 
-#include "activities/figures/FigureTexts.h"
 #include "platform/Fonts.h"
 #include "platform/Twips.h"
+#include "platform/port/Backend.h"
 #include "shell/Form1.h"
 
 namespace shell {
 namespace {
-
-constexpr std::array<const char*, 12> kInfoBullesActivités = {
-    " Milieu d'un segment ",
-    " Perpendiculaire ",
-    " Parallèle ",
-    " Hauteur d'un triangle ",
-    " Hauteur d'un triangle issue d'un sommet ",
-    " Hauteur d'un triangle relative à un côté  ",
-    " Hauteur d'un triangle ayant un angle obtus ",
-    " Médiatrice d'un segment ",
-    " Médiatrice d'un triangle ",
-    " Axe de symétrie d'une figure",
-    " Symétrique d'une figure par rapport à un axe ",
-    " Bissectrice d'un angle ",
-};
 
 // The ring of the control that holds the keyboard: the board's own blue, that of its caption.
 constexpr platform::OleColor kAnneauClavier = 0xC00000;
@@ -45,10 +32,26 @@ platform::CommandButton* boutonFenêtre(platform::Window* parent, const char* l�
     return bouton;
 }
 
+// The board shows 1 to 12 activities: a set that could not be read at all holds one place that
+// says why.
+activities::Ensemble pourLeTableau(const activities::Ensemble& ensemble) {
+    activities::Ensemble e = ensemble;
+    if (e.activités.size() > activities::kActivitésMax)
+        e.activités.resize(activities::kActivitésMax);
+    if (e.activités.empty()) {
+        activities::Activité placeVide;
+        placeVide.erreur = e.erreur.value_or(activities::Erreur{0, {}, 0, "aucune activité"});
+        e.activités.push_back(std::move(placeVide));
+    }
+    return e;
+}
+
 }  // namespace
 
-Form1::Form1(std::shared_ptr<const platform::Screen> screen, LectureDesFigures lecture)
+Form1::Form1(std::shared_ptr<const platform::Screen> screen, LectureDesFigures lecture,
+             const activities::Ensemble& ensemble)
     : platform::Window(std::move(screen)),
+      EnsembleOuvert(pourLeTableau(ensemble)),
       finDuProgramme([] {
           std::fflush(nullptr);
           std::_Exit(0);
@@ -61,40 +64,14 @@ Form1::Form1(std::shared_ptr<const platform::Screen> screen, LectureDesFigures l
     setDesignFont(kComicSans, 8.25f);
 
     // Created first, so the board, the boxes and the buttons are never under a figure.
-    for (int i = 1; i <= 12; ++i) {
-        auto* figure = new platform::FigureControl(this);
-        figures_[static_cast<std::size_t>(i - 1)] = figure;
-        figure->setToolTipText(" Clique sur la figure pour l'activer ");
-        figure->affecter_textedelafigure = false;
-        // Two digits: "01" to "12".
-        figure->numero_provisoire_pour_imprimer = {char('0' + i / 10), char('0' + i % 10)};
-        figure->version = "1.3.3";
-        const std::string texte(activities::activityFigureText(i));
-        if (lecture == LectureDesFigures::AuBesoin)
-            figure->keepTextedelafigure(texte);
-        else
-            figure->setTextedelafigure(texte);
-        figure->setVisible(i == 1);
-    }
+    CréeLesFigures();
     Figure(1).ZOrder();
 
     Frame1 = new platform::Frame(this, kComicSans);
     Frame1->setCaption("Activité");
     Frame1->setForeColor(0xC00000);
     Frame1->setBackColor(kFondFenêtre);
-    for (int i = 0; i < 12; ++i) {
-        auto* label = new platform::Label(Frame1, kComicSans);
-        labels_[static_cast<std::size_t>(i)] = label;
-        label->setCaption(std::to_string(i + 1));
-        label->setAlignment(2);
-        label->setBackColor(kFondFenêtre);
-        label->setForeColor(kTexteFenêtre);
-        label->setBorderStyle(i == 0 ? 1 : 0);
-        label->setFocusRingColor(kAnneauClavier);
-        label->setToolTipText(kInfoBullesActivités[static_cast<std::size_t>(i)]);
-        label->clicked = [this, i] { LblNumAct_Click(i); };
-        label->mouseMoved = [this, i] { LblNumAct_MouseMove(i); };
-    }
+    CréeLesÉtiquettes();
     Frame1->mouseMoved = [this] { Frame1_MouseMove(); };
 
     CmdTest = new platform::CommandButton(this, kComicSans);
@@ -102,6 +79,14 @@ Form1::Form1(std::shared_ptr<const platform::Screen> screen, LectureDesFigures l
     CmdTest->setBackColor(0xFFCCC8);
     CmdTest->setFocusRingColor(kAnneauClavier);
     CmdTest->clicked = [this] { CmdTest_Click(); };
+
+    // Only beside a teacher's set: the twelve a click away.
+    CommandDouze = new platform::CommandButton(this, kComicSans);
+    CommandDouze->setCaption("Les douze activités");
+    CommandDouze->setBackColor(0xFFCCC8);
+    CommandDouze->setToolTipText(" Revenir aux douze activités de Trivelle ");
+    CommandDouze->setVisible(!EnsembleOuvert.lesDouze);
+    CommandDouze->clicked = [this] { CommandDouze_Click(); };
 
     PictHypo = new platform::PictureBox(this, kComicSans);
     PictHypo->setBorderStyle(0);
@@ -139,5 +124,76 @@ Form1::Form1(std::shared_ptr<const platform::Screen> screen, LectureDesFigures l
 }
 
 Form1::~Form1() = default;
+
+void Form1::CréeLesFigures() {
+    const int nombre = static_cast<int>(EnsembleOuvert.activités.size());
+    NomDroite.assign(static_cast<std::size_t>(nombre) + 1, std::string());
+    for (int i = 1; i <= nombre; ++i) {
+        auto* figure = new platform::FigureControl(this);
+        figures_.push_back(figure);
+        figure->setToolTipText(" Clique sur la figure pour l'activer ");
+        figure->affecter_textedelafigure = false;
+        // Two digits: "01" to "12".
+        figure->numero_provisoire_pour_imprimer = {char('0' + i / 10), char('0' + i % 10)};
+        figure->version = "1.3.3";
+        const std::string& texte = ActivitéDe(i).figure;
+        if (lecture_ == LectureDesFigures::AuBesoin)
+            figure->keepTextedelafigure(texte);
+        else
+            figure->setTextedelafigure(texte);
+        figure->setVisible(i == 1);
+    }
+}
+
+void Form1::CréeLesÉtiquettes() {
+    for (int i = 0; i < static_cast<int>(EnsembleOuvert.activités.size()); ++i) {
+        auto* label = new platform::Label(Frame1, platform::kComicSans);
+        labels_.push_back(label);
+        label->setCaption(std::to_string(i + 1));
+        label->setAlignment(2);
+        label->setBackColor(kFondFenêtre);
+        label->setForeColor(kTexteFenêtre);
+        label->setBorderStyle(i == 0 ? 1 : 0);
+        label->setFocusRingColor(kAnneauClavier);
+        label->setToolTipText(ActivitéDe(i + 1).infoBulle);
+        label->clicked = [this, i] { LblNumAct_Click(i); };
+        label->mouseMoved = [this, i] { LblNumAct_MouseMove(i); };
+    }
+}
+
+void Form1::CommandDouze_Click() {
+    ChangeEnsemble(activities::lesDouze());
+}
+
+void Form1::ChangeEnsemble(const activities::Ensemble& ensemble) {
+    PictTab->setFocus();
+    for (platform::Label* label : labels_) delete label;
+    for (platform::FigureControl* figure : figures_) delete figure;
+    labels_.clear();
+    figures_.clear();
+    EnsembleOuvert = pourLeTableau(ensemble);
+    CommandDouze->setVisible(!EnsembleOuvert.lesDouze);
+    CréeLesFigures();
+    CréeLesÉtiquettes();
+    // The figures under every other control, as the design stacks them.
+    for (platform::Widget* w : std::initializer_list<platform::Widget*>{
+             Frame1, CmdTest, CommandDouze, PictHypo, PictDonc, PictTab, PictLogo, CommandRéduire,
+             CommandAgrandir, CommandFin})
+        w->raise();
+    NumAct = static_cast<std::int16_t>(std::min<int>(NumAct, NombreDActivités()));
+    ExoAffiché = NumAct;
+    LblNumAct(0).setBorderStyle(0);
+    LblNumAct(NumAct - 1).setBorderStyle(1);
+    for (int i = 1; i <= NombreDActivités(); ++i) Figure(i).setVisible(FormeChargée != 0 || i == 1);
+    Figure(NumAct).ZOrder();
+    // The statement of the board starts again with its new numbers; the old one lets go of the
+    // platform's events before the new one takes them.
+    if (accessible_) {
+        accessible_.reset();
+        accessible_ = std::make_unique<Accessible>(*this, *platform::backend().accessibility());
+    }
+    // Lays the new board out and loads the current activity.
+    if (FormeChargée != 0) Form_Resize();
+}
 
 }  // namespace shell

@@ -14,7 +14,7 @@ namespace shell {
 
 std::vector<Arrêt> Form1::ArrêtsDuClavier() {
     std::vector<Arrêt> arrêts;
-    for (int i = 0; i < 12; ++i) arrêts.push_back({Arrêt::Numéro, i});
+    for (int i = 0; i < NombreDActivités(); ++i) arrêts.push_back({Arrêt::Numéro, i});
     const int points = static_cast<int>(Figure(NumAct).pointsMobiles().size());
     for (int i = 0; i < points; ++i) arrêts.push_back({Arrêt::Point, i});
     if (CmdTest->Visible()) arrêts.push_back({Arrêt::Bouton, 0});
@@ -22,7 +22,7 @@ std::vector<Arrêt> Form1::ArrêtsDuClavier() {
 }
 
 std::optional<Arrêt> Form1::ArrêtAuClavier() {
-    for (int i = 0; i < 12; ++i) {
+    for (int i = 0; i < NombreDActivités(); ++i) {
         if (LblNumAct(i).holdsFocus()) return Arrêt{Arrêt::Numéro, i};
     }
     if (CmdTest->holdsFocus()) return Arrêt{Arrêt::Bouton, 0};

@@ -119,8 +119,12 @@ void Form1::Form_Resize() {
     CmdTest->setHeight(300.0f * s);
     CmdTest->setLeft(figure1.Left() + (figure1.Width() - CmdTest->Width()) * 2.0f / 3.0f);
 
+    CommandDouze->setFontSize(CmdTest->fontSize());
+    CommandDouze->Move(Frame1->Left(), Frame1->Top() + Frame1->Height() + 120.0f * s,
+                       Frame1->Width(), 300.0f * s);
+
     const float tailleÉtiquettes = taille015(45.0f * s);
-    for (int i = 0; i < 12; ++i) {
+    for (int i = 0; i < NombreDActivités(); ++i) {
         platform::Label& étiquette = LblNumAct(i);
         étiquette.setFontSize(tailleÉtiquettes);
         étiquette.Move((60.0f + 270.0f * static_cast<float>(i % 5)) * s,
@@ -130,7 +134,7 @@ void Form1::Form_Resize() {
     PictTab->setTop(SH - PictTab->Height() - 30.0f * s);
     PictTab->setLeft(Frame1->Left() + 30.0f * s);
 
-    for (int i = 2; i <= 12; ++i)
+    for (int i = 2; i <= NombreDActivités(); ++i)
         Figure(i).Move(figure1.Left(), figure1.Top(), figure1.Width(), figure1.Height());
 
     DessineLogo(s);

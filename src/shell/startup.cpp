@@ -25,7 +25,7 @@ void Form1::Form_Load() {
     PictTab->setVisible(true);
     PictTab->setFocus();
     Refresh();
-    for (int i = 2; i <= 12; ++i) Figure(i).setVisible(true);
+    for (int i = 2; i <= NombreDActivités(); ++i) Figure(i).setVisible(true);
     Décrit();
 }
 
@@ -39,7 +39,7 @@ void Form1::DécritLaFenêtre() {
 }
 
 void Form1::CommandFin_Click() {
-    for (int i = 1; i <= 12; ++i) Figure(i).setVisible(false);
+    for (int i = 1; i <= NombreDActivités(); ++i) Figure(i).setVisible(false);
     finDuProgramme();
 }
 

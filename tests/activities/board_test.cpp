@@ -9,7 +9,7 @@
 
 #include <QTest>
 
-#include "activities/ActivityTexts.h"
+#include "activities/ActivityReader.h"
 #include "shell/TestForm.h"
 
 namespace {
@@ -88,7 +88,7 @@ TEST_F(BoardTest, LeavingAfterAFailedTestMarksTheActivityTried) {
     EXPECT_EQ(form.LblNumAct(4).foreColor(), shell::kTexteFenêtre) << "red only while loading";
     EXPECT_EQ(form.NumAct, 5);
     EXPECT_EQ(form.ExoAffiché, 5);
-    EXPECT_EQ(form.impressions.back().texte, activities::textesActivité(5).consigne);
+    EXPECT_EQ(form.impressions.back().texte, activities::lesDouze().activités[4].consigne);
 
     // Back to 3: the caption of the failed test comes back.
     choisit(2);
@@ -105,7 +105,7 @@ TEST_F(BoardTest, ReturnOrSpaceOnANumberChoosesItAsAClickDoes) {
     ASSERT_FALSE(form.texteÉtiquettePendantConsigne.empty());
     EXPECT_EQ(form.texteÉtiquettePendantConsigne.back(), shell::kRougeChargement);
     EXPECT_EQ(form.LblNumAct(2).foreColor(), shell::kTexteFenêtre);
-    EXPECT_EQ(form.impressions.back().texte, activities::textesActivité(3).consigne);
+    EXPECT_EQ(form.impressions.back().texte, activities::lesDouze().activités[2].consigne);
 
     échoue();
     choisitAuClavier(4, Qt::Key_Space);
@@ -155,7 +155,7 @@ TEST_F(BoardTest, ASelectionQueuedDuringLoadingRunsInsideIt) {
     }
     EXPECT_GT(shell_tests::rangDansLaPile(&form.Figure(9)),
               shell_tests::rangDansLaPile(&form.Figure(3)));
-    EXPECT_EQ(form.impressions.back().texte, activities::textesActivité(9).consigne);
+    EXPECT_EQ(form.impressions.back().texte, activities::lesDouze().activités[8].consigne);
 }
 
 }  // namespace

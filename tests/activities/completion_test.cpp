@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "activities/ActivityTexts.h"
+#include "activities/ActivityReader.h"
 #include "shell/TestForm.h"
 
 namespace {
@@ -113,7 +113,8 @@ TEST_P(CompletionLines, ASolvedActivitySendsItsLinesInOrder) {
     EXPECT_TRUE(form.PictDonc->Visible());
     ASSERT_FALSE(form.impressions.empty());
     EXPECT_EQ(form.impressions.back(),
-              (Impression{Impression::Consigne, activities::textesActivité(c.activité).titre, 0}));
+              (Impression{Impression::Consigne,
+                          activities::lesDouze().activités.at(c.activité - 1).titre, 0}));
     EXPECT_EQ(form.NomDroite[static_cast<std::size_t>(c.activité)], std::string());
 }
 

@@ -11,7 +11,7 @@
 #include <array>
 #include <cmath>
 
-#include "activities/ActivityTexts.h"
+#include "activities/ActivityReader.h"
 #include "platform/FigureControl.h"
 #include "shell/TestForm.h"
 #include "support/DesktopInput.h"
@@ -63,11 +63,11 @@ TEST(EndToEnd, DraggingMOntoTheMidpointSolvesActivity1) {
     EXPECT_EQ(form.LblNumAct(0).backColor(), 0xC0FFC0u);
     EXPECT_FALSE(form.CmdTest->Visible());
     EXPECT_TRUE(form.PictDonc->Visible());
-    const activities::TextesActivité& t = activities::textesActivité(1);
+    const activities::Activité& t = activities::lesDouze().activités[0];
     const std::vector<Impression> attendues = {{Impression::Résumé, std::string(), 0},
-                                               {Impression::Résumé, t.résumé[0].texte, 0},
-                                               {Impression::Résumé, t.résumé[1].texte, -1},
-                                               {Impression::Résumé, t.résumé[2].texte, -1},
+                                               {Impression::Résumé, t.résumé[0], 0},
+                                               {Impression::Résumé, t.résumé[1], -1},
+                                               {Impression::Résumé, t.résumé[2], -1},
                                                {Impression::Consigne, "Milieu d'un segment", 0}};
     EXPECT_EQ(form.impressions, attendues);
 

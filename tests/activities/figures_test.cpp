@@ -14,7 +14,7 @@
 #include <ostream>
 #include <string>
 
-#include "activities/figures/FigureTexts.h"
+#include "activities/FigureTexts.h"
 #include "figure/model/figure.h"
 
 namespace figure {

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "activities/ActivityTexts.h"
+#include "activities/ActivityReader.h"
 #include "activities/Textes.h"
 #include "shell/TestForm.h"
 
@@ -35,7 +35,7 @@ TEST_F(LoadingTest, AnUnsolvedActivityShowsItsInstructionAndTheTestButton) {
         const auto impressions = charge(n);
         const std::vector<Impression> attendues = {
             {Impression::Résumé, std::string(), 0},
-            {Impression::Consigne, activities::textesActivité(n).consigne, 0}};
+            {Impression::Consigne, activities::lesDouze().activités.at(n - 1).consigne, 0}};
         EXPECT_EQ(impressions, attendues) << "activity " << n;
         EXPECT_TRUE(form.PictHypo->Visible());
         EXPECT_FALSE(form.PictDonc->Visible());
@@ -60,11 +60,11 @@ TEST_F(LoadingTest, ASolvedActivityShowsItsSummaryThenItsTitle) {
         form.LblNumAct(n - 1).setBackColor(shell::kCouleurRéussi);
         const std::string tag = form.Figure(n).tag();
         const auto impressions = charge(n);
-        const activities::TextesActivité& t = activities::textesActivité(n);
+        const activities::Activité& t = activities::lesDouze().activités.at(n - 1);
         const std::vector<Impression> attendues = {{Impression::Résumé, std::string(), 0},
-                                                   {Impression::Résumé, t.résumé[0].texte, 0},
-                                                   {Impression::Résumé, t.résumé[1].texte, -1},
-                                                   {Impression::Résumé, t.résumé[2].texte, -1},
+                                                   {Impression::Résumé, t.résumé[0], 0},
+                                                   {Impression::Résumé, t.résumé[1], -1},
+                                                   {Impression::Résumé, t.résumé[2], -1},
                                                    {Impression::Consigne, t.titre, 0}};
         EXPECT_EQ(impressions, attendues) << "activity " << n;
         EXPECT_TRUE(form.PictHypo->Visible());
@@ -79,7 +79,7 @@ TEST_F(LoadingTest, SolvedActivities2And3ShowOnlyTheirTitleAndAnEmptySummaryBox)
         form.LblNumAct(n - 1).setBackColor(shell::kCouleurRéussi);
         const std::vector<Impression> attendues = {
             {Impression::Résumé, std::string(), 0},
-            {Impression::Consigne, activities::textesActivité(n).titre, 0}};
+            {Impression::Consigne, activities::lesDouze().activités.at(n - 1).titre, 0}};
         EXPECT_EQ(charge(n), attendues);
         EXPECT_TRUE(form.PictDonc->Visible());
         EXPECT_FALSE(form.CmdTest->Visible());

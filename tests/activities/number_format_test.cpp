@@ -12,11 +12,11 @@
 #include <cmath>
 #include <limits>
 
-#include "activities/NumberFormat.h"
+#include "shell/NumberFormat.h"
 
 namespace {
 
-using activities::nombrePourFigure;
+using shell::nombrePourFigure;
 
 struct Cas {
     double valeur;

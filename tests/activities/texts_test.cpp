@@ -8,7 +8,7 @@
 
 #include <algorithm>
 
-#include "activities/ActivityTexts.h"
+#include "activities/ActivityReader.h"
 #include "activities/Textes.h"
 #include "text/Utf8.h"
 
@@ -103,20 +103,25 @@ const Attendu kAttendus[] = {
       "et les angles A^BN et N^BM sont symétriques par rapport à cette droite."}},
 };
 
-// A summary line as loading builds it, with "#1" standing for the altitude's name.
-std::string ligne(const activities::LigneRésumé& l) {
-    return l.avecNomDroite ? l.texte + "#1" + l.suite : l.texte + l.suite;
+// Summary line k as loading builds it, with "#1" standing for the altitude's name; empty past the
+// last.
+std::string ligne(const activities::Activité& a, std::size_t k) {
+    if (k >= a.résumé.size()) return {};
+    std::string l = a.résumé[k];
+    for (std::size_t p = l.find("{droite}"); p != std::string::npos; p = l.find("{droite}"))
+        l.replace(p, 8, "#1");
+    return l;
 }
 
 TEST(ActivityTexts, EveryTextOfTheTwelveActivities) {
     for (const Attendu& a : kAttendus) {
-        const activities::TextesActivité& t = activities::textesActivité(a.activité);
+        const activities::Activité& t = activities::lesDouze().activités.at(a.activité - 1);
         EXPECT_EQ(t.consigne, texte(a.consigne)) << "activity " << a.activité;
         EXPECT_EQ(t.titre, texte(a.titre)) << "activity " << a.activité;
         for (int k = 0; k < 3; ++k)
-            EXPECT_EQ(ligne(t.résumé[static_cast<std::size_t>(k)]), texte(a.lignes[k]))
+            EXPECT_EQ(ligne(t, static_cast<std::size_t>(k)), texte(a.lignes[k]))
                 << "activity " << a.activité << ", line " << k + 1;
-        EXPECT_EQ(t.demiLignes, a.activité == 12) << "activity " << a.activité;
+        EXPECT_EQ(t.résuméAéré, a.activité == 12) << "activity " << a.activité;
     }
 }
 
@@ -128,11 +133,11 @@ int insécables(const std::string& texte) {
 TEST(ActivityTexts, NonBreakingSpacesOnlyWhereTheyKeepWordsTogether) {
     const std::map<int, int> attendus = {{2, 5}, {6, 2}, {7, 3}, {8, 7}, {9, 8}};
     for (int n = 1; n <= 12; ++n) {
-        const activities::TextesActivité& t = activities::textesActivité(n);
+        const activities::Activité& t = activities::lesDouze().activités.at(n - 1);
         const auto it = attendus.find(n);
         EXPECT_EQ(insécables(t.consigne), it == attendus.end() ? 0 : it->second) << n;
         EXPECT_EQ(insécables(t.titre), 0) << n;
-        for (const auto& l : t.résumé) EXPECT_EQ(insécables(l.texte), 0) << n;
+        for (const std::string& l : t.résumé) EXPECT_EQ(insécables(l), 0) << n;
     }
 }
 

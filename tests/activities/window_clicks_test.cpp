@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "activities/ActivityTexts.h"
+#include "activities/ActivityReader.h"
 #include "platform/FigureControl.h"
 #include "shell/TestForm.h"
 
@@ -26,7 +26,9 @@ TEST(WindowClicks, EachNumberShowsItsInstructionAndBringsItsFigureToTheFront) {
         shell_tests::clique(&form.LblNumAct(n - 1));
         EXPECT_EQ(form.NumAct, n);
         ASSERT_FALSE(form.impressions.empty());
-        EXPECT_EQ(form.impressions.back().texte, activities::textesActivité(n).consigne) << n;
+        EXPECT_EQ(form.impressions.back().texte,
+                  activities::lesDouze().activités.at(n - 1).consigne)
+            << n;
         EXPECT_TRUE(form.PictHypo->Visible());
         for (int i = 1; i <= 12; ++i) {
             if (i == n) continue;
@@ -181,7 +183,7 @@ TEST_F(WindowKeyboard, ReturnOrSpaceOnANumberSelectsItAndThePathTakesItsFigure) 
     EXPECT_EQ(form.NumAct, 3);
     EXPECT_EQ(form.ExoAffiché, 3);
     EXPECT_EQ(form.LblNumAct(2).borderStyle(), 1);
-    EXPECT_EQ(form.impressions.back().texte, activities::textesActivité(3).consigne);
+    EXPECT_EQ(form.impressions.back().texte, activities::lesDouze().activités[2].consigne);
     EXPECT_EQ(clavier(form), "3") << "the number keeps the keyboard";
     // Activity 3: the red M and N, then the givens a03 and A.
     EXPECT_EQ(parcours(form, 14), suite(numéros(4, 12), {"M", "N", "a03", "A", "bouton"}));

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "activities/figures/FigureTexts.h"
+#include "activities/FigureTexts.h"
 #include "figure/view/Hand.h"
 #include "platform/FigureControl.h"
 #include "support/DesktopFigure.h"

@@ -15,7 +15,7 @@
 #include <string>
 
 #include "../figure/typography.h"
-#include "activities/figures/FigureTexts.h"
+#include "activities/FigureTexts.h"
 #include "platform/CommandButton.h"
 #include "platform/FigureControl.h"
 #include "platform/Fonts.h"

@@ -40,10 +40,14 @@ inline std::shared_ptr<platform::FixedScreen> écran(int largeur, int hauteur,
 class TestForm : public shell::Form1 {
   public:
     explicit TestForm(std::shared_ptr<const platform::Screen> screen,
-                      shell::LectureDesFigures lecture = shell::LectureDesFigures::AuDépart)
-        : shell::Form1(std::move(screen), lecture) {
+                      shell::LectureDesFigures lecture = shell::LectureDesFigures::AuDépart,
+                      const activities::Ensemble& ensemble = activities::lesDouze())
+        : shell::Form1(std::move(screen), lecture, ensemble) {
         finDuProgramme = [this] { ++fins; };
     }
+    // A board of a teacher's set.
+    TestForm(int largeur, int hauteur, const activities::Ensemble& ensemble)
+        : TestForm(écran(largeur, hauteur), shell::LectureDesFigures::AuDépart, ensemble) {}
     TestForm(int largeur, int hauteur,
              shell::LectureDesFigures lecture = shell::LectureDesFigures::AuDépart)
         : TestForm(écran(largeur, hauteur), lecture) {}

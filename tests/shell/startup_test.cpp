@@ -8,7 +8,7 @@
 
 #include <cstdio>
 
-#include "activities/ActivityTexts.h"
+#include "activities/ActivityReader.h"
 #include "shell/TestForm.h"
 
 namespace {
@@ -38,7 +38,7 @@ TEST(StartUp, Activity1IsCurrentAndShown) {
     EXPECT_EQ(form.Figure(1).tag(), "Tester le dessin");
     ASSERT_FALSE(form.impressions.empty());
     EXPECT_EQ(form.impressions.back(),
-              (Impression{Impression::Consigne, activities::textesActivité(1).consigne, 0}));
+              (Impression{Impression::Consigne, activities::lesDouze().activités[0].consigne, 0}));
 }
 
 TEST(StartUp, TheFiguresCarryTheirDesign) {

@@ -31,15 +31,15 @@
 #include <type_traits>
 #include <vector>
 
-#include "activities/CompletionLines.h"
-#include "activities/NumberFormat.h"
-#include "activities/figures/FigureTexts.h"
+#include "activities/ActivityReader.h"
+#include "activities/FigureTexts.h"
 #include "figure/model/figure.h"
 #include "figure/view/Hand.h"
 #include "figure/view/Painter.h"
 #include "figure/view/Scene.h"
 #include "figure/view/ViewMapping.h"
 #include "platform/qt/QtBackend.h"
+#include "shell/NumberFormat.h"
 
 namespace {
 
@@ -599,26 +599,23 @@ class Soak {
             readMagnets(line, magnets_);
             if (auto constant = constantLine(line)) frozen_[constant->first] = constant->second;
         };
-        auto sendAll = [&](activities::Lignes lines) {
-            for (const char* line : lines) send(line);
+        const activities::Activité& activité =
+            activities::lesDouze().activités.at(static_cast<std::size_t>(activity_ - 1));
+        if (activité.complétion.empty() && activité.cas.empty() && !activité.sinon)
+            return fail("no completion lines");
+        // As the window reads them: an unknown or undefined variable reads 0.
+        auto variable = [&](const std::string& name) {
+            return figure_->number(name).value_or(0.0);
         };
-        if (!activities::estActivitéHauteur(activity_)) {
-            if (activities::lignesDeComplétion(activity_).empty())
-                return fail("no completion lines");
-            sendAll(activities::lignesDeComplétion(activity_));
-        } else {
-            // As the window reads them: an unknown or undefined variable reads 0.
-            auto variable = [&](const char* name) { return figure_->number(name).value_or(0.0); };
-            sendAll(activities::lignesHauteurDébut());
-            for (const char* name : activities::kVariablesFigées)
-                send(name + std::string(" =") + activities::nombrePourFigure(variable(name)));
-            sendAll(activities::lignesHauteurBlocage());
-            const activities::IssueHauteur& issue =
-                activities::issueHauteur(variable("tst2") == 1.0, variable("tst3") == 1.0);
-            how += std::string(" ") + issue.nomDroite;
-            sendAll(issue.avantPlacementDeH);
-            if (issue.placeLeNomDeH) sendAll(activities::lignesPlacementDeH(activity_));
-            sendAll(issue.aprèsPlacementDeH);
+        for (const std::string& line : activité.complétion) send(line);
+        for (const std::string& name : activité.valeursFigées)
+            send(name + " =" + shell::nombrePourFigure(variable(name)));
+        std::vector<std::pair<std::string, double>> frozen;
+        for (const std::string& name : activité.valeursFigées)
+            frozen.emplace_back(name, variable(name));
+        if (const activities::Cas* cas = activité.casChoisi(frozen)) {
+            if (!cas->droite.empty()) how += " " + cas->droite;
+            for (const std::string& line : cas->lignes) send(line);
         }
         if (failed_) return;
         ++completions_[how];

@@ -18,7 +18,7 @@
 #include <string>
 #include <variant>
 
-#include "activities/ActivityTexts.h"
+#include "activities/ActivityReader.h"
 #include "figure/model/figure.h"
 #include "figure/view/FigureView.h"
 #include "graphics/Input.h"
@@ -225,17 +225,17 @@ TEST_F(ShellOverStub, AClickOnANumberChangesTheActivity) {
     EXPECT_TRUE(outlined(*native, form->LblNumAct(4))) << "the frame is shown on the new one";
     EXPECT_FALSE(outlined(*native, form->LblNumAct(0))) << "and gone from the one left";
     const std::string shown = withoutSpaces(textOver(*native, *form->PictHypo));
-    EXPECT_NE(shown.find(withoutSpaces(activities::textesActivité(5).consigne.substr(0, 20))),
+    EXPECT_NE(shown.find(withoutSpaces(activities::lesDouze().activités[4].consigne.substr(0, 20))),
               std::string::npos)
         << "the new instruction is on the screen: " << shown;
-    EXPECT_EQ(shown.find(withoutSpaces(activities::textesActivité(1).consigne.substr(0, 20))),
+    EXPECT_EQ(shown.find(withoutSpaces(activities::lesDouze().activités[0].consigne.substr(0, 20))),
               std::string::npos)
         << "the first one is gone from it: " << shown;
     EXPECT_TRUE(form->Figure(5).isShown());
     EXPECT_EQ(form->Figure(5).parentWidget()->childWidgets().back(), &form->Figure(5))
         << "its figure comes in front";
     EXPECT_NE(withoutSpaces(printed(instruction))
-                  .find(withoutSpaces(activities::textesActivité(5).consigne.substr(0, 20))),
+                  .find(withoutSpaces(activities::lesDouze().activités[4].consigne.substr(0, 20))),
               std::string::npos)
         << printed(instruction);
 }
@@ -259,7 +259,7 @@ TEST_F(ShellOverStub, TheTestOfASolvedDrawingPrintsItsTitleAndSummary) {
     EXPECT_FALSE(form->CmdTest->isShown());
     EXPECT_FALSE(textShown(*native, "Tester le dessin", *form->CmdTest))
         << "the button is gone from the screen";
-    const activities::TextesActivité& t = activities::textesActivité(1);
+    const activities::Activité& t = activities::lesDouze().activités[0];
     EXPECT_NE(withoutSpaces(printed(instruction)).find(withoutSpaces(t.titre)), std::string::npos)
         << printed(instruction);
     const std::string donc = withoutSpaces(printed(summary));
@@ -269,12 +269,11 @@ TEST_F(ShellOverStub, TheTestOfASolvedDrawingPrintsItsTitleAndSummary) {
     EXPECT_EQ(onTop.find(withoutSpaces(t.consigne.substr(0, 20))), std::string::npos)
         << "the instruction is gone from the screen: " << onTop;
     const std::string shown = withoutSpaces(textOver(*native, *form->PictDonc));
-    for (const auto& ligne : t.résumé) {
-        if (ligne.texte.empty()) continue;
-        EXPECT_NE(donc.find(withoutSpaces(ligne.texte).substr(0, 12)), std::string::npos)
-            << ligne.texte << "\nprinted: " << printed(summary);
-        EXPECT_NE(shown.find(withoutSpaces(ligne.texte).substr(0, 12)), std::string::npos)
-            << ligne.texte << "\nshown: " << shown;
+    for (const std::string& ligne : t.résumé) {
+        EXPECT_NE(donc.find(withoutSpaces(ligne).substr(0, 12)), std::string::npos)
+            << ligne << "\nprinted: " << printed(summary);
+        EXPECT_NE(shown.find(withoutSpaces(ligne).substr(0, 12)), std::string::npos)
+            << ligne << "\nshown: " << shown;
     }
 }
 

@@ -8,7 +8,7 @@
 #include <cmath>
 #include <vector>
 
-#include "activities/figures/FigureTexts.h"
+#include "activities/FigureTexts.h"
 #include "figure/lang/decimal.h"
 #include "figure/lang/names.h"
 

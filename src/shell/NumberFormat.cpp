@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "activities/NumberFormat.h"
+#include "shell/NumberFormat.h"
 
 #include <array>
 #include <charconv>
@@ -10,7 +10,7 @@
 
 #include "figure/lang/decimal.h"
 
-namespace activities {
+namespace shell {
 
 std::string nombrePourFigure(double value) {
     if (!std::isfinite(value) || value == 0.0) value = 0.0;  // also turns -0 into 0
@@ -22,4 +22,4 @@ std::string nombrePourFigure(double value) {
     return value < 0 ? digits : ' ' + digits;
 }
 
-}  // namespace activities
+}  // namespace shell

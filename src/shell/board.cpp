@@ -9,7 +9,7 @@
 namespace shell {
 
 void Form1::RéinitialiseSurvol() {
-    for (int i = 1; i <= 12; ++i) {
+    for (int i = 1; i <= NombreDActivités(); ++i) {
         platform::Label& étiquette = LblNumAct(i - 1);
         if (étiquette.backColor() == kCouleurSurvol) étiquette.setBackColor(backColor());
     }

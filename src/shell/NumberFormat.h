@@ -5,7 +5,7 @@
 #pragma once
 #include <string>
 
-namespace activities {
+namespace shell {
 
 // A number as figure lines write it, whatever the user's locale: a point as decimal separator,
 // one blank before a number that is not negative, a minus sign before one that is, and the
@@ -13,4 +13,4 @@ namespace activities {
 // 0.1). A value that is not finite is written 0: a figure line cannot hold it.
 std::string nombrePourFigure(double value);
 
-}  // namespace activities
+}  // namespace shell

@@ -5,7 +5,6 @@
 // Loading an activity: its instruction and test button while unsolved, its title and summary
 // once solved. Rebuilt from the current state on every call.
 
-#include "activities/ActivityTexts.h"
 #include "platform/Events.h"
 #include "printing/Printers.h"
 #include "shell/Form1.h"
@@ -33,27 +32,33 @@ void Form1::ChargeExo() {
     PictHypo->cls();
     PictHypo->setAutoRedraw(false);
 
-    const activities::TextesActivité& textes = activities::textesActivité(NumAct);
+    const activities::Activité& activité = ActivitéDe(NumAct);
     platform::FigureControl& figure = Figure(NumAct);
-    if (LblNumAct(NumAct - 1).backColor() == kCouleurRéussi) {
-        for (std::size_t k = 0; k < textes.résumé.size(); ++k) {
-            const activities::LigneRésumé& ligne = textes.résumé[k];
-            if (ligne.texte.empty()) continue;
-            std::string texte = ligne.texte;
-            if (ligne.avecNomDroite) texte += NomDroite[4];
-            texte += ligne.suite;
+    if (activité.erreur) {
+        // An activity that cannot be read says why where its instruction would be; it has no
+        // drawing to test.
+        ConsigneAffichée = activité.erreur->texte();
+        EcritConsigne(ConsigneAffichée);
+        PictHypo->setVisible(true);
+    } else if (LblNumAct(NumAct - 1).backColor() == kCouleurRéussi) {
+        const std::string& droite = NomDroite[static_cast<std::size_t>(NumAct)];
+        for (std::size_t k = 0; k < activité.résumé.size(); ++k) {
+            std::string texte = activité.résumé[k];
+            for (std::size_t p = texte.find("{droite}"); p != std::string::npos;
+                 p = texte.find("{droite}", p + droite.size()))
+                texte.replace(p, 8, droite);
             EcritRésumé(texte, k == 0 ? std::int16_t{0} : std::int16_t{-1});
             RésuméAffiché += texte;
-            if (textes.demiLignes && k < 2)
+            if (activité.résuméAéré && k + 1 < activité.résumé.size())
                 PictDonc->setCurrentY(PictDonc->currentY() + PictDonc->textHeight("A") / 2.0f);
         }
-        if (!textes.titre.empty()) EcritConsigne(textes.titre);
-        ConsigneAffichée = textes.titre;
+        if (!activité.titre.empty()) EcritConsigne(activité.titre);
+        ConsigneAffichée = activité.titre;
         PictHypo->setVisible(true);
         PictDonc->setVisible(true);
     } else {
-        if (!textes.consigne.empty()) EcritConsigne(textes.consigne);
-        ConsigneAffichée = textes.consigne;
+        if (!activité.consigne.empty()) EcritConsigne(activité.consigne);
+        ConsigneAffichée = activité.consigne;
         PictHypo->setVisible(true);
         if (figure.tag().empty()) figure.setTag("Tester le dessin");
         CmdTest->setCaption(figure.tag());
