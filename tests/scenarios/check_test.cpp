@@ -5,12 +5,13 @@
 // The author's check: it must fail an activity whose intended solution does not solve it, whose
 // near miss passes, or whose figure accepts a point visibly off its place; and measure the
 // hand's reach where the figure holds the point.
+#include "figure-lab/Check.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "activities/ActivityReader.h"
-#include "figure-lab/Check.h"
 
 namespace {
 
@@ -39,8 +40,7 @@ std::string activité(const std::string& tolérance, bool magnétisme,
     return text + "Vérification :\n" + vérification;
 }
 
-const char* const kSolution =
-    "# La solution : M sur T\n> mouse -2 1 1.02 1\nM0\n> value test\n1\n";
+const char* const kSolution = "# La solution : M sur T\n> mouse -2 1 1.02 1\nM0\n> value test\n1\n";
 const char* const kPresque =
     "# Presque : M à côté de T\nfigure: activité\n> drag M0 1.2 1\nok\n> value test\n0\n";
 
@@ -79,8 +79,7 @@ TEST(AuthorsCheck, FailsWhatAnAuthorMustMend) {
                       "# Presque : M tout près\nfigure: activité\n> drag M0 1.01 1\nok\n"
                       "> value test\n0\n"),
          "ÉCHOUÉE : Presque : M tout près"},
-        {"a figure that accepts M visibly off T",
-         activité("0.3", false, kSolution), "FAUX SUCCÈS"},
+        {"a figure that accepts M visibly off T", activité("0.3", false, kSolution), "FAUX SUCCÈS"},
         {"no check at all", activité("0.04", true, ""), "« Vérification : » manque"},
         {"a command with no answer", activité("0.04", true, "> value test\n"),
          "n'a pas de réponse attendue"},

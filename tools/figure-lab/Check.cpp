@@ -53,8 +53,8 @@ std::vector<Bloc> blocs(const activities::Activité& a, std::vector<std::string>
     auto ouvre = [&](int ligne) {
         Bloc b;
         b.ligne = ligne;
-        b.nom = commentaire.empty() ? "vérification " + std::to_string(out.size() + 1)
-                                    : commentaire;
+        b.nom =
+            commentaire.empty() ? "vérification " + std::to_string(out.size() + 1) : commentaire;
         out.push_back(std::move(b));
         commentaire.clear();
     };
@@ -169,8 +169,9 @@ RapportActivité vérifieActivité(const activities::Activité& a, int numéro) 
     }
     const std::vector<Bloc> checks = blocs(a, r.erreurs);
     if (checks.empty()) {
-        r.erreurs.push_back("la section « Vérification : » manque ou est vide : écrivez-y au moins "
-                            "la solution prévue, qui doit réussir");
+        r.erreurs.push_back(
+            "la section « Vérification : » manque ou est vide : écrivez-y au moins "
+            "la solution prévue, qui doit réussir");
         return r;
     }
     if (!r.erreurs.empty()) return r;
@@ -215,9 +216,9 @@ RapportActivité vérifieActivité(const activities::Activité& a, int numéro) 
             const figure::view::ViewMapping vue(lab->figure().window(),
                                                 {double(kVueLargeur), double(kVueHauteur)});
             const figure::view::FigureScene scene(lab->figure());
-            const auto grab = figure::view::Hand::pick(
-                scene, vue, vue.toView({g->x1, g->y1}),
-                figure::view::hitTolerancePx(vue.size(), g->doigt));
+            const auto grab =
+                figure::view::Hand::pick(scene, vue, vue.toView({g->x1, g->y1}),
+                                         figure::view::hitTolerancePx(vue.size(), g->doigt));
             if (grab) g->point = grab->shown;
         }
         const std::optional<std::string> answer = lab->run(solution.étapes[i].commande);
@@ -236,8 +237,8 @@ RapportActivité vérifieActivité(const activities::Activité& a, int numéro) 
         for (const Geste& d : derniers) vu = vu || d.point == it->point;
         if (!vu) derniers.insert(derniers.begin(), *it);
     }
-    const figure::view::ViewMapping mapping(
-        lab->figure().window(), {double(kVueLargeur), double(kVueHauteur)});
+    const figure::view::ViewMapping mapping(lab->figure().window(),
+                                            {double(kVueLargeur), double(kVueHauteur)});
 
     for (const Geste& g : derniers) {
         const std::optional<figure::Vec> place = position(*lab, g.point);
@@ -254,16 +255,14 @@ RapportActivité vérifieActivité(const activities::Activité& a, int numéro) 
                     const graphics::PointF at = mapping.toView(*place);
                     const figure::Vec cible = mapping.toFigure(
                         {at.x + px * std::cos(angle), at.y + px * std::sin(angle)});
+                    // The whole solution, then this point taken from its place and let go
+                    // off it: the other points are where the solution put them whatever the
+                    // order they were placed in.
                     std::optional<Lab> essai = nouvelleFigure(a);
-                    for (std::size_t i = 0; i < solution.étapes.size(); ++i) {
-                        if (i != g.étape) {
-                            essai->run(solution.étapes[i].commande);
-                            continue;
-                        }
-                        essai->run(std::string(doigt ? "touch " : "mouse ") + formatNumber(g.x1) +
-                                   " " + formatNumber(g.y1) + " " + formatNumber(cible.x) + " " +
-                                   formatNumber(cible.y));
-                    }
+                    for (const Étape& e : solution.étapes) essai->run(e.commande);
+                    essai->run(std::string(doigt ? "touch " : "mouse ") + formatNumber(place->x) +
+                               " " + formatNumber(place->y) + " " + formatNumber(cible.x) + " " +
+                               formatNumber(cible.y));
                     const bool passe = réussit(*essai, a);
                     toutes = toutes && passe;
                     const std::optional<figure::Vec> fin = position(*essai, g.point);
@@ -271,10 +270,10 @@ RapportActivité vérifieActivité(const activities::Activité& a, int numéro) 
                         const graphics::PointF vu = mapping.toView(*fin);
                         const double écart = std::hypot(vu.x - at.x, vu.y - at.y);
                         if (écart >= kVisiblePx) {
-                            p.fauxSuccès = std::string(doigt ? "un doigt lâché" : "une souris lâchée") +
-                                           " à " + std::to_string(px) +
-                                           " px de la place laisse " + g.point + " à " +
-                                           pixels(écart) + " px d'elle, et le dessin réussit";
+                            p.fauxSuccès =
+                                std::string(doigt ? "un doigt lâché" : "une souris lâchée") +
+                                " à " + std::to_string(px) + " px de la place laisse " + g.point +
+                                " à " + pixels(écart) + " px d'elle, et le dessin réussit";
                         }
                     }
                 }
@@ -299,11 +298,14 @@ std::string texteDuRapport(const RapportActivité& r) {
     }
     for (const Portée& p : r.portées) {
         out += "  " + p.point + " : réussit lâché jusqu'à " + pixels(p.souris) +
-               " px de sa place à la souris, " + pixels(p.doigt) + " px au doigt (écran 1920 x 1080)\n";
+               " px de sa place à la souris, " + pixels(p.doigt) +
+               " px au doigt (écran 1920 x 1080)\n";
         if (!p.fauxSuccès.empty()) out += "    FAUX SUCCÈS : " + p.fauxSuccès + "\n";
         if (p.souris < 6 || p.doigt < 12) {
-            out += "    attention : à moins de 6 px à la souris et de 12 px au doigt, l'élève manquera "
-                   "souvent cette place\n";
+            out +=
+                "    attention : à moins de 6 px à la souris et de 12 px au doigt, l'élève "
+                "manquera "
+                "souvent cette place\n";
         }
     }
     return out;
