@@ -13,12 +13,15 @@
 #include <sstream>
 #include <string>
 
+#include "activities/ActivityReader.h"
+#include "figure-lab/Check.h"
 #include "figure-lab/Lab.h"
 
 namespace {
 
 constexpr const char* kHelp = R"(usage: figure-lab FILE
        figure-lab --activity N
+       figure-lab check ACTIVITY_FILE_OR_FOLDER...
 
 Loads a figure text (a file, or activity N's own) and reads one command per line on standard
 input; each command prints exactly one answer line. Empty lines and lines starting with # are
@@ -45,7 +48,34 @@ Coordinates are in the figure's frame; the view maps the figure's window onto W 
 label, mouse, pick, key other than R, view and render need the figure view: a figure-lab
 built without Qt answers them with an error.
 A figure text that cannot be read prints "error: LINE: MESSAGE" on standard error (exit 1).
+
+check reads activity files (a file, a set file or a folder of .activite files), runs each
+activity's "Vérification :" section and sweeps the pupil's releases around each place its first
+check, the intended solution, puts a point; it reports in French and exits 1 where a check
+fails, the solution does not solve the drawing or a release visibly off its place passes.
 )";
+
+// figure-lab check: the author's report on each activity of each set named.
+int check(int count, char** paths) {
+    bool ok = true;
+    for (int i = 0; i < count; ++i) {
+        const activities::Ensemble set = activities::litChemin(paths[i]);
+        std::printf("%s%s\n", paths[i], set.titre.empty() ? "" : (" : " + set.titre).c_str());
+        if (set.erreur) {
+            std::printf("  erreur : %s\n", set.erreur->texte().c_str());
+            ok = false;
+            continue;
+        }
+        for (std::size_t n = 0; n < set.activités.size(); ++n) {
+            const figurelab::RapportActivité r =
+                figurelab::vérifieActivité(set.activités[n], static_cast<int>(n + 1));
+            std::fputs(figurelab::texteDuRapport(r).c_str(), stdout);
+            ok = ok && r.réussi();
+        }
+    }
+    std::fflush(stdout);
+    return ok ? 0 : 1;
+}
 
 }  // namespace
 
@@ -54,6 +84,7 @@ int main(int argc, char** argv) {
         std::fputs(kHelp, stdout);
         return 0;
     }
+    if (argc >= 3 && std::string(argv[1]) == "check") return check(argc - 2, argv + 2);
     std::string text;
     if (argc == 3 && std::string(argv[1]) == "--activity") {
         auto n = figurelab::parseNumber(argv[2]);
