@@ -15,8 +15,9 @@ const kTypes = {
   '.png': 'image/png', '.webmanifest': 'application/manifest+json', '.txt': 'text/plain; charset=utf-8',
 };
 
-// Resolves to { url, close() }; port 0 picks a free port.
-export function serve(folder, port = 0) {
+// Resolves to { url, close() }; port 0 picks a free port. `types` overrides the types by
+// extension, as a server that does not know one would send it.
+export function serve(folder, port = 0, { types = {} } = {}) {
   const root = normalize(folder + sep);
   const server = createServer(async (request, response) => {
     let path = decodeURIComponent(new URL(request.url, 'http://x').pathname);
@@ -29,7 +30,7 @@ export function serve(folder, port = 0) {
     try {
       const body = await readFile(file);
       response.writeHead(200, {
-        'Content-Type': kTypes[extname(file)] ?? 'application/octet-stream',
+        'Content-Type': types[extname(file)] ?? kTypes[extname(file)] ?? 'application/octet-stream',
         'Cache-Control': 'no-cache',
       });
       response.end(body);
