@@ -22,7 +22,8 @@ TRIVELLE_CI_PACKAGES=(clang libclang-rt-14-dev locales appstream desktop-file-ut
                       git clang-format-14 reuse)
 # web.sh and web-test.sh: the Emscripten build, the fonts cut to size, the browser tests (npm, if
 # the nodejs package does not bring it, is Debian's npm).
-TRIVELLE_WEB_PACKAGES=(emscripten node-acorn nodejs fonttools python3-brotli chromium)
+TRIVELLE_WEB_PACKAGES=(emscripten node-acorn nodejs fonttools python3-brotli chromium
+                       libxml2-utils zip unzip)
 
 trivelle_install_deps() {
   local missing=()

@@ -46,6 +46,10 @@ node "$tests/painter-test.mjs" "$probe"
 echo "== The page against the desktop's screenshots (at ${SECONDS} s)"
 node "$tests/look-test.mjs" "$web/site" "$root/docs/screenshots" "$web/look"
 
+echo "== The SCORM package in a platform's frame (at ${SECONDS} s)"
+"$root/scripts/scorm.sh" --site "$web/site" -o "$web/scorm/trivelle.zip"
+node "$tests/scorm-test.mjs" "$web/scorm/trivelle.zip" "$web/site"
+
 # A minute of seeded random input; ten minutes on demand: node tests/web/soak.mjs SITE 600 SEED.
 echo "== The page under random input (at ${SECONDS} s)"
 node "$tests/soak.mjs" "$web/site" 60 "${TRIVELLE_SOAK_SEED:-1}"

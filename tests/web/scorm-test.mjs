@@ -14,6 +14,7 @@ import { copyFileSync, mkdtempSync, readdirSync, readFileSync, rmSync, writeFile
 import { createRequire } from 'node:module';
 import { tmpdir } from 'node:os';
 import { dirname, join, relative } from 'node:path';
+import { fileURLToPath } from 'node:url';
 import { PNG } from 'pngjs';
 import { serve } from './serve.mjs';
 import { launch } from './browser.mjs';
@@ -79,10 +80,11 @@ check(/<schema>ADL SCORM<\/schema>\s*<schemaversion>1\.2<\/schemaversion>/.test(
 
 // The platform: a parent page with the runtime, the package in a frame filling it. `platform`
 // says which: scorm-again, one that answers errors to every call, or none.
-const runtime = require.resolve('scorm-again/dist/scorm12.js');
+// The runtime's browser build (its package's exports name only its modules).
+const runtime = fileURLToPath(new URL('node_modules/scorm-again/dist/scorm12.js', import.meta.url));
 copyFileSync(runtime, join(work, 'scorm12.js'));
 writeFileSync(join(work, 'plateforme.html'), `<!DOCTYPE html>
-<html lang="fr"><head><meta charset="utf-8"><title>Plateforme</title>
+<html lang="fr"><head><meta charset="utf-8"><title>Plateforme</title><link rel="icon" href="data:,">
 <style>html, body, iframe { margin: 0; border: 0; width: 100%; height: 100%; overflow: hidden; display: block; }</style>
 <script src="scorm12.js"></script>
 <script>
@@ -118,6 +120,7 @@ const { browser, close } = await launch();
 try {
   const page = await browser.newPage();
   const problems = pageProblems(page);
+  page.on('response', (r) => { if (r.status() >= 400) problems.push(`${r.status()}: ${r.url()}`); });
   const open = async (platform) => {
     await page.goto(`${server.url}plateforme.html?platform=${platform}`, { waitUntil: 'load' });
     const handle = await page.waitForSelector('#sco');
@@ -197,12 +200,15 @@ try {
     await alone.waitForSelector('canvas[data-ready="true"]', { timeout: 20000 });
     await frame(alone);
     const a = PNG.sync.read(await alone.screenshot());
+    // A page behind another gets no animation frame.
+    await alone.close();
+    await page.bringToFront();
+    await page.evaluate(() => sessionStorage.clear());
     await open('scorm-again');
     const b = PNG.sync.read(await page.screenshot());
     let differ = a.width !== b.width || a.height !== b.height ? -1 : 0;
     if (differ === 0) for (let i = 0; i < a.data.length; ++i) if (a.data[i] !== b.data[i]) ++differ;
     check(differ === 0, `the page in the platform's frame looks as the page alone (${differ} bytes differ)`);
-    await alone.close();
   }
   check(problems.length === 0, `no console error or exception ${problems.join('; ')}`);
 } finally {
