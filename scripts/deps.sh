@@ -29,7 +29,8 @@ TRIVELLE_CI_PACKAGES=(clang libclang-rt-14-dev locales appstream desktop-file-ut
 # session of its own).
 TRIVELLE_WEB_PACKAGES=(emscripten node-acorn nodejs fonttools python3-brotli chromium firefox-esr
                        gir1.2-webkit2-4.1 python3-gi python3-gi-cairo python3-xlib xvfb
-                       dbus-daemon at-spi2-core python3-pyatspi)
+                       dbus-daemon at-spi2-core python3-pyatspi
+                       libxml2-utils zip unzip)
 # bench/web/engines.mjs: the page's load and memory in the two other engines, Firefox ESR and
 # WebKitGTK (a shell of its own on the GObject bindings, under Xvfb).
 TRIVELLE_BENCH_WEB_PACKAGES=(firefox-esr python3-gi gir1.2-webkit2-4.1 xvfb xauth)

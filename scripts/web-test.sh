@@ -59,6 +59,10 @@ node "$tests/painter-test.mjs" "$probe"
 echo "== The page against the desktop's screenshots (at ${SECONDS} s)"
 node "$tests/look-test.mjs" "$web/site" "$root/docs/screenshots" "$web/look"
 
+echo "== The SCORM package in a platform's frame (at ${SECONDS} s)"
+"$root/scripts/scorm.sh" --site "$web/site" -o "$web/scorm/trivelle.zip"
+node "$tests/scorm-test.mjs" "$web/scorm/trivelle.zip" "$web/site"
+
 # The three engines, side by side and beside the soak, which takes its minute whatever the load:
 # each engine's report in its log, shown once they have all ended.
 engines="$web/engines"

@@ -16,12 +16,14 @@
 #include <emscripten/html5.h>
 
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 
+#include "figure/lang/decimal.h"
 #include "platform/web/WebBackend.h"
 #include "shell/Form1.h"
 
@@ -239,6 +241,36 @@ void state(Json& s) {
     s.close('}');
 }
 
+// A success, told to the page (src/app/library_page.js).
+extern "C" void tv_page_solved(int activity, const char* frozenJson);
+
+// The set the board holds, the same for the same texts: a record kept by a school's platform
+// is given back only to the set it was made with. FNV-1a over what the pupil sees and does.
+std::string empreinte(const activities::Ensemble& set) {
+    std::uint64_t h = 1469598103934665603ULL;
+    auto mix = [&h](std::string_view text) {
+        for (const unsigned char c : text) h = (h ^ c) * 1099511628211ULL;
+        h = (h ^ 0xFF) * 1099511628211ULL;
+    };
+    for (const activities::Activité& a : set.activités) {
+        mix(a.titre);
+        mix(a.consigne);
+        mix(a.figure);
+        for (const std::string& l : a.complétion) mix(l);
+    }
+    char text[17];
+    std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(h));
+    return text;
+}
+
+void tellSuccess(int activity, const shell::Form1::ValeursFigées& frozen) {
+    Json j;
+    j.open('{');
+    for (const auto& [name, value] : frozen) j.key(name).value(value);
+    j.close('}');
+    tv_page_solved(activity, j.text().c_str());
+}
+
 // The last answer, read by the page before it asks again.
 std::string answer;
 
@@ -278,6 +310,7 @@ int main() {
     // Lives as long as the page: nothing ever closes it.
     form = new shell::Form1(nullptr, shell::LectureDesFigures::AuBesoin);
     form->Form_Load();
+    form->RéussiteAnnoncée = tellSuccess;
     emscripten_request_animation_frame(afterFirstFrame, nullptr);
     // Returning keeps the runtime (no exit at all, see above), without the exception that
     // emscripten_exit_with_live_runtime() throws to unwind main()'s stack.
@@ -308,6 +341,34 @@ EMSCRIPTEN_KEEPALIVE const char* tv_page_figure_number(int n, const char* name) 
     else
         j.null();
     return told(j);
+}
+
+// The set on the board, for a school's platform: {count, fingerprint}.
+EMSCRIPTEN_KEEPALIVE const char* tv_page_set() {
+    Json j;
+    j.open('{').key("count").value(form->NombreDActivités());
+    j.key("fingerprint").value(empreinte(form->EnsembleOuvert)).close('}');
+    return told(j);
+}
+
+// An activity the platform says was solved at an earlier visit; `frozen` is "name=value,..."
+// as the platform kept it, checked again here.
+EMSCRIPTEN_KEEPALIVE void tv_page_restore(int n, const char* frozen) {
+    shell::Form1::ValeursFigées values;
+    std::string_view rest = frozen ? frozen : "";
+    while (!rest.empty()) {
+        const std::size_t comma = rest.find(',');
+        const std::string_view pair = rest.substr(0, comma);
+        rest = comma == std::string_view::npos ? std::string_view() : rest.substr(comma + 1);
+        const std::size_t equals = pair.find('=');
+        if (equals == std::string_view::npos || equals == 0) continue;
+        const std::string_view value = pair.substr(equals + 1);
+        double v = 0;
+        const auto read = figure::lang::fromChars(value.data(), value.data() + value.size(), v);
+        if (read.ec != std::errc() || read.ptr != value.data() + value.size()) continue;
+        values.emplace_back(std::string(pair.substr(0, equals)), v);
+    }
+    form->RestaureRéussite(n, values);
 }
 
 EMSCRIPTEN_KEEPALIVE const char* tv_page_figure_point(int n, const char* name) {

@@ -115,6 +115,7 @@ class Form1 : public platform::Window {
     void ChangeExo();
     void ChargeExo();
     void CompleteExo();
+    void ComplèteActivité(int activité);
     // Virtual so that a test can see what loading hands to the printers.
     virtual void EcritConsigne(const std::string& hypo);
     virtual void EcritRésumé(const std::string& conclusion, std::int16_t Reprise);
@@ -129,6 +130,16 @@ class Form1 : public platform::Window {
 
     // Ending the program: at once, by default. A test puts its own in place to see it happen.
     std::function<void()> finDuProgramme;
+
+    // The values an activity's completion froze, by name: what chose its completion.
+    using ValeursFigées = std::vector<std::pair<std::string, double>>;
+    // Told of each success once the figure is completed. A school's platform keeps the record
+    // (the page in a SCORM package); nothing listens on the desktop.
+    std::function<void(int activité, const ValeursFigées& figées)> RéussiteAnnoncée;
+    // An activity solved at an earlier visit, as the platform kept it: its frozen values given
+    // back, then completed as at its success, its number green. Values the activity does not
+    // freeze are ignored; an activity that cannot be read, or already solved, is left alone.
+    void RestaureRéussite(int activité, const ValeursFigées& figées);
 
   protected:
     void onResize() override { Form_Resize(); }

@@ -4,6 +4,8 @@
 
 // The drawing test and the completion of a solved figure.
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 #include <vector>
 
@@ -27,13 +29,42 @@ void Form1::CmdTest_Click() {
     }
     LblNumAct(NumAct - 1).setBackColor(kCouleurRéussi);
     CompleteExo();
+    if (RéussiteAnnoncée) {
+        ValeursFigées figées;
+        for (const std::string& variable : ActivitéDe(NumAct).valeursFigées)
+            figées.emplace_back(variable, Figure(NumAct).valeur_variable(variable));
+        RéussiteAnnoncée(NumAct, figées);
+    }
     ChargeExo();
 }
 
 void Form1::CompleteExo() {
-    NomDroite[static_cast<std::size_t>(NumAct)].clear();
-    const activities::Activité& activité = ActivitéDe(NumAct);
-    platform::FigureControl& figure = Figure(NumAct);
+    ComplèteActivité(NumAct);
+}
+
+void Form1::RestaureRéussite(int n, const ValeursFigées& figées) {
+    if (n < 1 || n > NombreDActivités() || ActivitéDe(n).erreur) return;
+    if (LblNumAct(n - 1).backColor() == kCouleurRéussi) return;
+    const activities::Activité& activité = ActivitéDe(n);
+    platform::FigureControl& figure = Figure(n);
+    for (const auto& [variable, valeur] : figées) {
+        const bool figée = std::find(activité.valeursFigées.begin(), activité.valeursFigées.end(),
+                                     variable) != activité.valeursFigées.end();
+        if (figée && std::isfinite(valeur))
+            figure.appliquer_ligne(variable + " =" + nombrePourFigure(valeur));
+    }
+    LblNumAct(n - 1).setBackColor(kCouleurRéussi);
+    ComplèteActivité(n);
+    if (n == NumAct)
+        ChargeExo();
+    else
+        Décrit();
+}
+
+void Form1::ComplèteActivité(int n) {
+    NomDroite[static_cast<std::size_t>(n)].clear();
+    const activities::Activité& activité = ActivitéDe(n);
+    platform::FigureControl& figure = Figure(n);
     for (const std::string& ligne : activité.complétion) figure.appliquer_ligne(ligne);
     // Frozen as constants, so that what the completion chose stays chosen whatever the pupil
     // moves next.
@@ -46,7 +77,7 @@ void Form1::CompleteExo() {
         figées.emplace_back(variable, figure.valeur_variable(variable));
     if (const activities::Cas* cas = activité.casChoisi(figées)) {
         for (const std::string& ligne : cas->lignes) figure.appliquer_ligne(ligne);
-        NomDroite[static_cast<std::size_t>(NumAct)] = cas->droite;
+        NomDroite[static_cast<std::size_t>(n)] = cas->droite;
     }
 }
 

@@ -484,6 +484,49 @@ INSTANTIATE_TEST_SUITE_P(Gestures, PressAndRelease,
                                            Gesture{"rightButtonInside", 2, {20, 10}, 0}),
                          [](const auto& essai) { return std::string(essai.param.name); });
 
+// A school's platform keeps the record of successes: each is told with what its completion
+// froze, and given back at the next visit it completes the activity as the success did, the
+// altitude chosen included. What the platform gives back is outside input: a value the activity
+// does not freeze, a number past the board, an activity already solved change nothing.
+TEST_F(ShellOverStub, ASuccessIsToldAndAKeptOneComesBackSolved) {
+    form->Form_Load();
+    stub->processPendingEvents();
+    std::vector<std::pair<int, shell::Form1::ValeursFigées>> told;
+    form->RéussiteAnnoncée = [&told](int n, const shell::Form1::ValeursFigées& v) {
+        told.emplace_back(n, v);
+    };
+    form->Figure(1).appliquer_ligne("test=1");
+    click(*form->CmdTest);
+    stub->processPendingEvents();
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0].first, 1);
+    EXPECT_TRUE(told[0].second.empty());
+
+    // Activity 4 solved with the altitude from A (tst3), as a platform gives it back.
+    form->RestaureRéussite(4, {{"tst2", 0}, {"tst3", 1}, {"tst4", 0}, {"test", 5}});
+    EXPECT_EQ(form->LblNumAct(3).backColor(), shell::kCouleurRéussi);
+    EXPECT_EQ(form->NomDroite[4], "(AH)");
+    EXPECT_EQ(form->Figure(4).valeur_variable("tst3"), 1.0);
+    EXPECT_NE(form->Figure(4).valeur_variable("test"), 5.0)
+        << "a value the activity does not freeze";
+    EXPECT_EQ(told.size(), 1u) << "a success given back is not told again";
+
+    for (const int n : {0, 13, -1}) form->RestaureRéussite(n, {});
+    form->RestaureRéussite(4, {{"tst2", 1}, {"tst3", 0}});
+    EXPECT_EQ(form->NomDroite[4], "(AH)") << "an activity solved stays as it was solved";
+    for (int n = 1; n <= 12; ++n) {
+        const bool vert = n == 1 || n == 4;
+        EXPECT_EQ(form->LblNumAct(n - 1).backColor() == shell::kCouleurRéussi, vert) << n;
+    }
+
+    // Opened, it shows its title and summary, as after the success.
+    click(form->LblNumAct(3));
+    stub->processPendingEvents();
+    EXPECT_FALSE(form->CmdTest->isShown());
+    EXPECT_TRUE(form->PictDonc->isShown());
+    EXPECT_NE(form->RésuméAffiché.find("(AH)"), std::string::npos) << form->RésuméAffiché;
+}
+
 // The window's own buttons on platforms that leave more or less to the program: a desktop keeps
 // all three (without a window manager, minimise does nothing); where the platform closes the
 // window, as a browser its page, only what the platform can do has a button, maximise takes the

@@ -80,6 +80,15 @@ async function start() {
   });
   module._main(0, 0);
   measureAgain = () => module._tv_on_fonts();
+  // Inside a school's platform (scorm.js, in the package only): what it kept of the pupil's
+  // successes is given back to the window, and each new one is told to it.
+  if (window.trivellePlatform) {
+    const set = JSON.parse(module.ccall('tv_page_set', 'string', [], []));
+    for (const [n, frozen] of window.trivellePlatform.start(set.count, set.fingerprint)) {
+      const values = Object.entries(frozen).map(([name, value]) => `${name}=${value}`).join(',');
+      module.ccall('tv_page_restore', null, ['number', 'string'], [n, values]);
+    }
+  }
   // What the page shows, read-only, for its tests and benchmarks (tests/web/README.md): the
   // module answers in JSON.
   const ask = (name, types, args) => JSON.parse(module.ccall(name, 'string', types, args));
@@ -92,7 +101,8 @@ async function start() {
   };
   document.querySelector('canvas').dataset.ready = 'true';
   // Installing the offline copy fetches every file again: not while the page is still coming.
-  if ('serviceWorker' in navigator) {
+  // A platform serves the package from its own addresses, online by nature: no offline copy.
+  if ('serviceWorker' in navigator && !window.trivellePlatform) {
     requestAnimationFrame(() => setTimeout(() => {
       navigator.serviceWorker.register('sw.js').catch((error) => {
         console.warn('Trivelle: no offline copy:', error);
