@@ -61,6 +61,10 @@ install(FILES ${PROJECT_SOURCE_DIR}/packaging/${TRIVELLE_APP_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/${TRIVELLE_APP_ID}.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+# The type of activity files, so that a file manager opens them with the program; Debian's
+# shared-mime-info updates its database when the package puts this in place.
+install(FILES ${PROJECT_SOURCE_DIR}/packaging/${TRIVELLE_APP_ID}.mime.xml
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages RENAME ${TRIVELLE_APP_ID}.xml)
 foreach(size 16 32)
   install(FILES ${PROJECT_SOURCE_DIR}/src/icons/trivelle-${size}.png
           DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
@@ -83,6 +87,12 @@ if(TRIVELLE_DESKTOP_FILE_VALIDATE)
            COMMAND ${TRIVELLE_DESKTOP_FILE_VALIDATE}
                    ${PROJECT_SOURCE_DIR}/packaging/${TRIVELLE_APP_ID}.desktop)
 endif()
+find_program(TRIVELLE_XMLLINT xmllint)
+if(TRIVELLE_XMLLINT)
+  add_test(NAME packaging.mime_type_well_formed
+           COMMAND ${TRIVELLE_XMLLINT} --noout
+                   ${PROJECT_SOURCE_DIR}/packaging/${TRIVELLE_APP_ID}.mime.xml)
+endif()
 if(TARGET trivelle)
   add_test(NAME packaging.install_layout
            COMMAND ${CMAKE_COMMAND} -DBUILD_DIR=${PROJECT_BINARY_DIR}
@@ -101,7 +111,8 @@ string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
   "Douze activités en français sur des figures que l'élève déforme à la souris :"
   "milieu d'un segment, perpendiculaire et parallèle, hauteurs d'un triangle,"
   "médiatrices, symétrie axiale. Un dessin juste est complété par la"
-  "construction exacte, et la conclusion s'affiche."
+  "construction exacte, et la conclusion s'affiche. Un enseignant peut ouvrir à"
+  "leur place ses propres activités, écrites en fichiers texte (.activite)."
   ""
   "Le paquet contient aussi figure-lab, qui fait tourner une figure en ligne de"
   "commande, pour qui écrit ou vérifie une figure.")

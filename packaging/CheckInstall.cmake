@@ -20,6 +20,7 @@ set(expected
     share/doc/trivelle/changelog.gz
     share/applications/${APP_ID}.desktop
     share/metainfo/${APP_ID}.metainfo.xml
+    share/mime/packages/${APP_ID}.xml
     share/icons/hicolor/16x16/apps/${APP_ID}.png
     share/icons/hicolor/32x32/apps/${APP_ID}.png
     share/icons/hicolor/scalable/apps/${APP_ID}.svg)
@@ -28,9 +29,10 @@ foreach(f IN LISTS expected)
     message(FATAL_ERROR "not installed: ${f}")
   endif()
 endforeach()
-# The menu entry must name the installed command and icon, or the desktop shows neither.
+# The menu entry must name the installed command and icon, or the desktop shows neither, and the
+# activity files' type, or a double click on one opens something else.
 file(STRINGS ${PREFIX}/share/applications/${APP_ID}.desktop entry)
-foreach(key "Exec=trivelle" "Icon=${APP_ID}")
+foreach(key "Exec=trivelle %f" "Icon=${APP_ID}" "MimeType=application/x-trivelle-activite;")
   if(NOT key IN_LIST entry)
     message(FATAL_ERROR "${APP_ID}.desktop lacks ${key}")
   endif()

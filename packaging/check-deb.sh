@@ -97,6 +97,7 @@ for p in g++ cmake qt6-base-dev libgtest-dev; do
   fi
 done
 in_sys test -f /usr/share/applications/org.trivelle.Trivelle.desktop
+in_sys test -f /usr/share/mime/packages/org.trivelle.Trivelle.xml
 in_sys test -f /usr/share/icons/hicolor/32x32/apps/org.trivelle.Trivelle.png
 in_sys test -f /usr/share/man/man1/trivelle.1.gz
 in_sys test -f /usr/share/doc/trivelle/copyright

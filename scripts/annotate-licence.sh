@@ -20,7 +20,7 @@ while IFS= read -r -d '' file; do
   case "$file" in
     LICENSES/* | .reuse/*) ;;
     # The formats .reuse/dep5 covers.
-    *.png | *.svg | *.fig | *.json | *.webmanifest | fuzz/corpus/* | packaging/debian/changelog.in | \
+    *.png | *.svg | *.fig | *.activite | *.json | *.webmanifest | fuzz/corpus/* | packaging/debian/changelog.in | \
         packaging/debian/copyright) ;;
     *.cpp | *.h | *.js | *.mjs) c_style+=("$file") ;;
     *.css) css_style+=("$file") ;;

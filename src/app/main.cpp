@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Trivelle: one window, twelve geometry activities.
+// Trivelle: one window, twelve geometry activities, or a teacher's set of them.
 
 #include <QApplication>
 #include <QIcon>
@@ -15,6 +15,7 @@
 #include "app/Display.h"
 #include "platform/qt/IconImage.h"
 #include "platform/qt/QtBackend.h"
+#include "shell/CommandLine.h"
 #include "shell/Form1.h"
 
 namespace {
@@ -62,11 +63,27 @@ void rendLesMessages() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Before the toolkit, which needs a display: the help needs none.
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        if (a == "--") break;
+        if (a == "-h" || a == "--help" || a == "--aide") {
+            std::fputs(shell::kAide, stdout);
+            return 0;
+        }
+    }
     gestionnairePrécédent = qInstallMessageHandler(retiensLesMessages);
     // Qt 6 scales to the screen's pixel ratio by itself; the picture boxes keep their images at
     // that ratio.
     QApplication application(argc, argv);
     rendLesMessages();
+    // The toolkit has taken its own options out of argv.
+    const shell::LigneDeCommande ligne =
+        shell::litLaLigneDeCommande(std::vector<std::string>(argv + 1, argv + argc));
+    if (!ligne.erreur.empty()) {
+        std::fprintf(stderr, "trivelle : %s\n", ligne.erreur.c_str());
+        return 2;
+    }
     QApplication::setApplicationName(QStringLiteral("Trivelle"));
     QApplication::setDesktopFileName(QStringLiteral("org.trivelle.Trivelle"));
     platform::installBackend(platform::qt::makeBackend());
@@ -74,7 +91,9 @@ int main(int argc, char** argv) {
     QIcon icon;
     for (int size : {16, 32}) icon.addPixmap(QPixmap::fromImage(trivelle_icon::draw(size)));
     QApplication::setWindowIcon(icon);
-    shell::Form1 form;
+    // A set that cannot be read opens all the same: the window says where and why.
+    shell::Form1 form(nullptr, shell::LectureDesFigures::AuDépart, shell::ensembleDe(ligne));
     form.Form_Load();
+    if (ligne.suivre) form.SuisLeFichier(*ligne.chemin);
     return QApplication::exec();
 }

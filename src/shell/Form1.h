@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -95,6 +96,14 @@ class Form1 : public platform::Window {
     // Tab or Shift+Tab, wherever the focus is.
     void Form_Tab(bool EnAvant);
 
+    // Puts another set on the board in place of the one shown, keeping the window (an author's
+    // file read again after a save): its activities start afresh, the current one stays current
+    // where the set still has it.
+    void ChangeEnsemble(const activities::Ensemble& ensemble);
+    // Reads the set at `chemin` again each time it is saved, from the event loop, for as long as
+    // the window lives.
+    void SuisLeFichier(const std::filesystem::path& chemin);
+
     // Procedures.
     void ChangeExo();
     void ChargeExo();
@@ -129,6 +138,9 @@ class Form1 : public platform::Window {
   private:
     friend class Accessible;
     void RéinitialiseSurvol();
+    // The figures and the board's labels of EnsembleOuvert.
+    void CréeLesFigures();
+    void CréeLesÉtiquettes();
     // The window's buttons that the platform leaves to the program.
     void MontreLesBoutonsDeLaFenêtre();
     // The maximise button's symbol and tooltip for the state the window is in.
@@ -141,6 +153,9 @@ class Form1 : public platform::Window {
     // the path, Tab goes on from there.
     std::optional<Arrêt> dernierArrêt_;
 
+    LectureDesFigures lecture_;
+    // Gone with the window: what the event loop runs for it afterwards does nothing.
+    std::shared_ptr<int> vie_ = std::make_shared<int>(0);
     std::vector<platform::FigureControl*> figures_;
     std::vector<platform::Label*> labels_;
     // Null where the backend needs no statement of the window (the desktop's).

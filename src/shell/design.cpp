@@ -4,12 +4,15 @@
 
 // The window's design: its controls, their design-time properties and the wiring of their events.
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <initializer_list>
 #include <string>
 
 #include "platform/Fonts.h"
 #include "platform/Twips.h"
+#include "platform/port/Backend.h"
 #include "shell/Form1.h"
 
 namespace shell {
@@ -52,7 +55,8 @@ Form1::Form1(std::shared_ptr<const platform::Screen> screen, LectureDesFigures l
       finDuProgramme([] {
           std::fflush(nullptr);
           std::_Exit(0);
-      }) {
+      }),
+      lecture_(lecture) {
     using platform::kComicSans;
     setCaption("Trivelle (1)");
     setBackColor(kFondFenêtre);
@@ -60,42 +64,14 @@ Form1::Form1(std::shared_ptr<const platform::Screen> screen, LectureDesFigures l
     setDesignFont(kComicSans, 8.25f);
 
     // Created first, so the board, the boxes and the buttons are never under a figure.
-    const int nombre = static_cast<int>(EnsembleOuvert.activités.size());
-    NomDroite.assign(static_cast<std::size_t>(nombre) + 1, std::string());
-    for (int i = 1; i <= nombre; ++i) {
-        auto* figure = new platform::FigureControl(this);
-        figures_.push_back(figure);
-        figure->setToolTipText(" Clique sur la figure pour l'activer ");
-        figure->affecter_textedelafigure = false;
-        // Two digits: "01" to "12".
-        figure->numero_provisoire_pour_imprimer = {char('0' + i / 10), char('0' + i % 10)};
-        figure->version = "1.3.3";
-        const std::string& texte = ActivitéDe(i).figure;
-        if (lecture == LectureDesFigures::AuBesoin)
-            figure->keepTextedelafigure(texte);
-        else
-            figure->setTextedelafigure(texte);
-        figure->setVisible(i == 1);
-    }
+    CréeLesFigures();
     Figure(1).ZOrder();
 
     Frame1 = new platform::Frame(this, kComicSans);
     Frame1->setCaption("Activité");
     Frame1->setForeColor(0xC00000);
     Frame1->setBackColor(kFondFenêtre);
-    for (int i = 0; i < nombre; ++i) {
-        auto* label = new platform::Label(Frame1, kComicSans);
-        labels_.push_back(label);
-        label->setCaption(std::to_string(i + 1));
-        label->setAlignment(2);
-        label->setBackColor(kFondFenêtre);
-        label->setForeColor(kTexteFenêtre);
-        label->setBorderStyle(i == 0 ? 1 : 0);
-        label->setFocusRingColor(kAnneauClavier);
-        label->setToolTipText(ActivitéDe(i + 1).infoBulle);
-        label->clicked = [this, i] { LblNumAct_Click(i); };
-        label->mouseMoved = [this, i] { LblNumAct_MouseMove(i); };
-    }
+    CréeLesÉtiquettes();
     Frame1->mouseMoved = [this] { Frame1_MouseMove(); };
 
     CmdTest = new platform::CommandButton(this, kComicSans);
@@ -140,5 +116,67 @@ Form1::Form1(std::shared_ptr<const platform::Screen> screen, LectureDesFigures l
 }
 
 Form1::~Form1() = default;
+
+void Form1::CréeLesFigures() {
+    const int nombre = static_cast<int>(EnsembleOuvert.activités.size());
+    NomDroite.assign(static_cast<std::size_t>(nombre) + 1, std::string());
+    for (int i = 1; i <= nombre; ++i) {
+        auto* figure = new platform::FigureControl(this);
+        figures_.push_back(figure);
+        figure->setToolTipText(" Clique sur la figure pour l'activer ");
+        figure->affecter_textedelafigure = false;
+        // Two digits: "01" to "12".
+        figure->numero_provisoire_pour_imprimer = {char('0' + i / 10), char('0' + i % 10)};
+        figure->version = "1.3.3";
+        const std::string& texte = ActivitéDe(i).figure;
+        if (lecture_ == LectureDesFigures::AuBesoin)
+            figure->keepTextedelafigure(texte);
+        else
+            figure->setTextedelafigure(texte);
+        figure->setVisible(i == 1);
+    }
+}
+
+void Form1::CréeLesÉtiquettes() {
+    for (int i = 0; i < static_cast<int>(EnsembleOuvert.activités.size()); ++i) {
+        auto* label = new platform::Label(Frame1, platform::kComicSans);
+        labels_.push_back(label);
+        label->setCaption(std::to_string(i + 1));
+        label->setAlignment(2);
+        label->setBackColor(kFondFenêtre);
+        label->setForeColor(kTexteFenêtre);
+        label->setBorderStyle(i == 0 ? 1 : 0);
+        label->setFocusRingColor(kAnneauClavier);
+        label->setToolTipText(ActivitéDe(i + 1).infoBulle);
+        label->clicked = [this, i] { LblNumAct_Click(i); };
+        label->mouseMoved = [this, i] { LblNumAct_MouseMove(i); };
+    }
+}
+
+void Form1::ChangeEnsemble(const activities::Ensemble& ensemble) {
+    PictTab->setFocus();
+    for (platform::Label* label : labels_) delete label;
+    for (platform::FigureControl* figure : figures_) delete figure;
+    labels_.clear();
+    figures_.clear();
+    EnsembleOuvert = pourLeTableau(ensemble);
+    CréeLesFigures();
+    CréeLesÉtiquettes();
+    // The figures under every other control, as the design stacks them.
+    for (platform::Widget* w : std::initializer_list<platform::Widget*>{
+             Frame1, CmdTest, PictHypo, PictDonc, PictTab, PictLogo, CommandRéduire,
+             CommandAgrandir, CommandFin})
+        w->raise();
+    NumAct = static_cast<std::int16_t>(std::min<int>(NumAct, NombreDActivités()));
+    ExoAffiché = NumAct;
+    LblNumAct(0).setBorderStyle(0);
+    LblNumAct(NumAct - 1).setBorderStyle(1);
+    for (int i = 1; i <= NombreDActivités(); ++i) Figure(i).setVisible(FormeChargée != 0 || i == 1);
+    Figure(NumAct).ZOrder();
+    if (accessible_)
+        accessible_ = std::make_unique<Accessible>(*this, *platform::backend().accessibility());
+    // Lays the new board out and loads the current activity.
+    if (FormeChargée != 0) Form_Resize();
+}
 
 }  // namespace shell

@@ -129,6 +129,12 @@ class Backend {
     virtual void processPendingEvents() = 0;
     // Runs `task` once the current handler has returned.
     virtual void post(std::function<void()> task) = 0;
+    // Runs `task` from the event loop every `milliseconds`, for as long as the backend lives. A
+    // platform with no use for it (the page) never runs the task.
+    virtual void every(int milliseconds, std::function<void()> task) {
+        (void)milliseconds;
+        (void)task;
+    }
     virtual void quit(int status) = 0;
     // Where the window states itself for assistive technology; null where the platform needs
     // nothing of the kind.

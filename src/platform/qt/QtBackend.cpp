@@ -603,6 +603,11 @@ class QtBackend : public Backend {
     void post(std::function<void()> task) override {
         QTimer::singleShot(0, QCoreApplication::instance(), std::move(task));
     }
+    void every(int milliseconds, std::function<void()> task) override {
+        auto* timer = new QTimer(QCoreApplication::instance());
+        QObject::connect(timer, &QTimer::timeout, std::move(task));
+        timer->start(milliseconds);
+    }
     void quit(int status) override { QCoreApplication::exit(status); }
 
   private:

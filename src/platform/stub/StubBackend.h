@@ -146,6 +146,14 @@ class StubBackend : public Backend {
     Colour windowTextColour() const override { return {0, 0, 0}; }
     void processPendingEvents() override;
     void post(std::function<void()> task) override { posted_.push_back(std::move(task)); }
+    void every(int milliseconds, std::function<void()> task) override {
+        (void)milliseconds;
+        repeated_.push_back(std::move(task));
+    }
+    // Time passes: every repeated task runs once, as at its next tick.
+    void tick() {
+        for (const std::function<void()>& task : repeated_) task();
+    }
     void quit(int status) override { quitStatus_ = status; }
     Accessibility* accessibility() override { return accessibility_.get(); }
 
@@ -170,6 +178,7 @@ class StubBackend : public Backend {
     ScreenInfo screen_;
     std::vector<std::unique_ptr<FontMetrics>> metrics_;
     std::vector<std::function<void()>> posted_;
+    std::vector<std::function<void()>> repeated_;
     int quitStatus_ = -1;
     std::unique_ptr<StubAccessibility> accessibility_;
 };
