@@ -10,6 +10,7 @@
 #include <map>
 #include <system_error>
 
+#include "figure/lang/decimal.h"
 #include "figure/model/figure.h"
 #include "text/Utf8.h"
 
@@ -210,7 +211,7 @@ bool estNom(std::string_view s) {
 std::optional<double> nombre(std::string_view s) {
     double v = 0;
     const char* fin = s.data() + s.size();
-    const auto [p, e] = std::from_chars(s.data(), fin, v);
+    const auto [p, e] = figure::lang::fromChars(s.data(), fin, v);
     if (e != std::errc() || p != fin) return std::nullopt;
     return v;
 }

@@ -24,7 +24,8 @@ std::string marque(const std::filesystem::path& chemin) {
         const auto date = fs::last_write_time(p, ec);
         if (ec) return std::string("absent;");
         const auto taille = fs::is_regular_file(p, ec) ? fs::file_size(p, ec) : 0;
-        return p.filename().string() + ":" + std::to_string(date.time_since_epoch().count()) + ":" +
+        return p.filename().string() + ":" +
+               std::to_string(static_cast<long long>(date.time_since_epoch().count())) + ":" +
                std::to_string(ec ? 0 : taille) + ";";
     };
     std::string m = deLUn(chemin);
