@@ -40,7 +40,7 @@ cmake --build "$web/native" -j "$jobs" --target trivelle_make_icons
 echo "== Site (at ${SECONDS} s)"
 rm -rf "$site" "$web/floor"
 mkdir -p "$site/fonts"
-cp "$root"/web/site/{index.html,style.css,main.js,manifest.webmanifest} "$site/"
+cp "$root"/web/site/{index.html,style.css,main.js,sets.js,manifest.webmanifest} "$site/"
 cp "$web/cmake/trivelle.js" "$web/cmake/trivelle.wasm" "$site/"
 "$web/native/tools/make-icons/trivelle_make_icons" "$site" 192 512
 

@@ -22,6 +22,7 @@
 #include <string_view>
 #include <utility>
 
+#include "app/web_page.h"
 #include "platform/web/WebBackend.h"
 #include "shell/Form1.h"
 
@@ -130,7 +131,7 @@ void placeOnPage(Json& j, const platform::Widget& widget) {
 }
 
 bool validActivity(int n) {
-    return n >= 1 && n <= 12;
+    return form && n >= 1 && n <= form->NombreDActivités();
 }
 
 void figureToPage(Json& j, int n, double x, double y) {
@@ -183,7 +184,7 @@ void state(Json& s) {
     s.key("scale").value(scale());
     s.key("activity").value(static_cast<int>(form->NumAct));
     s.key("labels").open('[');
-    for (int i = 0; i < 12; ++i) {
+    for (int i = 0; i < form->NombreDActivités(); ++i) {
         const platform::Label& label = form->LblNumAct(i);
         s.open('{').key("caption").value(label.caption()).key("rect");
         rectOnPage(s, label);
@@ -250,7 +251,7 @@ const char* told(const Json& j) {
 // The figures not read for the first frame, one a task so that the pupil's input comes between:
 // a figure needed before its turn (a click on its number) is read then.
 void readNextFigure(void*) {
-    for (int n = 1; n <= 12; ++n) {
+    for (int n = 1; n <= form->NombreDActivités(); ++n) {
         if (form->Figure(n).readKeptText()) {
             emscripten_set_timeout(readNextFigure, 0, nullptr);
             return;
@@ -264,6 +265,18 @@ EM_BOOL afterFirstFrame(double, void*) {
 }
 
 }  // namespace
+
+namespace webpage {
+
+shell::Form1* fenêtre() {
+    return form;
+}
+
+void litLesFiguresEnAttente() {
+    emscripten_set_timeout(readNextFigure, 0, nullptr);
+}
+
+}  // namespace webpage
 
 int main() {
     platform::installBackend(platform::web::makeBackend());
