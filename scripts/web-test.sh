@@ -6,8 +6,9 @@
 
 # The browser edition's tests: builds the site (web.sh), runs the figure scenarios through the
 # WebAssembly build in Node, each answer checked against the desktop figure-lab's, then, in headless
-# Chromium, the page's accessible mirror, the page, a teacher's set opened in it, its looks against
-# the desktop's screenshots and a soak under random input. Exits non-zero on any failure.
+# Chromium, the page's accessible mirror, the page, a teacher's set opened in it, the author's page,
+# the page's looks against the desktop's screenshots and a soak under random input. Exits non-zero
+# on any failure.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 source "$root/scripts/deps.sh"
@@ -38,6 +39,9 @@ node "$tests/page-test.mjs" "$web/site"
 
 echo "== A teacher's set opened in the page (at ${SECONDS} s)"
 node "$tests/sets-test.mjs" "$web/site"
+
+echo "== The author's page (at ${SECONDS} s)"
+node "$tests/auteur-test.mjs" "$web/site"
 
 echo "== The painter, read back from the canvas (at ${SECONDS} s)"
 probe="$web/probe"

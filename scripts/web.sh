@@ -55,11 +55,32 @@ subset /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf DejaVuSans.woff2
 cp /usr/share/doc/fonts-comic-neue/copyright "$site/fonts/ComicNeue-LICENSE.txt"
 cp /usr/share/doc/fonts-dejavu-core/copyright "$site/fonts/DejaVuSans-LICENSE.txt"
 
-# The service worker keeps every file; its version changes with any of them.
+# The author's page: its editor and QR code bundled from their npm packages, its module, and the
+# twelve as files to start from.
+echo "== Author's page (at ${SECONDS} s)"
+author="$root/web/author"
+if [ ! -d "$author/node_modules" ] || [ "$author/package-lock.json" -nt "$author/node_modules" ]; then
+  (cd "$author" && npm ci --no-audit --no-fund)
+fi
+"$author/node_modules/.bin/esbuild" "$author/src/auteur.js" --bundle --minify --format=iife \
+    --target=es2020 --legal-comments=eof --log-level=warning --outfile="$site/auteur.js"
+cp "$author"/{auteur.html,auteur.css} "$site/"
+cp "$web/cmake/trivelle-auteur.js" "$web/cmake/trivelle-auteur.wasm" "$site/"
+mkdir -p "$site/douze"
+cp "$root"/src/activities/douze/*.activite "$site/douze/"
+
+# The service worker keeps every file of the pupil's page, and the author's page's once that
+# page asks; its version changes with any of them.
 mapfile -t files < <(cd "$site" && find . -type f ! -name sw.js | sed 's|^\./||' | sort)
 version=$(cd "$site" && cat "${files[@]}" | sha256sum | cut -c1-16)
-list=$(printf "'./', "; printf "'%s', " "${files[@]}")
-sed -e "s|@VERSION@|$version|" -e "s|/\*@FILES@\*/|${list%, }|" "$root/web/site/sw.js" >"$site/sw.js"
+pupil=() authoring=()
+for f in "${files[@]}"; do
+  case "$f" in auteur.* | trivelle-auteur.* | douze/*) authoring+=("$f") ;; *) pupil+=("$f") ;; esac
+done
+list=$(printf "'./', "; printf "'%s', " "${pupil[@]}")
+authorList=$(printf "'%s', " "${authoring[@]}")
+sed -e "s|@VERSION@|$version|" -e "s|/\*@FILES@\*/|${list%, }|" \
+    -e "s|/\*@AUTHOR_FILES@\*/|${authorList%, }|" "$root/web/site/sw.js" >"$site/sw.js"
 
 mkdir -p "$web/floor/fonts"
 cp "$root"/bench/web/floor/* "$web/floor/"

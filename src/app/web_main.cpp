@@ -22,85 +22,16 @@
 #include <string_view>
 #include <utility>
 
+#include "app/web_json.h"
 #include "app/web_page.h"
 #include "platform/web/WebBackend.h"
 #include "shell/Form1.h"
 
 namespace {
 
+using webpage::Json;
+
 shell::Form1* form = nullptr;
-
-// What the page tells, written as JSON text, which the page parses (web/site/main.js): a
-// handful of calls, made by tests, need no binding library in the module every pupil loads.
-class Json {
-  public:
-    Json& open(char c) {
-        separate();
-        out_ += c;
-        first_ = true;
-        return *this;
-    }
-    Json& close(char c) {
-        out_ += c;
-        first_ = false;
-        return *this;
-    }
-    Json& key(std::string_view name) {
-        separate();
-        quote(name);
-        out_ += ':';
-        first_ = true;
-        return *this;
-    }
-    Json& value(std::string_view text) {
-        separate();
-        quote(text);
-        return *this;
-    }
-    Json& value(const char* text) { return value(std::string_view(text)); }
-    Json& value(const std::string& text) { return value(std::string_view(text)); }
-    Json& value(bool b) { return raw(b ? "true" : "false"); }
-    Json& value(int n) { return raw(std::to_string(n)); }
-    // As many digits as give the double back; what is not a number is null.
-    Json& value(double d) {
-        if (!std::isfinite(d)) return null();
-        char digits[32];
-        std::snprintf(digits, sizeof digits, "%.17g", d);
-        return raw(digits);
-    }
-    Json& null() { return raw("null"); }
-    const std::string& text() const { return out_; }
-
-  private:
-    void separate() {
-        if (!first_) out_ += ',';
-        first_ = false;
-    }
-    Json& raw(std::string_view text) {
-        separate();
-        out_ += text;
-        return *this;
-    }
-    void quote(std::string_view text) {
-        out_ += '"';
-        for (const char c : text) {
-            if (c == '"' || c == '\\') {
-                out_ += '\\';
-                out_ += c;
-            } else if (static_cast<unsigned char>(c) < 0x20) {
-                char escaped[8];
-                std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(c));
-                out_ += escaped;
-            } else {
-                out_ += c;
-            }
-        }
-        out_ += '"';
-    }
-
-    std::string out_;
-    bool first_ = true;
-};
 
 // CSS pixels of the page per pixel of the window.
 double scale() {

@@ -96,6 +96,8 @@ function offerSets(module) {
   });
   const use = (f) => load().then(f).catch((error) => console.error('Trivelle: no set opened:', error));
   if (/(^|[?&#])ensemble=/.test(location.search + location.hash)) use((s) => s.openAddress());
+  // The author's page (auteur.html) shows its text in this page, in its frame.
+  window.trivelleOpenSet = (text) => load().then((s) => s.openText(text));
   document.addEventListener('dragover', (e) => {
     if (e.dataTransfer?.types.includes('Files')) e.preventDefault();
   });

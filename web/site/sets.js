@@ -176,6 +176,15 @@
     const attempt = (promise) => promise.then((set) => { if (set) open(set); }).catch(told);
     let input = null;
     return {
+      // For the author's page, which shows its text here: why it cannot be opened, or ''.
+      openText(text) {
+        try {
+          open({ text });
+          return '';
+        } catch (error) {
+          return error.message;
+        }
+      },
       openAddress: () => attempt(fromAddress(location)),
       openFile: (file) => attempt(fromFile(file)),
       // The file chooser, through an input the pupil never sees: nothing stands over the window.

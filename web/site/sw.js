@@ -7,6 +7,8 @@
 // writes the list and the version (a hash of the files) in place of the two lines below.
 const kVersion = '@VERSION@';
 const kFiles = [/*@FILES@*/];
+// The author's page's own files, kept once that page asks: a pupil never needs them.
+const kAuthorFiles = [/*@AUTHOR_FILES@*/];
 const kCache = 'trivelle-' + kVersion;
 // The teachers' sets a page of this site opened (?ensemble=...), kept across versions.
 const kSets = 'trivelle-ensembles';
@@ -19,6 +21,10 @@ self.addEventListener('activate', (event) => {
   event.waitUntil(caches.keys()
     .then((names) => Promise.all(names.filter((n) => n !== kCache && n !== kSets).map((n) => caches.delete(n))))
     .then(() => self.clients.claim()));
+});
+
+self.addEventListener('message', (event) => {
+  if (event.data === 'auteur') event.waitUntil(caches.open(kCache).then((cache) => cache.addAll(kAuthorFiles)));
 });
 
 self.addEventListener('fetch', (event) => {
@@ -42,7 +48,8 @@ async function fromNetworkThenKept(request) {
     if (response.ok) await cache.put(request, response.clone());
     return response;
   } catch (error) {
-    const kept = await cache.match(request);
+    // Kept as a set opened before, or as a file of the site (the author's page's twelve).
+    const kept = await caches.match(request);
     if (kept) return kept;
     throw error;
   }
