@@ -20,8 +20,8 @@ TRIVELLE_PACKAGES=(
 # validates the desktop metadata, checks the layout of the sources and their licence lines.
 TRIVELLE_CI_PACKAGES=(clang libclang-rt-14-dev locales appstream desktop-file-utils
                       git clang-format-14 reuse)
-# web.sh and web-test.sh: the Emscripten build, the fonts cut to size, the browser tests (npm, if
-# the nodejs package does not bring it, is Debian's npm).
+# web.sh and web-test.sh: the Emscripten build, the fonts cut to size, the author's page's bundle
+# and the browser tests (npm, if the nodejs package does not bring it, is Debian's npm).
 TRIVELLE_WEB_PACKAGES=(emscripten node-acorn nodejs fonttools python3-brotli chromium)
 
 trivelle_install_deps() {

@@ -19,6 +19,8 @@ case "${1:-}" in
 esac
 source "$root/scripts/deps.sh"
 trivelle_install_deps "${TRIVELLE_WEB_PACKAGES[@]}"
+# The author's page's editor is bundled from npm packages.
+command -v npm >/dev/null || trivelle_install_deps npm
 
 # Emscripten's optimiser runs on Node and needs Debian's acorn; Node 20's own fetch confuses the
 # loader of the Node modules it generates.

@@ -245,9 +245,11 @@ function setStatus(text, fault = false) {
 
 // Reads the current activity's text; shows it in the frame if it can be read, else keeps the
 // last figure, greyed, and puts each error under its line.
+let lastReading = null;  // ms from the reading's start to the frame's repaint
 async function refresh() {
   clearTimeout(timer);
   await moduleReady;
+  const start = performance.now();
   const text = view.state.doc.toString();
   const result = read(text);
   const errors = result.erreurs;
@@ -275,8 +277,14 @@ async function refresh() {
     return false;
   }
   setStatus(`« ${activity.titre.trim()} » : lue.`);
-  if (text !== shownText) await show(text);
-  else frame.classList.remove('ancienne');
+  if (text !== shownText) {
+    await show(text);
+    // The frame's window is repainted at its next frame, the one after it shows it.
+    await new Promise((r) => frame.contentWindow.requestAnimationFrame(() => frame.contentWindow.requestAnimationFrame(r)));
+    lastReading = performance.now() - start;
+  } else {
+    frame.classList.remove('ancienne');
+  }
   return true;
 }
 
@@ -553,11 +561,14 @@ $('effacer').addEventListener('click', () => {
   setStatus('Votre travail est effacé de ce navigateur.');
 });
 
-// What the page shows, read-only, for its tests and benchmarks: the text in the editor, and the
-// last text that could be read, which the frame shows.
+// What the page shows, read-only, for its tests and benchmarks: the text in the editor, the last
+// text that could be read, which the frame shows, and how long its reading took, from the pause
+// to the frame's repaint (ms).
 window.trivelleAuteur = {
   text: () => view.state.doc.toString(),
   shown: () => shownText,
+  lastReading: () => lastReading,
+  delay: kDelay,
 };
 
 // ---- Start.

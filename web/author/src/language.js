@@ -41,6 +41,12 @@ interdites Commentaire figure géométrique Numéro version unité longueur Uoxy
 simple entre rouge bleu vert gris foncé noir non dessiné épaisse fine nom au-dessus au-dessous
 gauche droite couleur RVB`.split(/\s+/));
 
+// What follows a name being defined: a construction's first word, or "=" for a value. Other lines
+// of a figure (its header, a macro's description) start with a word that defines nothing.
+const kDefines = new RegExp('^\\s+(=|(point|cadre|milieu|médiatrice|orthocentre|centre|projeté|image|' +
+  'droite|demi-droite|segment|perpendiculaire|parallèle|cercle|arc|polygone|abscisse|ordonnée|mesure|' +
+  'marque|est|\\(touche)(\\s|$))');
+
 export function figureLanguage(names) {
   return StreamLanguage.define({
     name: 'activite',
@@ -71,7 +77,8 @@ export function figureLanguage(names) {
       const word = stream.match(/^[A-Za-zÀ-ÿµ][\wÀ-ÿ'-]*/);
       if (word) {
         if (!kFigureSections.has(state.section)) return null;
-        if (stream.start === 0) return 'definition';
+        // "Le point M doit coller au point M3" is a line of magnetism, not a point named "Le".
+        if (stream.start === 0 && word[0] !== 'Le' && kDefines.test(stream.string.slice(stream.pos))) return 'definition';
         if (kWords.has(word[0])) return 'keyword';
         if (names().has(word[0])) return 'variableName';
         return null;
