@@ -28,7 +28,9 @@ if (!site) {
   process.exit(2);
 }
 const here = dirname(fileURLToPath(import.meta.url));
-const activity1 = readFileSync(join(here, '../../src/activities/douze/activite01.activite'), 'utf8');
+const douze = (n) => readFileSync(join(here, `../../src/activities/douze/activite0${n}.activite`), 'utf8');
+const activity1 = douze(1);
+const instructionOf = (text) => text.split('\n')[text.split('\n').indexOf('Consigne :') + 1];
 
 const server = await serve(site);
 const origin = new URL(server.url).origin;
@@ -169,6 +171,26 @@ try {
   check(await page.evaluate(() => document.getElementById('editeur').shadowRoot.querySelectorAll('.cm-erreur').length) === 0,
         'no error is left under any line');
 
+  // Completion of the constructions after a new name, and the figure's objects with their values.
+  await page.keyboard.down('Control');
+  await page.keyboard.press('End');
+  await page.keyboard.up('Control');
+  await page.keyboard.type('\nJ mil');
+  await page.keyboard.down('Control');
+  await page.keyboard.press('Space');
+  await page.keyboard.up('Control');
+  const offered = await page.waitForFunction(() => {
+    const list = document.getElementById('editeur').shadowRoot.querySelector('.cm-tooltip-autocomplete');
+    return list && [...list.querySelectorAll('li')].map((li) => li.textContent);
+  }, { timeout: 5000 }).then((h) => h.jsonValue(), () => []);
+  check(offered.some((o) => o.startsWith('milieu du segment [PQ]')),
+        `after a new name, the constructions are offered (${offered.slice(0, 3).join(' | ')})`);
+  await page.keyboard.press('Escape');
+  for (let i = 0; i < '\nJ mil'.length; ++i) await page.keyboard.press('Backspace');
+  check(await text() === typing && await settled(false), 'taken away, the text is as typed');
+  const m = await page.$$eval('#objets li', (items) => items.find((li) => li.textContent === 'M')?.title ?? '');
+  check(/^point libre : \(-?[\d.]+ ; -?[\d.]+\)$/.test(m), `the objects list gives M's kind and value on hover ("${m}")`);
+
   // Tried as a pupil, and solved.
   await page.click('#essayer');
   await sleep(200);
@@ -262,6 +284,26 @@ try {
   await settled(false);
   check(await text() !== typing && /^Titre :\nMon activité/.test(await text()), 'and a reload starts from the blank activity');
   check((await editorLines()).length > 0, 'the editor is there');
+
+  // A set dropped on the page: a tab an activity, each shown in the frame when chosen.
+  const set = `Ensemble :\nDeux\n\nActivité :\n${douze(1)}\nActivité :\n${douze(2)}`;
+  await page.evaluate((set) => {
+    const data = new DataTransfer();
+    data.items.add(new File([set], 'deux.activite', { type: 'text/plain' }));
+    const at = { bubbles: true, cancelable: true, dataTransfer: data };
+    document.body.dispatchEvent(new DragEvent('dragover', at));
+    document.body.dispatchEvent(new DragEvent('drop', at));
+  }, set);
+  await settled(false);
+  const tabs = await page.$$eval('[role="tab"]', (t) => t.map((e) => e.textContent));
+  check(tabs.join() === 'Activité 1,Activité 2' && await page.$eval('#titre', (e) => e.value) === 'Deux',
+        `a dropped set opens a tab an activity (${tabs}) under its title`);
+  await page.click('[role="tab"]:nth-child(2)');
+  await settled(false);
+  p = await pupil(page);
+  const second = await p.frame.$eval('#mirror', (e) => e.textContent).catch(() => '');
+  check(/^Titre :\n/.test(await text()) && second.includes(instructionOf(douze(2))),
+        `its second tab shows activity 2 in the frame ("${instructionOf(douze(2))}")`);
 
   check(problems.length === 0, `no error in the author's page (${problems.join('; ')})`);
 } finally {
