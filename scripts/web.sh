@@ -72,17 +72,21 @@ mkdir -p "$site/douze"
 cp "$root"/src/activities/douze/*.activite "$site/douze/"
 
 # The service worker keeps every file of the pupil's page, and the author's page's once that
-# page asks; its version changes with any of them.
+# page asks (their list in auteur-fichiers.json, which a pupil never fetches); its version changes
+# with any of them.
+authoring=(auteur-fichiers.json)
+mapfile -t -O 1 authoring < <(cd "$site" && find . -type f \( -name 'auteur.*' -o -name 'trivelle-auteur.*' \
+    -o -path './douze/*' \) | sed 's|^\./||' | sort)
+printf '%s\n' "${authoring[@]}" | python3 -c 'import json, sys; print(json.dumps(sys.stdin.read().split()))' \
+    >"$site/auteur-fichiers.json"
 mapfile -t files < <(cd "$site" && find . -type f ! -name sw.js | sed 's|^\./||' | sort)
 version=$(cd "$site" && cat "${files[@]}" | sha256sum | cut -c1-16)
-pupil=() authoring=()
+pupil=()
 for f in "${files[@]}"; do
-  case "$f" in auteur.* | trivelle-auteur.* | douze/*) authoring+=("$f") ;; *) pupil+=("$f") ;; esac
+  case "$f" in auteur[.-]* | trivelle-auteur.* | douze/*) ;; *) pupil+=("$f") ;; esac
 done
 list=$(printf "'./', "; printf "'%s', " "${pupil[@]}")
-authorList=$(printf "'%s', " "${authoring[@]}")
-sed -e "s|@VERSION@|$version|" -e "s|/\*@FILES@\*/|${list%, }|" \
-    -e "s|/\*@AUTHOR_FILES@\*/|${authorList%, }|" "$root/web/site/sw.js" >"$site/sw.js"
+sed -e "s|@VERSION@|$version|" -e "s|/\*@FILES@\*/|${list%, }|" "$root/web/site/sw.js" >"$site/sw.js"
 
 mkdir -p "$web/floor/fonts"
 cp "$root"/bench/web/floor/* "$web/floor/"

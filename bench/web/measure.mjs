@@ -34,7 +34,7 @@ const drags = [[4, 'activity 4 M'], [1, 'activity 1 M'], [10, 'activity 10 verte
 // The site's files that are not the pupil's page: the author's page's own (auteur.*, its module,
 // the twelve it starts from, bench/web/auteur.mjs weighs them), and what the page fetches only
 // when a teacher's set is opened (sets.js).
-const kNotThePupils = /(^|\/)(auteur\.[a-z]+|trivelle-auteur\.[a-z]+|sets\.js)$|(^|\/)douze\//;
+const kNotThePupils = /(^|\/)(auteur[.-][a-z.-]+|trivelle-auteur\.[a-z]+|sets\.js)$|(^|\/)douze\//;
 
 function filesOf(folder) {
   return readdirSync(folder, { recursive: true }).filter((f) => !kNotThePupils.test(f))

@@ -138,7 +138,14 @@
     if (!line) {
       line = document.createElement('p');
       line.id = 'ensemble-erreur';
-      line.className = 'trouble set-trouble';
+      line.className = 'trouble';
+      // Under the window's figure, where nothing is, above the canvas: styled here, so that the
+      // pupil's page carries none of it until a set is opened.
+      Object.assign(line.style, {
+        top: 'auto', bottom: '0', left: '50%', transform: 'translateX(-50%)', zIndex: '20',
+        margin: '8px', padding: '0.5em 1em', border: '1px solid #0000c0', background: '#fffbf0',
+        fontSize: '16px', cursor: 'pointer',
+      });
       line.setAttribute('role', 'alert');
       line.addEventListener('click', () => { line.hidden = true; });
       document.body.append(line);

@@ -7,8 +7,6 @@
 // writes the list and the version (a hash of the files) in place of the two lines below.
 const kVersion = '@VERSION@';
 const kFiles = [/*@FILES@*/];
-// The author's page's own files, kept once that page asks: a pupil never needs them.
-const kAuthorFiles = [/*@AUTHOR_FILES@*/];
 const kCache = 'trivelle-' + kVersion;
 // The teachers' sets a page of this site opened (?ensemble=...), kept across versions.
 const kSets = 'trivelle-ensembles';
@@ -23,8 +21,12 @@ self.addEventListener('activate', (event) => {
     .then(() => self.clients.claim()));
 });
 
+// The author's page's own files, kept once that page asks: a pupil never needs them.
 self.addEventListener('message', (event) => {
-  if (event.data === 'auteur') event.waitUntil(caches.open(kCache).then((cache) => cache.addAll(kAuthorFiles)));
+  if (event.data !== 'auteur') return;
+  event.waitUntil(fetch('auteur-fichiers.json')
+    .then((response) => response.json())
+    .then((files) => caches.open(kCache).then((cache) => cache.addAll(files))));
 });
 
 self.addEventListener('fetch', (event) => {
