@@ -22,8 +22,9 @@ TRIVELLE_PACKAGES=(
 TRIVELLE_CI_PACKAGES=(clang libclang-rt-14-dev locales appstream desktop-file-utils
                       git clang-format-14 reuse
                       dbus-daemon at-spi2-core python3-pyatspi)
-# web.sh and web-test.sh: the Emscripten build, the fonts cut to size, the browser tests (npm, if
-# the nodejs package does not bring it, is Debian's npm) in Chromium, Firefox ESR and WebKitGTK,
+# web.sh and web-test.sh: the Emscripten build, the fonts cut to size, the author's page's bundle,
+# the browser tests (npm, if the nodejs package does not bring it, is Debian's npm) in Chromium,
+# Firefox ESR and WebKitGTK,
 # the last through our own shell on an Xvfb (tests/web/webkit-shell.py: PyGObject, cairo for
 # its screenshots, python-xlib for XTest input; its accessibility read through AT-SPI on a D-Bus
 # session of its own).

@@ -7,10 +7,10 @@
 # The browser edition's tests: builds the site (web.sh), runs the figure scenarios through the
 # WebAssembly build in Node, each answer checked against the desktop figure-lab's, then, in headless
 # Chromium, the page's accessible mirror, the page, the page with its server stopped, its files
-# each downloaded once, its text in the served fonts whatever comes late, its looks against the
-# desktop's screenshots and a soak under random input; beside the soak, the page in Chromium,
-# Firefox ESR and WebKitGTK side by side, and Firefox's and WebKit's pictures against Chromium's.
-# Exits non-zero on any failure.
+# each downloaded once, its text in the served fonts whatever comes late, a teacher's set opened
+# in it, the author's page, its looks against the desktop's screenshots and a soak under random
+# input; beside the soak, the page in Chromium, Firefox ESR and WebKitGTK side by side, and
+# Firefox's and WebKit's pictures against Chromium's. Exits non-zero on any failure.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 source "$root/scripts/deps.sh"
@@ -48,6 +48,12 @@ node "$tests/download-test.mjs" "$web/site"
 echo "== The served fonts, whatever comes late, on a machine without them (at ${SECONDS} s)"
 rm -rf "$web/fonts-test"
 node "$tests/fonts-test.mjs" "$web/site" "$web/fonts-test"
+
+echo "== A teacher's set opened in the page (at ${SECONDS} s)"
+node "$tests/sets-test.mjs" "$web/site"
+
+echo "== The author's page (at ${SECONDS} s)"
+node "$tests/auteur-test.mjs" "$web/site"
 
 echo "== The painter, read back from the canvas (at ${SECONDS} s)"
 probe="$web/probe"

@@ -19,6 +19,8 @@ case "${1:-}" in
 esac
 source "$root/scripts/deps.sh"
 trivelle_install_deps "${TRIVELLE_WEB_PACKAGES[@]}"
+# The author's page's editor is bundled from npm packages.
+command -v npm >/dev/null || trivelle_install_deps npm
 
 # Emscripten's optimiser runs on Node and needs Debian's acorn; Node 20's own fetch confuses the
 # loader of the Node modules it generates.
@@ -40,7 +42,7 @@ cmake --build "$web/native" -j "$jobs" --target trivelle_make_icons
 echo "== Site (at ${SECONDS} s)"
 rm -rf "$site" "$web/floor"
 mkdir -p "$site/fonts"
-cp "$root"/web/site/{index.html,style.css,main.js,manifest.webmanifest,donnees.html,notice.css} "$site/"
+cp "$root"/web/site/{index.html,style.css,main.js,sets.js,manifest.webmanifest,donnees.html,notice.css} "$site/"
 cp "$web/cmake/trivelle.js" "$web/cmake/trivelle.wasm" "$site/"
 "$web/native/tools/make-icons/trivelle_make_icons" "$site" 192 512
 
@@ -55,10 +57,35 @@ subset /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf DejaVuSans.woff2
 cp /usr/share/doc/fonts-comic-neue/copyright "$site/fonts/ComicNeue-LICENSE.txt"
 cp /usr/share/doc/fonts-dejavu-core/copyright "$site/fonts/DejaVuSans-LICENSE.txt"
 
-# The service worker keeps every file; its version changes with any of them.
+# The author's page: its editor and QR code bundled from their npm packages, its module, and the
+# twelve as files to start from.
+echo "== Author's page (at ${SECONDS} s)"
+author="$root/web/author"
+if [ ! -d "$author/node_modules" ] || [ "$author/package-lock.json" -nt "$author/node_modules" ]; then
+  (cd "$author" && npm ci --no-audit --no-fund)
+fi
+"$author/node_modules/.bin/esbuild" "$author/src/auteur.js" --bundle --minify --format=iife \
+    --target=es2020 --legal-comments=eof --log-level=warning --outfile="$site/auteur.js"
+cp "$author"/{auteur.html,auteur.css} "$site/"
+cp "$web/cmake/trivelle-auteur.js" "$web/cmake/trivelle-auteur.wasm" "$site/"
+mkdir -p "$site/douze"
+cp "$root"/src/activities/douze/*.activite "$site/douze/"
+
+# The service worker keeps every file of the pupil's page, and the author's page's once that
+# page asks (their list in auteur-fichiers.json, which a pupil never fetches); its version changes
+# with any of them.
+authoring=(auteur-fichiers.json)
+mapfile -t -O 1 authoring < <(cd "$site" && find . -type f \( -name 'auteur.*' -o -name 'trivelle-auteur.*' \
+    -o -path './douze/*' \) | sed 's|^\./||' | sort)
+printf '%s\n' "${authoring[@]}" | python3 -c 'import json, sys; print(json.dumps(sys.stdin.read().split()))' \
+    >"$site/auteur-fichiers.json"
 mapfile -t files < <(cd "$site" && find . -type f ! -name sw.js | sed 's|^\./||' | sort)
 version=$(cd "$site" && cat "${files[@]}" | sha256sum | cut -c1-16)
-list=$(printf "'./', "; printf "'%s', " "${files[@]}")
+pupil=()
+for f in "${files[@]}"; do
+  case "$f" in auteur[.-]* | trivelle-auteur.* | douze/*) ;; *) pupil+=("$f") ;; esac
+done
+list=$(printf "'./', "; printf "'%s', " "${pupil[@]}")
 sed -e "s|@VERSION@|$version|" -e "s|/\*@FILES@\*/|${list%, }|" "$root/web/site/sw.js" >"$site/sw.js"
 
 mkdir -p "$web/floor/fonts"

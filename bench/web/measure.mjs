@@ -5,7 +5,7 @@
 // The browser edition against the floor page (bench/web/floor: one canvas, a segment, four points
 // and a line of Comic Neue, all redrawn on each pointer move), in headless Chromium at 1920x1080,
 // interleaved so that both see the same machine:
-//   transfer size, gzipped, every file;
+//   transfer size, gzipped, every file of the pupil's page;
 //   cold load to the first painted frame (fresh profile, no cache, no service worker), median of 7;
 //   per pointer move while dragging a point: script time and all main-thread work (CDP Performance
 //   metrics ScriptDuration and TaskDuration over 60 moves, each followed by a frame), the floor's
@@ -31,9 +31,14 @@ const kMoves = 60;
 // The drags timed in the program: activity number and the row's name, the goal's first.
 const drags = [[4, 'activity 4 M'], [1, 'activity 1 M'], [10, 'activity 10 vertex']];
 
+// The site's files that are not the pupil's page: the author's page's own (auteur.*, its module,
+// the twelve it starts from, bench/web/auteur.mjs weighs them), and what the page fetches only
+// when a teacher's set is opened (sets.js).
+const kNotThePupils = /(^|\/)(auteur[.-][a-z.-]+|trivelle-auteur\.[a-z]+|sets\.js)$|(^|\/)douze\//;
+
 function filesOf(folder) {
-  return readdirSync(folder, { recursive: true }).map((f) => join(folder, f))
-    .filter((f) => statSync(f).isFile());
+  return readdirSync(folder, { recursive: true }).filter((f) => !kNotThePupils.test(f))
+    .map((f) => join(folder, f)).filter((f) => statSync(f).isFile());
 }
 const gzipped = (folder) =>
   filesOf(folder).reduce((sum, f) => sum + gzipSync(readFileSync(f), { level: 9 }).length, 0);

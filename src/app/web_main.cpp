@@ -23,85 +23,17 @@
 #include <string_view>
 #include <utility>
 
+#include "app/web_json.h"
+#include "app/web_page.h"
 #include "figure/lang/decimal.h"
 #include "platform/web/WebBackend.h"
 #include "shell/Form1.h"
 
 namespace {
 
+using webpage::Json;
+
 shell::Form1* form = nullptr;
-
-// What the page tells, written as JSON text, which the page parses (web/site/main.js): a
-// handful of calls, made by tests, need no binding library in the module every pupil loads.
-class Json {
-  public:
-    Json& open(char c) {
-        separate();
-        out_ += c;
-        first_ = true;
-        return *this;
-    }
-    Json& close(char c) {
-        out_ += c;
-        first_ = false;
-        return *this;
-    }
-    Json& key(std::string_view name) {
-        separate();
-        quote(name);
-        out_ += ':';
-        first_ = true;
-        return *this;
-    }
-    Json& value(std::string_view text) {
-        separate();
-        quote(text);
-        return *this;
-    }
-    Json& value(const char* text) { return value(std::string_view(text)); }
-    Json& value(const std::string& text) { return value(std::string_view(text)); }
-    Json& value(bool b) { return raw(b ? "true" : "false"); }
-    Json& value(int n) { return raw(std::to_string(n)); }
-    // As many digits as give the double back; what is not a number is null.
-    Json& value(double d) {
-        if (!std::isfinite(d)) return null();
-        char digits[32];
-        std::snprintf(digits, sizeof digits, "%.17g", d);
-        return raw(digits);
-    }
-    Json& null() { return raw("null"); }
-    const std::string& text() const { return out_; }
-
-  private:
-    void separate() {
-        if (!first_) out_ += ',';
-        first_ = false;
-    }
-    Json& raw(std::string_view text) {
-        separate();
-        out_ += text;
-        return *this;
-    }
-    void quote(std::string_view text) {
-        out_ += '"';
-        for (const char c : text) {
-            if (c == '"' || c == '\\') {
-                out_ += '\\';
-                out_ += c;
-            } else if (static_cast<unsigned char>(c) < 0x20) {
-                char escaped[8];
-                std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(c));
-                out_ += escaped;
-            } else {
-                out_ += c;
-            }
-        }
-        out_ += '"';
-    }
-
-    std::string out_;
-    bool first_ = true;
-};
 
 // CSS pixels of the page per pixel of the window.
 double scale() {
@@ -132,7 +64,7 @@ void placeOnPage(Json& j, const platform::Widget& widget) {
 }
 
 bool validActivity(int n) {
-    return n >= 1 && n <= 12;
+    return form && n >= 1 && n <= form->NombreDActivités();
 }
 
 void figureToPage(Json& j, int n, double x, double y) {
@@ -185,7 +117,7 @@ void state(Json& s) {
     s.key("scale").value(scale());
     s.key("activity").value(static_cast<int>(form->NumAct));
     s.key("labels").open('[');
-    for (int i = 0; i < 12; ++i) {
+    for (int i = 0; i < form->NombreDActivités(); ++i) {
         const platform::Label& label = form->LblNumAct(i);
         s.open('{').key("caption").value(label.caption()).key("rect");
         rectOnPage(s, label);
@@ -282,7 +214,7 @@ const char* told(const Json& j) {
 // The figures not read for the first frame, one a task so that the pupil's input comes between:
 // a figure needed before its turn (a click on its number) is read then.
 void readNextFigure(void*) {
-    for (int n = 1; n <= 12; ++n) {
+    for (int n = 1; n <= form->NombreDActivités(); ++n) {
         if (form->Figure(n).readKeptText()) {
             emscripten_set_timeout(readNextFigure, 0, nullptr);
             return;
@@ -304,6 +236,18 @@ EM_BOOL afterFirstFrame(double, void*) {
 }
 
 }  // namespace
+
+namespace webpage {
+
+shell::Form1* fenêtre() {
+    return form;
+}
+
+void litLesFiguresEnAttente() {
+    emscripten_set_timeout(readNextFigure, 0, nullptr);
+}
+
+}  // namespace webpage
 
 int main() {
     platform::installBackend(platform::web::makeBackend());

@@ -245,6 +245,7 @@ RapportActivité vérifieActivité(const activities::Activité& a, int numéro) 
         if (!place) continue;
         Portée p;
         p.point = g.point;
+        p.place = *place;
         for (const bool doigt : {false, true}) {
             double portée = 0;
             bool tenue = true;

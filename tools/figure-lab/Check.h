@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "activities/ActivityReader.h"
+#include "figure/geom/values.h"
 
 namespace figurelab {
 
@@ -30,6 +31,7 @@ struct VérificationNommée {
 // How far from its right place a release of one point still solves the drawing.
 struct Portée {
     std::string point;
+    figure::Vec place;  // where the intended solution puts it, in the figure's coordinates
     double souris = 0;  // pixels: every release within it passes, with the mouse
     double doigt = 0;   // the same with a finger
     // A release that left the point visibly off its place, and still passed: the figure accepts

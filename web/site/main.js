@@ -99,6 +99,7 @@ async function start() {
     figurePoint: (n, name) => ask('tv_page_figure_point', ['number', 'string'], [n, String(name)]),
     wasmBytes: () => module.HEAP8.buffer.byteLength,
   };
+  offerSets(module);
   document.querySelector('canvas').dataset.ready = 'true';
   // Installing the offline copy fetches every file again: not while the page is still coming.
   // A platform serves the package from its own addresses, online by nature: no offline copy.
@@ -120,5 +121,36 @@ if (typeof TrivelleModule === 'function') {
   // this one could listen to it.
   window.addEventListener('load', () => {
     if (typeof TrivelleModule !== 'function') trouble(new Error('trivelle.js did not load'));
+  });
+}
+
+// A teacher's set, named in the address, dropped on the page or chosen with Ctrl+O: the code that
+// opens one (sets.js) is fetched only then, so that the pupil's page starts as it did.
+function offerSets(module) {
+  let sets = null;
+  const load = () => sets ??= new Promise((resolve, reject) => {
+    const script = document.createElement('script');
+    script.src = 'sets.js';
+    script.onload = () => resolve(window.trivelleSets.attach(module));
+    script.onerror = () => reject(new Error('sets.js did not load'));
+    document.head.append(script);
+  });
+  const use = (f) => load().then(f).catch((error) => console.error('Trivelle: no set opened:', error));
+  if (/(^|[?&#])ensemble=/.test(location.search + location.hash)) use((s) => s.openAddress());
+  // The author's page (auteur.html) shows its text in this page, in its frame.
+  window.trivelleOpenSet = (text) => load().then((s) => s.openText(text));
+  document.addEventListener('dragover', (e) => {
+    if (e.dataTransfer?.types.includes('Files')) e.preventDefault();
+  });
+  document.addEventListener('drop', (e) => {
+    const file = e.dataTransfer?.files[0];
+    if (!file) return;
+    e.preventDefault();
+    use((s) => s.openFile(file));
+  });
+  document.addEventListener('keydown', (e) => {
+    if (!(e.ctrlKey || e.metaKey) || e.altKey || e.key.toLowerCase() !== 'o') return;
+    e.preventDefault();
+    use((s) => s.choose());
   });
 }
