@@ -7,9 +7,9 @@
 # The browser edition's tests: builds the site (web.sh), runs the figure scenarios through the
 # WebAssembly build in Node, each answer checked against the desktop figure-lab's, then, in headless
 # Chromium, the page's accessible mirror, the page, the page with its server stopped, its files
-# each downloaded once, its text in the served fonts whatever comes late, a teacher's set opened
-# in it, the author's page, its looks against the desktop's screenshots and a soak under random
-# input; beside the soak, the page in Chromium, Firefox ESR and WebKitGTK side by side, and
+# each downloaded once, a teacher's set opened in it, the author's page, its looks against the
+# desktop's screenshots and a soak under random input; beside the soak, in Chromium, Firefox ESR
+# and WebKitGTK side by side, the page, then its text in the served fonts whatever comes late, and
 # Firefox's and WebKit's pictures against Chromium's. Exits non-zero on any failure.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -45,10 +45,6 @@ node "$tests/offline-test.mjs" "$web/site"
 echo "== Each file downloaded once, the module compiled as it comes or from its bytes (at ${SECONDS} s)"
 node "$tests/download-test.mjs" "$web/site"
 
-echo "== The served fonts, whatever comes late, on a machine without them (at ${SECONDS} s)"
-rm -rf "$web/fonts-test"
-node "$tests/fonts-test.mjs" "$web/site" "$web/fonts-test"
-
 echo "== A teacher's set opened in the page (at ${SECONDS} s)"
 node "$tests/sets-test.mjs" "$web/site"
 
@@ -70,14 +66,22 @@ echo "== The SCORM package in a platform's frame (at ${SECONDS} s)"
 node "$tests/scorm-test.mjs" "$web/scorm/trivelle.zip" "$web/site"
 
 # The three engines, side by side and beside the soak, which takes its minute whatever the load:
-# each engine's report in its log, shown once they have all ended.
+# the page, then its text in the served fonts, each engine's report in its log, shown once they
+# have all ended, and its fonts test's pictures in a folder of its own.
 engines="$web/engines"
-rm -rf "$engines" && mkdir -p "$engines"
+fonts="$web/fonts-test"
+rm -rf "$engines" "$fonts" && mkdir -p "$engines" "$fonts"
 (
   status=0
   pids=()
   for engine in chromium firefox webkit; do
     node "$tests/engines-test.mjs" "$web/site" "$engine" "$engines" >"$engines/$engine.log" 2>&1 &
+    pids+=($!)
+  done
+  for pid in "${pids[@]}"; do wait "$pid" || status=1; done
+  pids=()
+  for engine in chromium firefox webkit; do
+    node "$tests/fonts-test.mjs" "$web/site" "$fonts/$engine" "$engine" >"$fonts/$engine.log" 2>&1 &
     pids+=($!)
   done
   for pid in "${pids[@]}"; do wait "$pid" || status=1; done
@@ -97,5 +101,10 @@ echo "== The page in Chromium, Firefox ESR and WebKitGTK, ended at ${SECONDS} s"
 cat "$engines"/{chromium,firefox,webkit}.log
 echo "== Firefox's and WebKit's pictures against Chromium's"
 cat "$engines/look.log"
+echo "== The served fonts, whatever comes late, on a machine without them"
+for engine in chromium firefox webkit; do
+  echo "-- $engine"
+  cat "$fonts/$engine.log"
+done
 [ "$soak" -eq 0 ] && [ "$engines_status" -eq 0 ] || exit 1
 echo "== Web tests passed in ${SECONDS} s"

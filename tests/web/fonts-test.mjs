@@ -93,13 +93,19 @@ async function visit(browser, options, before = async () => {}) {
     await page.goto(server.url, { waitUntil: 'domcontentloaded' });
     await page.waitForSelector('canvas[data-ready="true"]', { timeout: 20000 });
     await frame(page);
+    // When the module and the stylesheet came, by the page's clock.
+    const timing = await page.evaluate(() => {
+      const at = (file) => performance.getEntriesByType('resource').find((e) => e.name.endsWith(`/${file}`));
+      const [module, style] = [at('trivelle.wasm'), at('style.css')];
+      return module && style ? { module: module.responseEnd, style: style.responseEnd } : null;
+    });
     await before(page);
     const first = await canvas(page);
     await open(page, 2);
     const second = await canvas(page);
     await open(page, 1);
     const back = await canvas(page);
-    return { first, second, back, problems };
+    return { first, second, back, problems, timing };
   } finally {
     await page.close();
     await server.close();
@@ -124,6 +130,12 @@ try {
 
   // A stylesheet that comes after the page's scripts have run.
   const late = await visit(hidden.browser, { delays: { '/style.css': 300 } });
+  // Firefox sends the script's request for the module only once the stylesheet has come, the
+  // program then starting after it: there a late stylesheet only delays the page.
+  const { module, style } = late.timing ?? {};
+  const when = `the module at ${Math.round(module)} ms, the stylesheet at ${Math.round(style)} ms`;
+  if (engine === 'firefox') console.log(`note stylesheet late: ${when}`);
+  else check(module < style, `stylesheet late: the module came before it, so that the program starts without it (${when})`);
   same('stylesheet 300 ms late, activity 1', late.first, reference.first);
   same('stylesheet 300 ms late, activity 2', late.second, reference.second);
   same('stylesheet 300 ms late, activity 1 again', late.back, reference.back);

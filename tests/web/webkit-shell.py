@@ -133,6 +133,7 @@ class Tab:
         self.shell = shell
         self.ident = ident
         self.load_reply = None
+        self.load_until = WebKit2.LoadEvent.FINISHED
         self.finger = None
         content = WebKit2.UserContentManager()
         content.add_script(WebKit2.UserScript.new_for_world(
@@ -192,7 +193,7 @@ class Tab:
                    'text': f'the web process ended ({reason.value_nick})'})
 
     def on_load_changed(self, _view, event):
-        if event == WebKit2.LoadEvent.FINISHED and self.load_reply is not None:
+        if event == self.load_until and self.load_reply is not None:
             ident, self.load_reply = self.load_reply, None
             self.reply(ident)
 
@@ -340,6 +341,9 @@ class Shell:
                 raise ValueError(f'no page {message.get("page")!r}')
             if cmd in ('goto', 'reload'):
                 tab.load_reply = ident
+                # Answered once the page has come whole, or once its document is the new one.
+                tab.load_until = (WebKit2.LoadEvent.COMMITTED if message.get('until') == 'commit'
+                                  else WebKit2.LoadEvent.FINISHED)
                 if cmd == 'goto':
                     tab.view.load_uri(message['url'])
                 else:

@@ -137,8 +137,12 @@ class Page extends EventEmitter {
     }
   }
 
-  async goto(url) {
-    await this.shell.send('goto', { url });
+  // `domcontentloaded` as puppeteer's: once the document is parsed, not waiting for what its head
+  // asks for (a stylesheet, preloaded fonts), which WebKit's load does.
+  async goto(url, { waitUntil = 'load' } = {}) {
+    const parsed = waitUntil === 'domcontentloaded';
+    await this.shell.send('goto', { url, until: parsed ? 'commit' : 'load' });
+    if (parsed) await this.waitForFunction(() => document.readyState !== 'loading', { polling: 5 });
     this.at = { x: -1, y: -1 };
   }
 
