@@ -5,20 +5,24 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # Builds a SCORM 1.2 package of the page, for a school's platform (Moodle and the like):
-#   scripts/scorm.sh [-o FILE.zip] [--site FOLDER]
-# The package holds imsmanifest.xml at its root, the site's files and the page's bridge to the
-# platform; it records each pupil's success there. Default output: build/trivelle-scorm.zip.
+#   scripts/scorm.sh [SET] [-o FILE.zip] [--site FOLDER]
+# SET is an activity file, a set file or a folder of activity files; without it, the twelve. The
+# package holds imsmanifest.xml at its root, the site's files, the page's bridge to the platform
+# and the set (ensemble.activite); it records each pupil's success there. Default output:
+# build/trivelle-scorm.zip.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 out="$root/build/trivelle-scorm.zip"
 site=""
-usage() { echo "usage: $0 [-o FILE.zip] [--site FOLDER]" >&2; exit 2; }
+set_path=""
+usage() { echo "usage: $0 [SET] [-o FILE.zip] [--site FOLDER]" >&2; exit 2; }
 while [ $# -gt 0 ]; do
   case "$1" in
     -o) [ $# -ge 2 ] || usage; out=$2; shift 2 ;;
     --site) [ $# -ge 2 ] || usage; site=$2; shift 2 ;;
     -h|--help) usage ;;
-    *) usage ;;
+    -*) usage ;;
+    *) [ -z "$set_path" ] || usage; set_path=$1; shift ;;
   esac
 done
 case "$out" in
@@ -34,15 +38,32 @@ fi
 stage=$(mktemp -d)
 trap 'rm -rf "$stage"' EXIT
 # The platform serves the package from its own addresses and is online by nature: the offline
-# copy of the site stays out of it.
-(cd "$site" && find . -type f ! -name sw.js -print0) | (cd "$site" && xargs -0 cp --parents -t "$stage")
+# copy of the site stays out of it, and so does the author's page, which pupils do not use (the
+# files it lists itself).
+authors=()
+if [ -f "$site/auteur-fichiers.json" ]; then
+  mapfile -t authors < <(python3 -c 'import json, sys; print("\n".join(json.load(open(sys.argv[1]))))' \
+      "$site/auteur-fichiers.json")
+fi
+(cd "$site" && find . -type f ! -name sw.js -printf '%P\n') | while IFS= read -r file; do
+  for a in "${authors[@]}"; do [ "$file" = "$a" ] && continue 2; done
+  mkdir -p "$stage/$(dirname "$file")"
+  cp "$site/$file" "$stage/$file"
+done
 cp "$root/web/site/scorm.js" "$stage/"
 # The bridge runs before the page's own script, which asks it for what the platform kept.
 sed -i 's|<script src="main.js"|<script src="scorm.js"></script>\n&|' "$stage/index.html"
 grep -q 'src="scorm.js"' "$stage/index.html" || { echo "scorm.sh: index.html has no main.js" >&2; exit 1; }
 
 title="Trivelle : les douze activités de géométrie"
-python3 "$root/scripts/scorm_manifest.py" "$stage" "$title" >"$stage/imsmanifest.xml"
+start="index.html"
+if [ -n "$set_path" ]; then
+  # One set file that the page opens from its address, whatever the set was given as.
+  set_title=$(python3 "$root/scripts/scorm_set.py" "$set_path" "$stage/ensemble.activite") || exit 1
+  title="Trivelle : $set_title"
+  start="index.html?ensemble=ensemble.activite"
+fi
+python3 "$root/scripts/scorm_manifest.py" "$stage" "$title" "$start" >"$stage/imsmanifest.xml"
 
 mkdir -p "$(dirname "$out")"
 out="$(cd "$(dirname "$out")" && pwd)/$(basename "$out")"

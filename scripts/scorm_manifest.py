@@ -6,8 +6,9 @@
 
 """Writes the imsmanifest.xml of a SCORM 1.2 package: one organisation, one SCO (the page).
 
-Usage: scorm_manifest.py FOLDER TITLE > imsmanifest.xml
-The resource lists every file of FOLDER but the manifest itself."""
+Usage: scorm_manifest.py FOLDER TITLE [START] > imsmanifest.xml
+The resource lists every file of FOLDER but the manifest itself; START is the page the platform
+opens (index.html, or index.html?ensemble=... for a set)."""
 
 import hashlib
 import os
@@ -26,9 +27,10 @@ def files_of(folder):
 
 
 def main():
-    if len(sys.argv) != 3:
+    if len(sys.argv) not in (3, 4):
         sys.exit(__doc__)
     folder, title = sys.argv[1], sys.argv[2]
+    start = sys.argv[3] if len(sys.argv) == 4 else "index.html"
     files = files_of(folder)
     # The same content gives the same identifier: a platform updates a package it already has.
     digest = hashlib.sha256()
@@ -58,7 +60,7 @@ def main():
         "    </organization>",
         "  </organizations>",
         "  <resources>",
-        '    <resource identifier="page" type="webcontent" adlcp:scormtype="sco" href="index.html">',
+        f'    <resource identifier="page" type="webcontent" adlcp:scormtype="sco" href={quoteattr(start)}>',
     ]
     lines += [f"      <file href={quoteattr(path)}/>" for path in files]
     lines += ["    </resource>", "  </resources>", "</manifest>"]

@@ -63,7 +63,9 @@ node "$tests/look-test.mjs" "$web/site" "$root/docs/screenshots" "$web/look"
 
 echo "== The SCORM package in a platform's frame (at ${SECONDS} s)"
 "$root/scripts/scorm.sh" --site "$web/site" -o "$web/scorm/trivelle.zip"
-node "$tests/scorm-test.mjs" "$web/scorm/trivelle.zip" "$web/site"
+"$root/scripts/scorm.sh" "$root/examples" --site "$web/site" -o "$web/scorm/exemples.zip"
+node "$tests/scorm-test.mjs" "$web/scorm/trivelle.zip" "$web/site" "$web/scorm/exemples.zip" \
+    "$root/examples"
 
 # The three engines, side by side and beside the soak, which takes its minute whatever the load:
 # the page, then its text in the served fonts, each engine's report in its log, shown once they

@@ -8,7 +8,7 @@
 // it leaves the worker's own requests to the network, so a worker that lost its cache would
 // still pass.
 // usage: node offline-test.mjs SITE_FOLDER
-import { readdirSync } from 'node:fs';
+import { readdirSync, readFileSync } from 'node:fs';
 import { join, relative, sep } from 'node:path';
 import { serve } from './serve.mjs';
 import { launch } from './browser.mjs';
@@ -20,9 +20,14 @@ if (!site) {
   process.exit(2);
 }
 
-// Every file of the site as a path from its root, the worker's own script aside (the browser
-// keeps that one itself), and the root, which is the page.
+// Every file of the pupil's page as a path from the site's root, the worker's own script aside
+// (the browser keeps that one itself), and the root, which is the page. The author's page's files
+// are those it lists itself, which the worker keeps only once that page asks it to.
 function siteFiles(folder) {
+  let authors = [];
+  try {
+    authors = JSON.parse(readFileSync(join(folder, 'auteur-fichiers.json'), 'utf8')).map((f) => `/${f}`);
+  } catch { /* a site without the author's page */ }
   const found = ['/'];
   const walk = (dir) => {
     for (const entry of readdirSync(dir, { withFileTypes: true })) {
@@ -32,7 +37,7 @@ function siteFiles(folder) {
     }
   };
   walk(folder);
-  return found.filter((f) => f !== '/sw.js').sort();
+  return found.filter((f) => f !== '/sw.js' && !authors.includes(f)).sort();
 }
 
 const server = await serve(site);
@@ -78,7 +83,7 @@ try {
   const files = siteFiles(site);
   const missing = files.filter((f) => !held.has(f));
   check(files.length > 5 && missing.length === 0,
-        `the worker's cache holds every file of the site (${files.length - missing.length} of ${files.length}` +
+        `the worker's cache holds every file of the pupil's page (${files.length - missing.length} of ${files.length}` +
         `${missing.length ? `; missing: ${missing.join(', ')}` : ''})`);
 
   await server.close();

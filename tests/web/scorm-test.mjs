@@ -8,20 +8,22 @@
 // alone, the record the platform keeps of a pupil's successes, and the numbers green again when
 // the pupil comes back. The same page under a platform that answers errors and under none works
 // as alone. The package is served as a platform serves it, .wasm without its type.
-// usage: node scorm-test.mjs PACKAGE.zip SITE_FOLDER
+// A package of a teacher's set opens that set from the platform, records it out of its count, and
+// says "passed" once every activity of it is solved.
+// usage: node scorm-test.mjs PACKAGE.zip SITE_FOLDER [SET_PACKAGE.zip SET_FOLDER]
 import { execFileSync } from 'node:child_process';
 import { copyFileSync, mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { tmpdir } from 'node:os';
-import { dirname, join, relative } from 'node:path';
+import { basename, dirname, join, relative } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { PNG } from 'pngjs';
 import { serve } from './serve.mjs';
 import { launch } from './browser.mjs';
 import { checks, pageProblems } from './report.mjs';
-import { frame, openActivity, solve, state } from './drive.mjs';
+import { frame, gesture, openActivity, pressTest, solve, state } from './drive.mjs';
 
-const [zip, site] = process.argv.slice(2);
+const [zip, site, setZip, setFolder] = process.argv.slice(2);
 if (!zip || !site) {
   console.error('usage: node scorm-test.mjs PACKAGE.zip SITE_FOLDER');
   process.exit(2);
@@ -31,11 +33,16 @@ const require = createRequire(import.meta.url);
 const work = mkdtempSync(join(tmpdir(), 'trivelle-scorm-'));
 
 // What the zip holds: the manifest and the bridge, beside the site's own files but its offline
-// copy; nothing else.
+// copy and the author's page; nothing else.
 const listing = execFileSync('unzip', ['-Z1', zip], { encoding: 'utf8' }).split('\n').filter(Boolean);
 const walk = (folder) => readdirSync(folder, { withFileTypes: true }).flatMap((e) =>
   e.isDirectory() ? walk(join(folder, e.name)) : [relative(site, join(folder, e.name))]);
-const siteFiles = walk(site).filter((f) => f !== 'sw.js');
+// The author's page, which pupils do not use, lists its own files.
+let authors = [];
+try {
+  authors = JSON.parse(readFileSync(join(site, 'auteur-fichiers.json'), 'utf8'));
+} catch { /* a site without it */ }
+const siteFiles = walk(site).filter((f) => f !== 'sw.js' && !authors.includes(f));
 const expected = new Set([...siteFiles, 'imsmanifest.xml', 'scorm.js']);
 check(listing.length === expected.size && listing.every((f) => expected.has(f)),
       `the package holds the site (${siteFiles.length} files), the manifest and the bridge, and ` +
@@ -112,7 +119,9 @@ writeFileSync(join(work, 'plateforme.html'), `<!DOCTYPE html>
   // What a platform stores when the pupil leaves: the whole record, to give back next time.
   window.keep = () => sessionStorage.setItem('cmi', JSON.stringify(window.API.renderCommitCMI(false)));
 </script></head>
-<body><iframe id="sco" src="paquet/index.html" title="Trivelle"></iframe></body></html>`);
+<body><iframe id="sco" title="Trivelle"></iframe>
+<script>document.getElementById('sco').src = new URLSearchParams(location.search).get('sco') || 'paquet/index.html';</script>
+</body></html>`);
 
 // A platform serves what it does not know as bytes: the module without application/wasm.
 const server = await serve(work, 0, { types: { '.wasm': 'application/octet-stream' } });
@@ -209,6 +218,44 @@ try {
     let differ = a.width !== b.width || a.height !== b.height ? -1 : 0;
     if (differ === 0) for (let i = 0; i < a.data.length; ++i) if (a.data[i] !== b.data[i]) ++differ;
     check(differ === 0, `the page in the platform's frame looks as the page alone (${differ} bytes differ)`);
+  }
+  // A teacher's set: the package carries it beside the site, the platform opens the page on it.
+  if (setZip) {
+    const setRoot = join(work, 'ensemble');
+    execFileSync('unzip', ['-q', setZip, '-d', setRoot]);
+    const setManifest = readFileSync(join(setRoot, 'imsmanifest.xml'), 'utf8');
+    const setListing = execFileSync('unzip', ['-Z1', setZip], { encoding: 'utf8' }).split('\n').filter(Boolean);
+    check(setListing.length === expected.size + 1 && setListing.includes('ensemble.activite') &&
+          setListing.every((f) => f === 'ensemble.activite' || expected.has(f)),
+          `the set's package holds the same files and the set, nothing else`);
+    const title = basename(setFolder.replace(/\/+$/, ''));
+    check(setManifest.includes(`<title>Trivelle : ${title}</title>`) &&
+          setManifest.includes('href="index.html?ensemble=ensemble.activite"'),
+          `the set's package is titled with the set and opens the page on it`);
+    // The gestures of each activity's intended solution, its first check.
+    const activities = readdirSync(setFolder).filter((f) => f.endsWith('.activite')).sort();
+    const gestures = activities.map((f) => {
+      const text = readFileSync(join(setFolder, f), 'utf8');
+      const checks = text.slice(text.indexOf('Vérification :'));
+      const first = checks.split(/\nfigure:/)[0];
+      return [...first.matchAll(/^> mouse (\S+) (\S+) (\S+) (\S+)$/gm)].map((m) => m.slice(1).map(Number));
+    });
+    await page.evaluate(() => sessionStorage.clear());
+    const start = encodeURIComponent('ensemble/index.html?ensemble=ensemble.activite');
+    await page.goto(`${server.url}plateforme.html?platform=scorm-again&sco=${start}`, { waitUntil: 'load' });
+    const sco = await (await page.waitForSelector('#sco')).contentFrame();
+    await sco.waitForFunction((n) => window.trivellePage?.state().labels.length === n, { timeout: 20000 },
+                              activities.length);
+    const driven = { evaluate: (...a) => sco.evaluate(...a), mouse: page.mouse };
+    await frame(driven);
+    for (let n = 1; n <= activities.length; ++n) {
+      if (n > 1) await openActivity(driven, n);
+      for (const g of gestures[n - 1]) await gesture(driven, n, g);
+      await pressTest(driven);
+    }
+    const r = await record();
+    check(r.status === 'passed' && r.raw === String(activities.length) && r.max === String(activities.length),
+          `the set's ${activities.length} activities solved: passed, ${r.raw} out of ${r.max}`);
   }
   check(problems.length === 0, `no console error or exception ${problems.join('; ')}`);
 } finally {

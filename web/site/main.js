@@ -80,15 +80,6 @@ async function start() {
   });
   module._main(0, 0);
   measureAgain = () => module._tv_on_fonts();
-  // Inside a school's platform (scorm.js, in the package only): what it kept of the pupil's
-  // successes is given back to the window, and each new one is told to it.
-  if (window.trivellePlatform) {
-    const set = JSON.parse(module.ccall('tv_page_set', 'string', [], []));
-    for (const [n, frozen] of window.trivellePlatform.start(set.count, set.fingerprint)) {
-      const values = Object.entries(frozen).map(([name, value]) => `${name}=${value}`).join(',');
-      module.ccall('tv_page_restore', null, ['number', 'string'], [n, values]);
-    }
-  }
   // What the page shows, read-only, for its tests and benchmarks (tests/web/README.md): the
   // module answers in JSON.
   const ask = (name, types, args) => JSON.parse(module.ccall(name, 'string', types, args));
@@ -99,7 +90,11 @@ async function start() {
     figurePoint: (n, name) => ask('tv_page_figure_point', ['number', 'string'], [n, String(name)]),
     wasmBytes: () => module.HEAP8.buffer.byteLength,
   };
-  offerSets(module);
+  const addressed = offerSets(module);
+  // Inside a school's platform (scorm.js, in the package only), once the set the package names
+  // is on the board: what the platform kept of the pupil's successes is given back to the window,
+  // and each new one is told to it.
+  if (window.trivellePlatform) addressed.then(() => joinPlatform(module));
   document.querySelector('canvas').dataset.ready = 'true';
   // Installing the offline copy fetches every file again: not while the page is still coming.
   // A platform serves the package from its own addresses, online by nature: no offline copy.
@@ -124,8 +119,17 @@ if (typeof TrivelleModule === 'function') {
   });
 }
 
+function joinPlatform(module) {
+  const set = JSON.parse(module.ccall('tv_page_set', 'string', [], []));
+  for (const [n, frozen] of window.trivellePlatform.start(set.count, set.fingerprint)) {
+    const values = Object.entries(frozen).map(([name, value]) => `${name}=${value}`).join(',');
+    module.ccall('tv_page_restore', null, ['number', 'string'], [n, values]);
+  }
+}
+
 // A teacher's set, named in the address, dropped on the page or chosen with Ctrl+O: the code that
-// opens one (sets.js) is fetched only then, so that the pupil's page starts as it did.
+// opens one (sets.js) is fetched only then, so that the pupil's page starts as it did. Answers
+// once the set the address names is open (or was refused), at once when it names none.
 function offerSets(module) {
   let sets = null;
   const load = () => sets ??= new Promise((resolve, reject) => {
@@ -136,7 +140,10 @@ function offerSets(module) {
     document.head.append(script);
   });
   const use = (f) => load().then(f).catch((error) => console.error('Trivelle: no set opened:', error));
-  if (/(^|[?&#])ensemble=/.test(location.search + location.hash)) use((s) => s.openAddress());
+  const addressed = /(^|[?&#])ensemble=/.test(location.search + location.hash)
+    ? use((s) => s.openAddress()) : Promise.resolve();
+  // In a school's platform the record is the package's set's: no other set is opened over it.
+  if (window.trivellePlatform) return addressed;
   // The author's page (auteur.html) shows its text in this page, in its frame.
   window.trivelleOpenSet = (text) => load().then((s) => s.openText(text));
   document.addEventListener('dragover', (e) => {
@@ -153,4 +160,5 @@ function offerSets(module) {
     e.preventDefault();
     use((s) => s.choose());
   });
+  return addressed;
 }
