@@ -55,9 +55,25 @@ void BM_ReadAllTwelveFigures(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadAllTwelveFigures)->Unit(benchmark::kMicrosecond);
 
-// The twelve as a teacher's set is read: each whole activity file, its sections and its figure
-// through the engine. Meant to stay within a tenth of reading the figure texts alone.
+// Each whole activity file of the twelve, its sections and its figure through the engine. Meant
+// to stay within a tenth of reading the figure texts alone.
 void BM_ReadAllTwelveActivityFiles(benchmark::State& state) {
+    for (auto _ : state)
+        for (int n = 1; n <= 12; ++n) {
+            activities::Ensemble read =
+                activities::litTexte(activities::activityFile(n), activities::Contrôle::FigureLue);
+            if (read.activités.size() != 1 || read.activités[0].erreur) {
+                state.SkipWithError("activity file does not read");
+                return;
+            }
+            benchmark::DoNotOptimize(read);
+        }
+}
+BENCHMARK(BM_ReadAllTwelveActivityFiles)->Unit(benchmark::kMicrosecond);
+
+// The twelve as a teacher's set is read: also their completion, sent to the figure along each way
+// it can take (three for an altitude).
+void BM_CheckAllTwelveActivityFiles(benchmark::State& state) {
     for (auto _ : state)
         for (int n = 1; n <= 12; ++n) {
             activities::Ensemble read = activities::litTexte(activities::activityFile(n));
@@ -68,7 +84,7 @@ void BM_ReadAllTwelveActivityFiles(benchmark::State& state) {
             benchmark::DoNotOptimize(read);
         }
 }
-BENCHMARK(BM_ReadAllTwelveActivityFiles)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CheckAllTwelveActivityFiles)->Unit(benchmark::kMicrosecond);
 
 // The sections alone, as the program reads the twelve it ships at start-up (the window reads
 // each figure afterwards, as before).

@@ -359,6 +359,13 @@ struct Contenu {
     }
 };
 
+// The file's line of each completion line, for the errors the engine finds in them.
+struct LignesDeComplétion {
+    std::vector<int> complétion;
+    std::vector<std::vector<int>> cas;
+    std::vector<int> sinon;
+};
+
 class LecteurDActivité {
   public:
     explicit LecteurDActivité(Contrôle contrôle) : contrôle_(contrôle) {}
@@ -492,13 +499,18 @@ class LecteurDActivité {
                 a.figure.append(l.texte).append("\r\n", 2);
             }
         }
-        auto lignesDe = [](const Contenu& c) {
+        LignesDeComplétion numéros;
+        auto lignesDe = [](const Contenu& c, std::vector<int>& n) {
             std::vector<std::string> l;
             for (const LigneLue& x : c.lignes)
-                if (!sansBlancs(x.texte).empty()) l.emplace_back(x.texte);
+                if (!sansBlancs(x.texte).empty()) {
+                    l.emplace_back(x.texte);
+                    n.push_back(x.numéro);
+                }
             return l;
         };
-        if (const Contenu* c = section(Section::Complétion)) a.complétion = lignesDe(*c);
+        if (const Contenu* c = section(Section::Complétion))
+            a.complétion = lignesDe(*c, numéros.complétion);
         if (const Contenu* c = section(Section::ValeursFigées)) {
             for (const LigneLue& l : c->lignes) {
                 const std::string_view nom = sansBlancs(l.texte);
@@ -544,7 +556,13 @@ class LecteurDActivité {
                 cas = &*it;
             }
             if (complétion) {
-                cas->lignes = lignesDe(c);
+                std::vector<int>* n = &numéros.sinon;
+                if (clé.section == Section::ComplétionSi) {
+                    const auto rang = static_cast<std::size_t>(cas - a.cas.data());
+                    if (numéros.cas.size() <= rang) numéros.cas.resize(rang + 1);
+                    n = &numéros.cas[rang];
+                }
+                cas->lignes = lignesDe(c, *n);
             } else {
                 const std::span<const LigneLue> u = c.utiles();
                 if (u.size() != 1)
@@ -554,16 +572,20 @@ class LecteurDActivité {
                 cas->droite = texteDe(u[0].texte);
             }
         }
-        if (contrôle_ == Contrôle::FigureLue) return litLaFigure(a, *section(Section::Réussite));
+        if (contrôle_ != Contrôle::FigureNonLue)
+            return litLaFigure(a, *section(Section::Réussite), numéros,
+                               contrôle_ == Contrôle::Complet);
         return std::nullopt;
     }
 
     // The figure read as the window will read it: its first fault at its line of the file.
-    static std::optional<Erreur> litLaFigure(const Activité& a, const Contenu& réussite) {
+    static std::optional<Erreur> litLaFigure(const Activité& a, const Contenu& réussite,
+                                             const LignesDeComplétion& numéros,
+                                             bool avecLaComplétion) {
         auto lue = figure::Figure::read(a.figure);
         if (auto* e = std::get_if<figure::Error>(&lue))
             return erreur(a.ligneDeLaFigure + std::max(e->line, 1) - 1, e->message);
-        const figure::Figure& f = std::get<figure::Figure>(lue);
+        figure::Figure& f = std::get<figure::Figure>(lue);
         std::size_t objets = 0;
         f.forEachObject([&objets](const figure::ObjectView&) { ++objets; });
         if (objets > kObjetsMax)
@@ -575,7 +597,42 @@ class LecteurDActivité {
                           "la figure n'a pas de valeur " + entre(a.réussite));
         for (const std::string& v : a.valeursFigées)
             if (!f.has(v)) return erreur(0, "la figure n'a pas de valeur " + entre(v) + " à figer");
+        return avecLaComplétion ? litLaComplétion(a, f, numéros) : std::nullopt;
+    }
+
+    // The completion sent to the figure as at a success, along each way it can take, so that a
+    // line that cannot be read is told at its line now rather than ignored in front of a pupil.
+    // The figure read is used up; each way but the last works on a copy.
+    static std::optional<Erreur> litLaComplétion(const Activité& a, figure::Figure& f,
+                                                 const LignesDeComplétion& numéros) {
+        auto envoie = [](figure::Figure& g, const std::vector<std::string>& lignes,
+                         const std::vector<int>& n) -> std::optional<Erreur> {
+            for (std::size_t k = 0; k < lignes.size(); ++k)
+                if (const figure::Status e = g.apply(lignes[k])) return erreur(n[k], e->message);
+            return std::nullopt;
+        };
+        if (auto e = envoie(f, a.complétion, numéros.complétion)) return e;
+        std::vector<std::pair<const Cas*, const std::vector<int>*>> chemins;
+        for (std::size_t k = 0; k < a.cas.size(); ++k)
+            chemins.emplace_back(&a.cas[k], &numéros.cas[k]);
+        if (a.sinon) chemins.emplace_back(&*a.sinon, &numéros.sinon);
+        for (std::size_t k = 0; k < chemins.size(); ++k) {
+            std::optional<figure::Figure> copie;
+            if (k + 1 < chemins.size()) copie.emplace(f);
+            figure::Figure& g = copie ? *copie : f;
+            const Cas& cas = *chemins[k].first;
+            // The frozen values as this way finds them.
+            for (const std::string& v : a.valeursFigées)
+                (void)g.apply(v + " = " + (v == cas.variable ? écritNombre(cas.valeur) : "0"));
+            if (auto e = envoie(g, cas.lignes, *chemins[k].second)) return e;
+        }
         return std::nullopt;
+    }
+
+    static std::string écritNombre(double v) {
+        char texte[64];
+        const auto [fin, e] = figure::lang::toCharsShortestFixed(texte, texte + sizeof texte, v);
+        return e == std::errc() ? std::string(texte, fin) : "0";
     }
 
     Contrôle contrôle_;

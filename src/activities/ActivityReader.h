@@ -87,16 +87,20 @@ struct Ensemble {
     std::vector<Erreur> erreurs() const;
 };
 
-// Whether the figure text is read through the engine while the file is read: a teacher's set is,
-// so that a figure line that cannot be read is told at its line; the twelve are checked by the
-// tests and read by the window once, as before.
-enum class Contrôle { FigureLue, FigureNonLue };
+// How far the engine checks a file while it is read. A teacher's set is checked whole, so that a
+// figure or completion line that cannot be read is told at its line; the twelve are checked by
+// the tests and read by the window once, as before.
+enum class Contrôle {
+    Complet,       // the figure read, and its completion sent to it along each way it can take
+    FigureLue,     // the figure read
+    FigureNonLue,  // the sections alone
+};
 
 // One file's text: a single activity, or a set ("Ensemble :" first).
-Ensemble litTexte(std::string_view texte, Contrôle contrôle = Contrôle::FigureLue);
+Ensemble litTexte(std::string_view texte, Contrôle contrôle = Contrôle::Complet);
 // A file or a folder on disk. A folder's activities are its files ending in ".activite", in the
 // order of their names; nothing outside the folder is read.
-Ensemble litChemin(const std::filesystem::path& chemin, Contrôle contrôle = Contrôle::FigureLue);
+Ensemble litChemin(const std::filesystem::path& chemin, Contrôle contrôle = Contrôle::Complet);
 
 // The twelve activities the program ships, read once from the files embedded in it.
 const Ensemble& lesDouze();

@@ -249,6 +249,20 @@ TEST(ActivityReader, AFigureLineThatCannotBeReadIsToldAtItsLineOfTheFile) {
                      .erreur);
 }
 
+// The completion is sent to the figure along each way it can take, as a success would send it.
+TEST(ActivityReader, ACompletionLineThatCannotBeReadIsToldAtItsLineOfTheFile) {
+    for (const auto& [numéro, ligne] :
+         {std::pair{29, "   Objet dessinable Z, particularités: non dessiné"},
+          std::pair{33, "Le point M doit coller au point J"},
+          std::pair{37, "Objets libres bloqués: Q"}}) {
+        const Ensemble e = litTexte(avecLigne(numéro, ligne));
+        ASSERT_TRUE(e.activités[0].erreur) << ligne;
+        EXPECT_EQ(e.activités[0].erreur->ligne, numéro) << ligne;
+        EXPECT_TRUE(litTexte(avecLigne(numéro, ligne), Contrôle::FigureLue).erreurs().empty())
+            << "the figure alone reads";
+    }
+}
+
 TEST(ActivityReader, FigureLinesWithAColonAreNeverHeadings) {
     // "Numéro de version: 2" and "Position de Roxy: …" have words after the colon; a macro's
     // question ends with " ?"; a line opening with a blank is a line of its section.
