@@ -49,8 +49,10 @@ try {
   const page = await browser.newPage();
   const problems = pageProblems(page);
   const ready = (p) => p.waitForSelector('canvas[data-ready="true"]', { timeout: 20000 });
-  // Whether the canvas shows more than its background, and the program's window as it starts.
-  const shown = (p) => p.evaluate(() => {
+  // Whether the canvas shows more than its background, and the program's window as it starts;
+  // read once the window has had its frame, which comes after the page says it is ready.
+  const shown = (p) => p.evaluate(async () => {
+    await new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r)));
     const canvas = document.getElementById('window');
     const data = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
     let painted = false;
@@ -93,7 +95,8 @@ try {
   await ready(page);
   const reloaded = await shown(page);
   check(reloaded.painted && reloaded.fresh,
-        'with the server stopped, a reload shows the program afresh: activity 1, nothing done');
+        'with the server stopped, a reload shows the program afresh: activity 1, nothing done' +
+        ` (${JSON.stringify(reloaded)})`);
 
   const tab = await browser.newPage();
   pageProblems(tab, problems);

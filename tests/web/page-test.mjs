@@ -37,8 +37,10 @@ try {
     }
   });
 
-  // Whether the canvas shows more than its background: something was drawn.
-  const painted = () => page.evaluate(() => {
+  // Whether the canvas shows more than its background: something was drawn, once the window has
+  // had its frame, which comes after the page says it is ready.
+  const painted = () => page.evaluate(async () => {
+    await new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r)));
     const canvas = document.getElementById('window');
     const data = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
     for (let i = 4; i < data.length; i += 4) {
