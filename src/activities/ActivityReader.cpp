@@ -14,6 +14,7 @@
 #include <system_error>
 
 #include "figure/lang/decimal.h"
+#include "figure/lang/messages.h"
 #include "figure/model/figure.h"
 #include "text/Utf8.h"
 
@@ -685,7 +686,8 @@ std::string Erreur::texte() const {
     std::string t = activité > 0 ? "Activité " + std::to_string(activité) : "Ensemble";
     if (!fichier.empty()) t += " (" + fichier + ")";
     if (ligne > 0) t += ", ligne " + std::to_string(ligne);
-    return t + " : " + message;
+    // The engine's part is typographic already; the reader's own words are made so here.
+    return figure::lang::typographie(t + " : " + message);
 }
 
 const Cas* Activité::casChoisi(const std::vector<std::pair<std::string, double>>& valeurs) const {

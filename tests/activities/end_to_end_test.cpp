@@ -10,6 +10,10 @@
 #include <QKeyEvent>
 #include <array>
 #include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
 
 #include "activities/ActivityReader.h"
 #include "platform/FigureControl.h"
@@ -187,6 +191,45 @@ TEST(EndToEnd, AFailedActivityIsGreyOnceThePupilLeavesIt) {
     shell_tests::clique(&form.LblNumAct(1));
     EXPECT_EQ(form.LblNumAct(7).backColor(), shell::kCouleurEssayé);
     EXPECT_EQ(form.CmdTest->caption(), "Tester le dessin");
+}
+
+}  // namespace
+
+namespace {
+
+// The gestures of an activity's intended solution: the "mouse" lines of the first of its checks.
+std::vector<std::array<double, 4>> gestesDeLaSolution(const activities::Activité& a) {
+    std::vector<std::array<double, 4>> gestes;
+    for (const std::string& ligne : a.vérification) {
+        if (ligne.starts_with("figure:") && !gestes.empty()) break;
+        std::array<double, 4> g{};
+        if (std::sscanf(ligne.c_str(), "> mouse %lf %lf %lf %lf", &g[0], &g[1], &g[2], &g[3]) == 4)
+            gestes.push_back(g);
+    }
+    return gestes;
+}
+
+// The example activities a teacher could take as models, opened as a set: each solves in the
+// window as a pupil solves it, by the gestures its author wrote for it.
+TEST(EndToEnd, TheExampleActivitiesSolveInTheWindow) {
+    const activities::Ensemble exemples =
+        activities::litChemin(std::filesystem::path(TRIVELLE_TEST_SOURCE_DIR) / "examples");
+    ASSERT_TRUE(exemples.erreurs().empty()) << exemples.erreurs().front().texte();
+    ASSERT_EQ(exemples.activités.size(), 3u);
+    TestForm form(1920, 1080, exemples);
+    form.Form_Load();
+    ASSERT_EQ(form.NombreDActivités(), 3);
+    for (int n = 1; n <= 3; ++n) {
+        if (n > 1) shell_tests::clique(&form.LblNumAct(n - 1));
+        ASSERT_EQ(form.NumAct, n);
+        const auto gestes = gestesDeLaSolution(exemples.activités[n - 1]);
+        ASSERT_FALSE(gestes.empty()) << n;
+        for (const auto& g : gestes) geste(form.Figure(n), {g[0], g[1]}, {g[2], g[3]});
+        shell_tests::clique(form.CmdTest);
+        EXPECT_EQ(form.LblNumAct(n - 1).backColor(), shell::kCouleurRéussi)
+            << exemples.activités[n - 1].titre;
+        EXPECT_EQ(form.ConsigneAffichée, exemples.activités[n - 1].titre);
+    }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include <string>
 
+#include "../figure/typography.h"
 #include "activities/ActivityReader.h"
 #include "activities/FigureTexts.h"
 #include "shell/TestForm.h"
@@ -83,7 +84,8 @@ TEST(SetBoardOfNothing, ASetThatCannotBeReadAtAllHoldsOnePlaceSayingWhy) {
     TestForm form(1920, 1080, activities::litTexte("Ensemble :\nVide\n"));
     form.Form_Load();
     ASSERT_EQ(form.NombreDActivités(), 1);
-    EXPECT_EQ(form.ConsigneAffichée, "Ensemble : aucune activité, il en faut au moins une");
+    EXPECT_EQ(form.ConsigneAffichée,
+              figure::testing::fr("Ensemble : aucune activité, il en faut au moins une"));
     EXPECT_FALSE(form.CmdTest->Visible());
 }
 

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "../figure/typography.h"
 #include "activities/ActivityReader.h"
 #include "activities/FigureTexts.h"
 
@@ -146,7 +147,7 @@ class ReaderFaults : public ::testing::TestWithParam<Faute> {};
 
 TEST_P(ReaderFaults, AreToldAtTheirLineInFrench) {
     const Ensemble e = litTexte(GetParam().texte);
-    EXPECT_EQ(erreurDe(e), GetParam().attendue);
+    EXPECT_EQ(erreurDe(e), figure::testing::fr(GetParam().attendue));
     // An activity that cannot be read keeps its place, with its error.
     ASSERT_EQ(e.activités.size(), 1u);
     EXPECT_TRUE(e.activités[0].erreur);
@@ -240,7 +241,8 @@ TEST(ActivityReader, AFigureLineThatCannotBeReadIsToldAtItsLineOfTheFile) {
     const activities::Erreur& erreur = *e.activités[0].erreur;
     EXPECT_EQ(erreur.ligne, 24);
     EXPECT_EQ(erreur.activité, 1);
-    EXPECT_TRUE(erreur.texte().starts_with("Activité 1, ligne 24 : ")) << erreur.texte();
+    EXPECT_TRUE(erreur.texte().starts_with(figure::testing::fr("Activité 1, ligne 24 : ")))
+        << erreur.texte();
     EXPECT_NE(erreur.message.find("milieux du segment [AB]"), std::string::npos) << erreur.message;
 
     // Not read through the engine, the same text is taken as it stands.
@@ -278,23 +280,27 @@ TEST(ActivityReader, FigureLinesWithAColonAreNeverHeadings) {
 TEST(ActivityReader, BadEncodingIsToldAtItsLineAndColumn) {
     const Ensemble e = litTexte(avecLigne(5, "D\xE9place M"));  // Latin-1 é
     EXPECT_EQ(erreurDe(e),
-              "Activité 1, ligne 5 : le texte n'est pas en UTF-8 (colonne 2) : enregistrez le "
-              "fichier avec le codage UTF-8");
+              figure::testing::fr(
+                  "Activité 1, ligne 5 : le texte n'est pas en UTF-8 (colonne 2) : enregistrez le "
+                  "fichier avec le codage UTF-8"));
     // Past a long run of ASCII, read many bytes at a time.
     const std::string longue = std::string(70, 'a') + "\xFF";
     EXPECT_EQ(erreurDe(litTexte(avecLigne(5, longue.c_str()))),
-              "Activité 1, ligne 5 : le texte n'est pas en UTF-8 (colonne 71) : enregistrez le "
-              "fichier avec le codage UTF-8");
+              figure::testing::fr(
+                  "Activité 1, ligne 5 : le texte n'est pas en UTF-8 (colonne 71) : enregistrez le "
+                  "fichier avec le codage UTF-8"));
     for (const char* mauvais : {"\xC3", "\xC0\xAF", "\xED\xA0\x80", "\xF4\x90\x80\x80", "\x80"})
         EXPECT_TRUE(litTexte(avecLigne(2, mauvais)).activités[0].erreur) << mauvais;
 }
 
 TEST(ActivityReader, BoundsOnFilesAndLines) {
     EXPECT_EQ(erreurDe(litTexte(std::string(activities::kTailleMaxFichier + 1, 'a'))),
-              "Ensemble : le fichier a 1048577 octets, au plus 1048576 sont possibles");
+              figure::testing::fr(
+                  "Ensemble : le fichier a 1048577 octets, au plus 1048576 sont possibles"));
     const std::string longue(activities::kLongueurMaxLigne + 1, 'x');
     EXPECT_EQ(erreurDe(litTexte(avecLigne(5, longue.c_str()))),
-              "Activité 1, ligne 5 : la ligne a 4001 octets, au plus 4000 sont possibles");
+              figure::testing::fr(
+                  "Activité 1, ligne 5 : la ligne a 4001 octets, au plus 4000 sont possibles"));
 }
 
 // A set file of n copies of the activity, with a broken one at place `cassée` (1-based; 0 for
@@ -316,20 +322,22 @@ TEST(ActivitySets, OneFileHoldsSeveralInTheBoardsOrder) {
     ASSERT_TRUE(e.activités[1].erreur);
     // Lines of the file: 3 of the set's head, 43 for the first activity, its "Activité :" line.
     EXPECT_EQ(e.activités[1].erreur->ligne, 3 + 43 + 1 + 24);
-    EXPECT_TRUE(e.activités[1].erreur->texte().starts_with("Activité 2, ligne 71 : "));
+    EXPECT_TRUE(
+        e.activités[1].erreur->texte().starts_with(figure::testing::fr("Activité 2, ligne 71 : ")));
     EXPECT_EQ(e.activités[2].ligneDeLaFigure, 3 + 2 * 43 + 1 + 16);
 }
 
 TEST(ActivitySets, HoldOneToTwelve) {
     EXPECT_EQ(litTexte(ensembleDe(12)).activités.size(), 12u);
     EXPECT_EQ(erreurDe(litTexte(ensembleDe(13))),
-              "Ensemble : 13 activités, au plus 12 sont possibles");
+              figure::testing::fr("Ensemble : 13 activités, au plus 12 sont possibles"));
     EXPECT_TRUE(litTexte(ensembleDe(13)).activités.empty());
     EXPECT_EQ(erreurDe(litTexte(ensembleDe(0))),
-              "Ensemble : aucune activité, il en faut au moins une");
+              figure::testing::fr("Ensemble : aucune activité, il en faut au moins une"));
     EXPECT_EQ(erreurDe(litTexte("Ensemble :\n\nActivité :\n" + kActivité)),
-              "Ensemble, ligne 1 : l'ensemble n'a pas de titre : il s'écrit à la ligne qui "
-              "suit « Ensemble : »");
+              figure::testing::fr(
+                  "Ensemble, ligne 1 : l'ensemble n'a pas de titre : il s'écrit à la ligne qui "
+                  "suit « Ensemble : »"));
 }
 
 class Dossier : public ::testing::Test {
@@ -361,8 +369,8 @@ TEST_F(Dossier, HoldsItsActivityFilesInTheOrderOfTheirNames) {
     EXPECT_EQ(e.activités[0].titre, "Première");
     EXPECT_EQ(e.activités[1].titre, "Deuxième");
     ASSERT_TRUE(e.activités[2].erreur);
-    EXPECT_TRUE(
-        e.activités[2].erreur->texte().starts_with("Activité 3 (03-c.activite), ligne 24 : "))
+    EXPECT_TRUE(e.activités[2].erreur->texte().starts_with(
+        figure::testing::fr("Activité 3 (03-c.activite), ligne 24 : ")))
         << e.activités[2].erreur->texte();
 }
 
@@ -379,10 +387,12 @@ TEST_F(Dossier, ReadsNothingOutsideItself) {
 }
 
 TEST_F(Dossier, OfNoneOrThirteenSaysSo) {
-    EXPECT_EQ(erreurDe(litChemin(dossier)), "Ensemble : aucune activité, il en faut au moins une");
+    EXPECT_EQ(erreurDe(litChemin(dossier)),
+              figure::testing::fr("Ensemble : aucune activité, il en faut au moins une"));
     for (int k = 1; k <= 13; ++k)
         écrit(dossier / ("a" + std::to_string(k) + ".activite"), kActivité);
-    EXPECT_EQ(erreurDe(litChemin(dossier)), "Ensemble : 13 activités, au plus 12 sont possibles");
+    EXPECT_EQ(erreurDe(litChemin(dossier)),
+              figure::testing::fr("Ensemble : 13 activités, au plus 12 sont possibles"));
     EXPECT_NE(erreurDe(litChemin(racine / "absent")).find("n'est ni un fichier"),
               std::string::npos);
 }
@@ -394,8 +404,9 @@ TEST_F(Dossier, ASingleFileIsReadAsItsText) {
     EXPECT_EQ(e.activités.size(), 2u);
     écrit(dossier / "ensemble.activite", ensembleDe(2));
     EXPECT_EQ(erreurDe(litChemin(dossier)),
-              "Activité 1 (ensemble.activite) : un fichier d'un dossier d'activités tient une "
-              "seule activité, sans « Ensemble : »");
+              figure::testing::fr(
+                  "Activité 1 (ensemble.activite) : un fichier d'un dossier d'activités tient une "
+                  "seule activité, sans « Ensemble : »"));
 }
 
 // The twelve the program ships are activity files like a teacher's: each reads without an error,

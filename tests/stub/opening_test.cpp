@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "../figure/typography.h"
 #include "activities/FigureTexts.h"
 #include "platform/Screen.h"
 #include "platform/stub/StubBackend.h"
@@ -102,7 +103,8 @@ TEST_F(Opening, AFolderArgumentOpensItsFilesInTheOrderOfTheirNames) {
     ASSERT_EQ(form->NombreDActivités(), 3);
     EXPECT_EQ(titres(), "Un;Deux;;");
     form->LblNumAct_Click(2);
-    EXPECT_EQ(form->ConsigneAffichée, "Activité 3 (3.activite) : la section « Consigne : » manque");
+    EXPECT_EQ(form->ConsigneAffichée,
+              figure::testing::fr("Activité 3 (3.activite) : la section « Consigne : » manque"));
 }
 
 TEST_F(Opening, NoArgumentOpensTheTwelve) {
@@ -125,9 +127,10 @@ TEST_F(Opening, FollowingReadsTheFileAgainAfterASaveInTheSameWindow) {
     écrit(fichier, activité("Deuxième jet").replace(0, 7, "Titr :\n"));
     stub->tick();
     ASSERT_EQ(form->NombreDActivités(), 1);
-    EXPECT_EQ(form->ConsigneAffichée,
-              "Activité 1, ligne 1 : « Titr : » n'est pas un titre de section ; vouliez-vous "
-              "écrire « Titre : » ?");
+    EXPECT_EQ(
+        form->ConsigneAffichée,
+        figure::testing::fr("Activité 1, ligne 1 : « Titr : » n'est pas un titre de section ; "
+                            "vouliez-vous écrire « Titre : » ?"));
     EXPECT_FALSE(form->CmdTest->Visible());
 
     // Corrected, now with two activities; the second stays current across the next save.

@@ -168,7 +168,7 @@ try {
   await openActivity(page, 2);
   await frame(page);
   const said = await mirrorText();
-  check(broken.labels.length === 2 && /Activité 2, ligne \d+ : « Consigen : »/.test(said),
+  check(broken.labels.length === 2 && /Activité 2, ligne \d+\s:\s«\sConsigen\s:\s»/.test(said),
         `an activity that cannot be read says why in its instruction box (${said.match(/Activité 2[^.]*/)?.[0]})`);
   await openActivity(page, 1);
   const test = await solve(page, 1);

@@ -104,4 +104,23 @@ std::string number(double v) {
     return std::string(buf, r.ptr);
 }
 
+std::string typographie(std::string_view typed) {
+    std::string out;
+    out.reserve(typed.size() + 16);
+    for (std::size_t i = 0; i < typed.size(); ++i) {
+        const std::string_view rest = typed.substr(i);
+        if (rest.starts_with("\u00ab ")) {
+            out += "\u00ab";
+            out += kNbsp;
+            i += 2;
+        } else if (rest.starts_with(" \u00bb") || rest.starts_with(" ;") ||
+                   rest.starts_with(" :") || rest.starts_with(" ?") || rest.starts_with(" !")) {
+            out += kNbsp;
+        } else {
+            out += typed[i];
+        }
+    }
+    return out;
+}
+
 }  // namespace figure::lang

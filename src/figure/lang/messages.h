@@ -28,6 +28,9 @@ bool closeEnough(std::string_view written, std::string_view known);
 // alphabetical order, so that the answer never depends on the order of a hash table.
 std::optional<std::string> nearest(std::string_view written,
                                    const std::vector<std::string_view>& candidates);
+// A message typed with plain spaces as French typography writes it: a no-break space inside « »
+// and before ; : ? and !. One already typographic is left as it is.
+std::string typographie(std::string_view typed);
 // " ; voulez-vous dire « s » ?", to end a message with.
 std::string suggestion(std::string_view s);
 
