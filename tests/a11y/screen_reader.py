@@ -147,6 +147,21 @@ def inside(inner, outer):
     return w > 0 and h > 0 and X <= x and Y <= y and x + w <= X + W and y + h <= Y + H
 
 
+def until(events, holds, seconds=10.0):
+    """Pumps events until `holds()` is true or `seconds` pass; whether it came true. The program
+    answers in its own time: on a busy machine a fixed pause would be a guess."""
+    end = time.monotonic() + seconds
+    while True:
+        try:
+            if holds():
+                return True
+        except Exception:  # an object that went meanwhile
+            pass
+        if time.monotonic() >= end:
+            return False
+        events.pump(0.05)
+
+
 def find_window(events):
     desktop = pyatspi.Registry.getDesktop(0)
     end = time.monotonic() + 30
@@ -207,7 +222,7 @@ def run():
     # Focus: asked for by assistive technology, then moved by the keyboard along the path.
     check(focus_on(events, "3", action(events, numbers[2], "SetFocus")),
           "a focus asked for on 3 is heard there")
-    events.pump(0.3)
+    until(events, lambda: last_focus(events) == "3" and "focused" in states(numbers[2]))
     check(last_focus(events) == "3" and "focused" in states(numbers[2]),
           f"3 keeps the focus once the window has it: {last_focus(events)!r}")
     check(focus_on(events, "4", key(events, TAB)), "Tab from 3 takes the focus to 4")
@@ -241,7 +256,7 @@ def run():
         reg.generateMouseEvent(x, y, "abs")
         events.pump(0.05)
     reg.generateMouseEvent(milieu[0], milieu[1], "b1r")
-    events.pump(0.5)
+    until(events, lambda: all(abs(c - w) <= 1 for c, w in zip(centre(named["M"]), milieu)))
     held = centre(named["M"])
     check(abs(held[0] - milieu[0]) <= 1 and abs(held[1] - milieu[1]) <= 1,
           f"M is said to be where the hand left it: {held} for {milieu}")
@@ -252,7 +267,7 @@ def run():
     if announced:
         check("M est le milieu du segment [AB]" in announced[2],
               f"the announcement says what was proved: {announced[2]!r}")
-    events.pump(0.3)
+    until(events, lambda: "showing" in states(summary) and "checked" in states(numbers[0]))
     check("showing" in states(summary) and summary.name == (announced or ("", "", ""))[2],
           "the summary stays to be read again")
     check(inside(extents(summary), frame), f"the summary has its place: {extents(summary)}")
@@ -268,7 +283,7 @@ def run():
     start = action(events, numbers[1], "Press")
     check(events.wait(lambda e: e[0] == "object:property-change:accessible-name" and
                       e[1] == "label", start), "another activity's instruction is heard as it changes")
-    events.pump(0.3)
+    until(events, lambda: "selected" in states(numbers[1]))
     check("selected" in states(numbers[1]) and "selected" not in states(numbers[0]),
           "2 is now the current number")
     check("checked" in states(numbers[0]), "1 stays done")
