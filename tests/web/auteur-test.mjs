@@ -158,7 +158,7 @@ try {
       gutter: root.querySelectorAll('.cm-lint-marker-error').length,
     };
   });
-  check(new RegExp(`^Activité 1, ligne ${broken} : .*milieux du segment \\[AB\\]`).test(error.text),
+  check(new RegExp(`^Activité 1, ligne ${broken}\\s:\\s.*milieux du segment \\[AB\\]`).test(error.text),
         `the French error is under its line (${error.after}): "${error.text}"`);
   check(error.after === 'I milieux du segment [AB]' && error.gutter === 1, `the line is marked in the gutter (${error.gutter})`);
   check((await status()).includes(`ligne ${broken}`), `the status line says it too: "${await status()}"`);
