@@ -6,8 +6,9 @@
 // activities opened in the page and exported from the keyboard; its zip the one scorm.sh makes of
 // the same set, file for file (the manifest too), valid and holding nothing else; made again with
 // the network cut, from the offline copy; refused, with a French reason and no file, while a tab
-// cannot be read. Then played in a platform's frame by a real SCORM runtime: activity 1 solved by
-// pointer, the platform's record says so.
+// cannot be read; one tab's package titled with its activity, as scorm.sh titles one activity's,
+// and again scorm.sh's file for file. Then played in a platform's frame by a real SCORM runtime:
+// activity 1 solved by pointer, the platform's record says so.
 // usage: node export-test.mjs SITE_FOLDER
 import { execFileSync } from 'node:child_process';
 import { mkdirSync, mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
@@ -53,6 +54,16 @@ const unzipped = (zip, into) => {
 };
 // The files two unzipped packages hold that differ, by name.
 const differing = (a, b, listing) => listing.filter((f) => !readFileSync(join(a, f)).equals(readFileSync(join(b, f))));
+
+// Checks that the unzipped package at `mine` (its zip's `listing`) is scorm.sh's `scripted`.
+function sameAsScript(mine, listing, scripted, whose) {
+  const theirs = unzipped(scripted, `${scripted}.d`);
+  const scriptedListing = listingOf(scripted);
+  check(listing.join() === scriptedListing.join(),
+        `${whose} files are scorm.sh's, in the same order (${scriptedListing.length} there)`);
+  const other = differing(mine, theirs, scriptedListing.filter((f) => listing.includes(f)));
+  check(other.length === 0, `each file as scorm.sh writes it, the manifest too (${other.join(', ') || 'none differ'})`);
+}
 
 const server = await serve(site);
 const origin = new URL(server.url).origin;
@@ -120,12 +131,7 @@ try {
           manifest.includes('href="index.html?ensemble=ensemble.activite"'),
           "it is titled with the set's title and opens the page on the set");
     const mine = join(work, 'paquet');
-    const theirs = unzipped(scripted, join(work, 'scorm-sh'));
-    const scriptedListing = listingOf(scripted);
-    check(listing.join() === scriptedListing.join(),
-          `its files are scorm.sh's, in the same order (${scriptedListing.length} there)`);
-    const other = differing(mine, theirs, scriptedListing.filter((f) => listing.includes(f)));
-    check(other.length === 0, `each file as scorm.sh writes it, the manifest too (${other.join(', ') || 'none differ'})`);
+    sameAsScript(mine, listing, scripted, 'its');
     check(readFileSync(join(mine, 'ensemble.activite'), 'utf8') === setText, 'the set in it is the set edited, all its tabs');
 
     // With the network cut, from the service worker's copy.
@@ -165,6 +171,29 @@ try {
         refused.includes('Ceci ne se lit pas'),
         `with an error in tab 2, nothing is downloaded and the page says why: "${refused}"`);
   check(shown === 2, `and shows that tab (${shown})`);
+
+  // One tab left: the package is titled with its activity, as scorm.sh titles one activity's.
+  await page.click('#retirer');
+  await page.click('#retirer');
+  await page.waitForFunction(() => document.querySelectorAll('[role="tab"]').length === 1 &&
+    trivelleAuteur.shown() === trivelleAuteur.text(), { timeout: 20000 }).catch(() => {});
+  into = await downloadsTo('une');
+  await exportByKeyboard();
+  const one = await arrived(into, '.zip');
+  check(one?.endsWith('/trivelle-Centre-du-cercle-circonscrit.zip'),
+        `one activity's package is named after its title (${one ? one.slice(into.length + 1) : 'nothing'})`);
+  if (one) {
+    const oneRoot = unzipped(one, join(work, 'une-paquet'));
+    check(readFileSync(join(oneRoot, 'ensemble.activite'), 'utf8') === activities[0] &&
+          readFileSync(join(oneRoot, 'imsmanifest.xml'), 'utf8').includes('<title>Trivelle : Centre du cercle circonscrit</title>'),
+          'it carries the activity as written, under its title');
+    const savedTo = await downloadsTo('une-enregistree');
+    await page.click('#enregistrer');
+    const oneSaved = await arrived(savedTo, '.activite');
+    const oneScripted = join(work, 'une-scorm-sh.zip');
+    execFileSync(join(repo, 'scripts/scorm.sh'), [oneSaved, '--site', site, '-o', oneScripted], { stdio: 'pipe' });
+    sameAsScript(oneRoot, listingOf(one), oneScripted, "one activity's package:");
+  }
   check(problems.length === 0, `no error in the author's page (${problems.join('; ')})`);
 } finally {
   await close();

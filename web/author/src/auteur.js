@@ -6,7 +6,8 @@
 // the pupil will meet it, re-read a moment after each change. The text is read by the page's own
 // module (trivelle-auteur.wasm: the reader, the engine and the author's check); the pupil's page
 // in the frame opens it as it opens any teacher's set (sets.js). Nothing leaves the browser: the
-// work is kept in this page's local storage, shared as a file, a link or a QR code.
+// work is kept in this page's local storage, shared as a file, a link, a QR code or a package for
+// the school's platform.
 import { EditorState, Compartment, StateEffect, StateField } from '@codemirror/state';
 import { EditorView, Decoration, WidgetType, keymap, lineNumbers, highlightActiveLine, drawSelection, hoverTooltip } from '@codemirror/view';
 import { history, historyKeymap, defaultKeymap, insertNewline } from '@codemirror/commands';
