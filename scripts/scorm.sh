@@ -37,20 +37,15 @@ fi
 
 stage=$(mktemp -d)
 trap 'rm -rf "$stage"' EXIT
-# The platform serves the package from its own addresses and is online by nature: the offline
-# copy of the site stays out of it, and so does the author's page, which pupils do not use (the
-# files it lists itself).
-authors=()
-if [ -f "$site/auteur-fichiers.json" ]; then
-  mapfile -t authors < <(python3 -c 'import json, sys; print("\n".join(json.load(open(sys.argv[1]))))' \
-      "$site/auteur-fichiers.json")
-fi
-(cd "$site" && find . -type f ! -name sw.js -printf '%P\n') | while IFS= read -r file; do
-  for a in "${authors[@]}"; do [ "$file" = "$a" ] && continue 2; done
+# The package's files from the site, as its build lists them for the author's page's export too.
+[ -f "$site/paquet-fichiers.json" ] || { echo "scorm.sh: $site has no paquet-fichiers.json: build it again" >&2; exit 1; }
+mapfile -t files < <(python3 -c 'import json, sys; print("\n".join(json.load(open(sys.argv[1]))))' \
+    "$site/paquet-fichiers.json")
+for file in "${files[@]}"; do
+  case "$file" in /* | *..*) echo "scorm.sh: $file is not a path in the site" >&2; exit 1 ;; esac
   mkdir -p "$stage/$(dirname "$file")"
   cp "$site/$file" "$stage/$file"
 done
-cp "$root/web/site/scorm.js" "$stage/"
 # The bridge runs before the page's own script, which asks it for what the platform kept.
 sed -i 's|<script src="main.js"|<script src="scorm.js"></script>\n&|' "$stage/index.html"
 grep -q 'src="scorm.js"' "$stage/index.html" || { echo "scorm.sh: index.html has no main.js" >&2; exit 1; }
@@ -63,7 +58,7 @@ if [ -n "$set_path" ]; then
   title="Trivelle : $set_title"
   start="index.html?ensemble=ensemble.activite"
 fi
-python3 "$root/scripts/scorm_manifest.py" "$stage" "$title" "$start" >"$stage/imsmanifest.xml"
+node "$root/scripts/scorm_manifest.mjs" "$stage" "$title" "$start" >"$stage/imsmanifest.xml"
 
 mkdir -p "$(dirname "$out")"
 out="$(cd "$(dirname "$out")" && pwd)/$(basename "$out")"

@@ -8,9 +8,10 @@
 # WebAssembly build in Node, each answer checked against the desktop figure-lab's, then, in headless
 # Chromium, the page's accessible mirror, the page, the page with its server stopped, its files
 # each downloaded once, a teacher's set opened in it, the author's page, its looks against the
-# desktop's screenshots and a soak under random input; beside the soak, in Chromium, Firefox ESR
-# and WebKitGTK side by side, the page, then its text in the served fonts whatever comes late, and
-# Firefox's and WebKit's pictures against Chromium's. Exits non-zero on any failure.
+# desktop's screenshots, the SCORM package in a platform and the author's page's export of one,
+# and a soak under random input; beside the soak, in Chromium, Firefox ESR and WebKitGTK side by
+# side, the page, then its text in the served fonts whatever comes late, and Firefox's and
+# WebKit's pictures against Chromium's. Exits non-zero on any failure.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 source "$root/scripts/deps.sh"
@@ -66,6 +67,9 @@ echo "== The SCORM package in a platform's frame (at ${SECONDS} s)"
 "$root/scripts/scorm.sh" "$root/examples" --site "$web/site" -o "$web/scorm/exemples.zip"
 node "$tests/scorm-test.mjs" "$web/scorm/trivelle.zip" "$web/site" "$web/scorm/exemples.zip" \
     "$root/examples"
+
+echo "== The author's page's export for the platform (at ${SECONDS} s)"
+node "$tests/export-test.mjs" "$web/site"
 
 # The three engines, side by side and beside the soak, which takes its minute whatever the load:
 # the page, then its text in the served fonts, each engine's report in its log, shown once they

@@ -71,20 +71,28 @@ cp "$web/cmake/trivelle-auteur.js" "$web/cmake/trivelle-auteur.wasm" "$site/"
 mkdir -p "$site/douze"
 cp "$root"/src/activities/douze/*.activite "$site/douze/"
 
+# The page's bridge to a school's platform, which only a package carries: the author's page
+# fetches it to make one.
+cp "$root/web/site/scorm.js" "$site/"
+
 # The service worker keeps every file of the pupil's page, and the author's page's once that
 # page asks (their list in auteur-fichiers.json, which a pupil never fetches); its version changes
 # with any of them.
-authoring=(auteur-fichiers.json)
-mapfile -t -O 1 authoring < <(cd "$site" && find . -type f \( -name 'auteur.*' -o -name 'trivelle-auteur.*' \
+json_list() { python3 -c 'import json, sys; print(json.dumps(sys.stdin.read().split()))'; }
+authoring=(auteur-fichiers.json paquet-fichiers.json scorm.js)
+mapfile -t -O 3 authoring < <(cd "$site" && find . -type f \( -name 'auteur.*' -o -name 'trivelle-auteur.*' \
     -o -path './douze/*' \) | sed 's|^\./||' | sort)
-printf '%s\n' "${authoring[@]}" | python3 -c 'import json, sys; print(json.dumps(sys.stdin.read().split()))' \
-    >"$site/auteur-fichiers.json"
+printf '%s\n' "${authoring[@]}" | json_list >"$site/auteur-fichiers.json"
+# A SCORM package's files from the site, for scorm.sh and the author's page's export alike: the
+# pupil's page and the bridge; a platform is online by nature, so no offline copy (sw.js).
+: >"$site/paquet-fichiers.json"
 mapfile -t files < <(cd "$site" && find . -type f ! -name sw.js | sed 's|^\./||' | sort)
-version=$(cd "$site" && cat "${files[@]}" | sha256sum | cut -c1-16)
 pupil=()
 for f in "${files[@]}"; do
-  case "$f" in auteur[.-]* | trivelle-auteur.* | douze/*) ;; *) pupil+=("$f") ;; esac
+  case "$f" in auteur[.-]* | trivelle-auteur.* | douze/* | paquet-fichiers.json | scorm.js) ;; *) pupil+=("$f") ;; esac
 done
+printf '%s\n' "${pupil[@]}" scorm.js | LC_ALL=C sort | json_list >"$site/paquet-fichiers.json"
+version=$(cd "$site" && cat "${files[@]}" | sha256sum | cut -c1-16)
 list=$(printf "'./', "; printf "'%s', " "${pupil[@]}")
 sed -e "s|@VERSION@|$version|" -e "s|/\*@FILES@\*/|${list%, }|" "$root/web/site/sw.js" >"$site/sw.js"
 

@@ -6,14 +6,19 @@
 // the pupil will meet it, re-read a moment after each change. The text is read by the page's own
 // module (trivelle-auteur.wasm: the reader, the engine and the author's check); the pupil's page
 // in the frame opens it as it opens any teacher's set (sets.js). Nothing leaves the browser: the
-// work is kept in this page's local storage, shared as a file, a link or a QR code.
+// work is kept in this page's local storage, shared as a file, a link, a QR code or a package for
+// the school's platform.
 import { EditorState, Compartment, StateEffect, StateField } from '@codemirror/state';
 import { EditorView, Decoration, WidgetType, keymap, lineNumbers, highlightActiveLine, drawSelection, hoverTooltip } from '@codemirror/view';
 import { history, historyKeymap, defaultKeymap, insertNewline } from '@codemirror/commands';
 import { autocompletion, startCompletion, closeCompletion, moveCompletionSelection, acceptCompletion } from '@codemirror/autocomplete';
 import { setDiagnostics, lintGutter } from '@codemirror/lint';
 import QRCode from 'qrcode';
+import { zipSync } from 'fflate';
+import { sha256 } from '@noble/hashes/sha2';
+import { bytesToHex } from '@noble/hashes/utils';
 import { figureLanguage, highlighting, completions } from './language.js';
+import { kListFile, kSetFile, kSetStart, byBytes, manifest, safePath, setTitle, withBridge } from './paquet.js';
 
 const kStorage = 'trivelle-auteur';
 const kDelay = 300;  // ms after the last change before the text is read again
@@ -354,7 +359,7 @@ function select(i) {
   view.setState(editorState(work.textes[i]));
   clearReach();
   $('rapport').hidden = true;
-  refresh();
+  return refresh();
 }
 
 function replaceWork(titre, textes) {
@@ -504,17 +509,96 @@ window.addEventListener('resize', () => { if (reach) drawReach(reach); });
 
 // ---- Sharing: the file, a link with the set in it, its QR code.
 
-$('enregistrer').addEventListener('click', () => {
-  const blob = new Blob([setText()], { type: 'text/plain;charset=utf-8' });
+// A name for a file from a title: its letters without their accents, the rest dashes.
+const fileName = (title, otherwise) => title.normalize('NFD').replace(/[\u0300-\u036f]/g, '')
+  .replace(/[^A-Za-z0-9_-]+/g, '-').replace(/^-|-$/g, '') || otherwise;
+
+function download(blob, name) {
   const a = document.createElement('a');
   a.href = URL.createObjectURL(blob);
-  const base = (work.textes.length > 1 ? work.titre : 'activite').normalize('NFD')
-    .replace(/[\u0300-\u036f]/g, '').replace(/[^A-Za-z0-9_-]+/g, '-').replace(/^-|-$/g, '') || 'activite';
-  a.download = `${base}.activite`;
+  a.download = name;
   document.body.append(a);
   a.click();
   a.remove();
   setTimeout(() => URL.revokeObjectURL(a.href), 1000);
+}
+
+$('enregistrer').addEventListener('click', () => {
+  const blob = new Blob([setText()], { type: 'text/plain;charset=utf-8' });
+  download(blob, `${fileName(work.textes.length > 1 ? work.titre : 'activite', 'activite')}.activite`);
+});
+
+// ---- The set as a SCORM 1.2 package for the school's platform: the files scorm.sh puts in one,
+// fetched from this site (from the offline copy when there is no network), zipped here.
+
+const kMaxSet = 1 << 20;
+const kMaxFiles = 200;
+
+async function fetchBytes(path) {
+  const response = await fetch(path, { credentials: 'same-origin' });
+  if (!response.ok) throw new Error(`${path} : ${response.status}`);
+  return new Uint8Array(await response.arrayBuffer());
+}
+
+// The package as a zip's bytes and its title; throws an Error whose message is French.
+async function makePackage() {
+  const text = setText();
+  const set = new TextEncoder().encode(text);
+  if (set.length > kMaxSet) throw new Error(`l'ensemble dépasse ${kMaxSet / 1024} Kio`);
+  await moduleReady;
+  // Each tab read as the page reads it, so that an error is told at its line in its tab, which
+  // is shown; then the set as the pupil's page will read it.
+  for (let i = 0; i < work.textes.length; ++i) {
+    const e = read(work.textes[i]).erreurs[0];
+    if (!e) continue;
+    if (i !== work.courant) await select(i);
+    throw new Error(`l'activité ${i + 1} a une erreur à corriger d'abord, ligne ${e.ligne} : ${e.message}`);
+  }
+  const e = read(text).erreurs[0];
+  if (e) throw new Error(`l'ensemble a une erreur à corriger d'abord : ${e.texte}`);
+  let list;
+  try {
+    list = JSON.parse(new TextDecoder().decode(await fetchBytes(kListFile)));
+  } catch (error) {
+    throw new Error('la liste des fichiers de la page est introuvable');
+  }
+  if (!Array.isArray(list) || list.length > kMaxFiles || !list.every(safePath) || !list.includes('index.html')) {
+    throw new Error('la liste des fichiers de la page est illisible');
+  }
+  const files = {};
+  try {
+    for (const path of list) files[path] = await fetchBytes(path);
+  } catch (error) {
+    throw new Error("un fichier de la page n'a pas pu être lu");
+  }
+  const index = withBridge(new TextDecoder().decode(files['index.html']));
+  if (index === null) throw new Error("la page de l'élève n'a pas le script attendu");
+  files['index.html'] = new TextEncoder().encode(index);
+  files[kSetFile] = set;
+  const title = setTitle(text) ?? (work.titre.trim() || 'Mes activités');
+  files['imsmanifest.xml'] = new TextEncoder().encode(
+    manifest(files, `Trivelle : ${title}`, kSetStart, (bytes) => bytesToHex(sha256(bytes))));
+  const ordered = Object.fromEntries(Object.keys(files).sort(byBytes).map((p) => [p, files[p]]));
+  return { zip: zipSync(ordered, { level: 9 }), title };
+}
+
+$('exporter').addEventListener('click', async () => {
+  const button = $('exporter');
+  button.disabled = true;
+  setStatus('Préparation du paquet SCORM…');
+  try {
+    const { zip, title } = await makePackage();
+    const name = `trivelle-${fileName(title, 'ensemble')}.zip`;
+    download(new Blob([zip], { type: 'application/zip' }), name);
+    const count = work.textes.length;
+    setStatus(`Le paquet ${name} est enregistré (${Math.round(zip.length / 1024)} Kio, ${count} activité${count > 1 ? 's' : ''}) : ` +
+      "déposez-le dans votre cours Moodle comme une activité « Paquetage SCORM ».");
+  } catch (error) {
+    setStatus(`Le paquet n'a pas pu être fait : ${error.message}.`, true);
+  } finally {
+    button.disabled = false;
+    button.focus();
+  }
 });
 
 async function link() {
