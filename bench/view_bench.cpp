@@ -16,7 +16,7 @@
 #include "activities/figures/FigureTexts.h"
 #include "figure/model/figure.h"
 #include "figure/view/Hand.h"
-#include "figure/view/Painter.h"
+#include "figure/view/ScenePainter.h"
 #include "platform/FigureControl.h"
 #include "platform/qt/QtBackend.h"
 #include "support/DesktopFigure.h"

@@ -14,7 +14,7 @@
 #include <numbers>
 
 #include "figure-view/FakeScene.h"
-#include "figure/view/Painter.h"
+#include "figure/view/ScenePainter.h"
 #include "platform/qt/QtBackend.h"
 
 namespace figure::view {

@@ -36,7 +36,7 @@
 #include "activities/figures/FigureTexts.h"
 #include "figure/model/figure.h"
 #include "figure/view/Hand.h"
-#include "figure/view/Painter.h"
+#include "figure/view/ScenePainter.h"
 #include "figure/view/Scene.h"
 #include "figure/view/ViewMapping.h"
 #include "platform/qt/QtBackend.h"

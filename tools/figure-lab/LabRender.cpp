@@ -9,7 +9,7 @@
 
 #include "figure-lab/Render.h"
 #include "figure/lang/text.h"
-#include "figure/view/Painter.h"
+#include "figure/view/ScenePainter.h"
 #include "platform/qt/QtBackend.h"
 
 namespace figurelab {

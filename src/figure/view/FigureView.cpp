@@ -8,6 +8,8 @@
 #include <cstring>
 #include <type_traits>
 
+#include "figure/view/Footprints.h"
+
 namespace figure::view {
 
 namespace {

@@ -18,7 +18,7 @@
 #include "figure/model/figure.h"
 #include "figure/view/Hand.h"
 #include "figure/view/LabelMarkup.h"
-#include "figure/view/Painter.h"
+#include "figure/view/ScenePainter.h"
 #include "figure/view/Scene.h"
 #include "figure/view/ViewMapping.h"
 #include "graphics/Input.h"
