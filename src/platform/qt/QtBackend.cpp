@@ -612,13 +612,7 @@ class QtBackend : public Backend {
     Accessibility* accessibility() override { return &accessibility_; }
 
   private:
-    struct Less {
-        bool operator()(const FontSpec& a, const FontSpec& b) const {
-            if (a.pixels != b.pixels) return a.pixels < b.pixels;
-            return a.points != b.points ? a.points < b.points : a.family < b.family;
-        }
-    };
-    std::map<FontSpec, std::unique_ptr<QtFontMetrics>, Less> metrics_;
+    std::map<FontSpec, std::unique_ptr<QtFontMetrics>, graphics::FontSpecLess> metrics_;
     QtAccessibility accessibility_;
 };
 
