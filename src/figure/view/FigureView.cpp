@@ -285,6 +285,25 @@ void FigureView::paint(graphics::Painter& painter, const RectI& dirty) {
     paint(painter, std::vector<RectI>{dirty});
 }
 
+void FigureView::repaintMissed(const ShownFigure& now, const std::vector<RectI>& painted) {
+    const std::optional<std::vector<RectI>> changed = changedSincePainted(now);
+    if (!changed) {
+        update();
+        return;
+    }
+    std::vector<RectI> missed, rest;
+    for (const RectI& piece : *changed) {
+        missed.push_back(piece);
+        for (const RectI& done : painted) {
+            rest.clear();
+            for (const RectI& m : missed) graphics::subtractInto(m, done, rest);
+            missed.swap(rest);
+        }
+        for (const RectI& m : missed) host_.requestRepaint(m);
+        missed.clear();
+    }
+}
+
 void FigureView::paint(graphics::Painter& painter, const std::vector<RectI>& dirty) {
     const RectF whole{0, 0, double(size_.width), double(size_.height)};
     if (!scene_) {
@@ -305,26 +324,7 @@ void FigureView::paint(graphics::Painter& painter, const std::vector<RectI>& dir
         pieces = {rect()};
     else
         graphics::coalesce(pieces);
-    if (!everything && !(requested_ && sameFigure(*requested_, now))) {
-        // What changed without going through updateChanged is repainted next, lest the view
-        // keep a stale piece of the figure outside this area.
-        const std::optional<std::vector<RectI>> changed = changedSincePainted(now);
-        if (!changed) {
-            update();
-        } else {
-            std::vector<RectI> missed, rest;
-            for (const RectI& piece : *changed) {
-                missed.push_back(piece);
-                for (const RectI& painted : pieces) {
-                    rest.clear();
-                    for (const RectI& m : missed) graphics::subtractInto(m, painted, rest);
-                    missed.swap(rest);
-                }
-                for (const RectI& m : missed) host_.requestRepaint(m);
-                missed.clear();
-            }
-        }
-    }
+    if (!everything && !(requested_ && sameFigure(*requested_, now))) repaintMissed(now, pieces);
     PaintOptions options;
     options.focused = now.focused;
     // Painted into an image of our own, then copied: the strokes are written straight into
