@@ -18,7 +18,8 @@
 #include "platform/web/Fonts.h"
 #include "platform/web/Mirror.h"
 #include "platform/web/Page.h"
-#include "platform/web/Painters.h"
+#include "platform/web/WebImages.h"
+#include "platform/web/WebPainter.h"
 
 // The backend and its windows, and the page's calls into them.
 
