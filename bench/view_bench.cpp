@@ -16,8 +16,9 @@
 #include "activities/FigureTexts.h"
 #include "figure/model/figure.h"
 #include "figure/view/Hand.h"
-#include "figure/view/Painter.h"
+#include "figure/view/ScenePainter.h"
 #include "platform/FigureControl.h"
+#include "platform/PaintResources.h"
 #include "platform/qt/QtBackend.h"
 #include "support/DesktopFigure.h"
 
@@ -98,21 +99,11 @@ int drawnCount(const figure::Figure& f) {
     return n;
 }
 
-// The names' measures and images, from the desktop adapter.
-class QtResources final : public figure::view::PaintResources {
-  public:
-    const graphics::FontMetrics& metrics(const graphics::FontSpec& font) override {
-        return backend->metrics(font);
-    }
-    std::unique_ptr<graphics::Image> createImage(graphics::SizeI device, double ratio) override {
-        return backend->createImage(device, ratio);
-    }
-    std::unique_ptr<platform::Backend> backend = platform::qt::makeBackend();
-};
-
 void paintLoop(benchmark::State& state, figure::Figure& f) {
     figure::view::FigureScene scene(f);
-    QtResources resources;
+    // The names' measures and images, from the desktop adapter.
+    const std::unique_ptr<platform::Backend> backend = platform::qt::makeBackend();
+    platform::BackendResources resources(*backend);
     const std::unique_ptr<graphics::Image> image = resources.createImage({1500, 1000}, 1);
     const figure::view::ViewMapping mapping(f.window(), {1500, 1000});
     for (auto _ : state) {

@@ -20,6 +20,14 @@ struct FontSpec {
     friend bool operator==(const FontSpec&, const FontSpec&) = default;
 };
 
+// An order of fonts, for the adapters' metrics kept by font.
+struct FontSpecLess {
+    bool operator()(const FontSpec& a, const FontSpec& b) const {
+        if (a.pixels != b.pixels) return a.pixels < b.pixels;
+        return a.points != b.points ? a.points < b.points : a.family < b.family;
+    }
+};
+
 class FontMetrics {
   public:
     virtual ~FontMetrics() = default;

@@ -39,18 +39,15 @@ CommandButton::CommandButton(Widget* parent, std::string fontFamily)
 }
 
 void CommandButton::setCaption(const std::string& caption) {
-    caption_ = caption;
-    update();
+    setPainted(caption_, caption);
 }
 
 void CommandButton::setBackColor(OleColor color) {
-    backColor_ = color;
-    update();
+    setPainted(backColor_, color);
 }
 
 void CommandButton::setFocusRingColor(OleColor color) {
-    focusRingColor_ = color;
-    update();
+    setPainted(focusRingColor_, color);
 }
 
 bool CommandButton::drawsSymbols() const {

@@ -11,23 +11,6 @@ namespace platform {
 Control::Control(Widget& widget, std::string fontFamily)
     : widget_(widget), fontFamily_(std::move(fontFamily)) {}
 
-void Control::setLeft(float left) {
-    left_ = left;
-    applyGeometry();
-}
-void Control::setTop(float top) {
-    top_ = top;
-    applyGeometry();
-}
-void Control::setWidth(float width) {
-    width_ = width;
-    applyGeometry();
-}
-void Control::setHeight(float height) {
-    height_ = height;
-    applyGeometry();
-}
-
 void Control::Move(float left, float top, float width, float height) {
     left_ = left;
     top_ = top;

@@ -3,31 +3,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
-// What every control of the window shares: a place and size in the parent's twips, kept as the
-// program set them (a read returns the value in force, not the rounded pixels), a tooltip, a tag
-// and a font size. Texts are UTF-8.
+// What every control of the window shares: a place and size in the parent's twips (Placement), a
+// tooltip, a tag and a font size. Texts are UTF-8.
 
 #include <string>
 
+#include "platform/Placement.h"
 #include "platform/Widget.h"
 
 namespace platform {
 
-class Control {
+class Control : public Placement {
   public:
     explicit Control(Widget& widget, std::string fontFamily);
     virtual ~Control() = default;
     Control(const Control&) = delete;
     Control& operator=(const Control&) = delete;
 
-    float Left() const { return left_; }
-    float Top() const { return top_; }
-    float Width() const { return width_; }
-    float Height() const { return height_; }
-    void setLeft(float left);
-    void setTop(float top);
-    void setWidth(float width);
-    void setHeight(float height);
     void Move(float left, float top, float width, float height);
 
     // The flag the program set, whatever the parent's own visibility.
@@ -53,16 +45,22 @@ class Control {
     // After the pixel geometry has been set.
     virtual void geometryApplied() {}
 
+    // Sets a property the control paints, and repaints it, unless the value is the one in force:
+    // the layout and the activities set most of them again on every pass.
+    template <class T>
+    void setPainted(T& property, const T& value) {
+        if (property == value) return;
+        property = value;
+        widget_.update();
+    }
+
   private:
+    void placed(bool) override { applyGeometry(); }
     void applyGeometry();
 
     Widget& widget_;
     std::string fontFamily_;
     float fontSize_ = 8.25f;
-    float left_ = 0;
-    float top_ = 0;
-    float width_ = 0;
-    float height_ = 0;
     std::string tag_;
 };
 

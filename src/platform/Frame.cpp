@@ -34,16 +34,13 @@ Frame::Frame(Widget* parent, std::string fontFamily)
     : Widget(parent), Control(*this, std::move(fontFamily)) {}
 
 void Frame::setCaption(const std::string& caption) {
-    caption_ = caption;
-    update();
+    setPainted(caption_, caption);
 }
 void Frame::setBackColor(OleColor color) {
-    backColor_ = color;
-    update();
+    setPainted(backColor_, color);
 }
 void Frame::setForeColor(OleColor color) {
-    foreColor_ = color;
-    update();
+    setPainted(foreColor_, color);
 }
 
 void Frame::paint(Painter& painter) {

@@ -16,30 +16,22 @@ Label::Label(Widget* parent, std::string fontFamily)
 }
 
 void Label::setCaption(const std::string& caption) {
-    caption_ = caption;
-    update();
+    setPainted(caption_, caption);
 }
 void Label::setBackColor(OleColor color) {
-    if (backColor_ == color) return;
-    backColor_ = color;
-    update();
+    setPainted(backColor_, color);
 }
 void Label::setForeColor(OleColor color) {
-    if (foreColor_ == color) return;
-    foreColor_ = color;
-    update();
+    setPainted(foreColor_, color);
 }
 void Label::setBorderStyle(int style) {
-    borderStyle_ = style;
-    update();
+    setPainted(borderStyle_, style);
 }
 void Label::setAlignment(int alignment) {
-    alignment_ = alignment;
-    update();
+    setPainted(alignment_, alignment);
 }
 void Label::setFocusRingColor(OleColor color) {
-    focusRingColor_ = color;
-    update();
+    setPainted(focusRingColor_, color);
 }
 
 void Label::paint(Painter& painter) {

@@ -40,13 +40,11 @@ PictureBox::PictureBox(Widget* parent, std::string fontFamily)
 }
 
 void PictureBox::setBackColor(OleColor color) {
-    backColor_ = color;
-    update();
+    setPainted(backColor_, color);
 }
 
 void PictureBox::setBorderStyle(int style) {
-    borderStyle_ = style;
-    update();
+    setPainted(borderStyle_, style);
 }
 
 void PictureBox::setFontSize(float points) {

@@ -43,28 +43,6 @@ Window::~Window() {
     native_.reset();
 }
 
-void Window::setLeft(float left) {
-    left_ = left;
-    applyGeometry();
-}
-
-void Window::setTop(float top) {
-    top_ = top;
-    applyGeometry();
-}
-
-void Window::setWidth(float width) {
-    width_ = width;
-    applyGeometry();
-    raiseResize();
-}
-
-void Window::setHeight(float height) {
-    height_ = height;
-    applyGeometry();
-    raiseResize();
-}
-
 Margins Window::platformFrameMargins() const {
     return native_->frameMargins();
 }

@@ -14,12 +14,13 @@
 
 #include "platform/DrawingSurface.h"
 #include "platform/Fonts.h"
+#include "platform/Placement.h"
 #include "platform/Screen.h"
 #include "platform/Widget.h"
 
 namespace platform {
 
-class Window : public Widget, public WidgetTree, public NativeWindowEvents {
+class Window : public Widget, public WidgetTree, public NativeWindowEvents, public Placement {
   public:
     // 0 normal, 1 minimised, 2 maximised.
     enum State : int { Normal = 0, Minimised = 1, Maximised = 2 };
@@ -36,14 +37,6 @@ class Window : public Widget, public WidgetTree, public NativeWindowEvents {
     const Screen& screenTwips() const { return *screen_; }
     NativeWindow& nativeWindow() const { return *native_; }
 
-    float Left() const { return left_; }
-    float Top() const { return top_; }
-    float Width() const { return width_; }
-    float Height() const { return height_; }
-    void setLeft(float left);
-    void setTop(float top);
-    void setWidth(float width);
-    void setHeight(float height);
     float ScaleWidth() const;
     float ScaleHeight() const;
 
@@ -114,6 +107,11 @@ class Window : public Widget, public WidgetTree, public NativeWindowEvents {
     struct Rect {
         float left, top, width, height;
     };
+    // A size set runs the resize handler at once.
+    void placed(bool resized) override {
+        applyGeometry();
+        if (resized) raiseResize();
+    }
     void applyGeometry();
     void raiseResize();
     void systemChanged();
@@ -127,10 +125,6 @@ class Window : public Widget, public WidgetTree, public NativeWindowEvents {
 
     std::shared_ptr<const Screen> screen_;
     std::unique_ptr<NativeWindow> native_;
-    float left_ = 0;
-    float top_ = 0;
-    float width_ = 0;
-    float height_ = 0;
     Rect normal_{0, 0, 0, 0};
     int state_ = Normal;
     int pointer_ = DefaultPointer;

@@ -12,12 +12,11 @@
 #include <QScreen>
 #include <QTest>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 
 #include "figure-view/FakeScene.h"
 #include "platform/FigureControl.h"
 #include "support/DesktopFigure.h"
+#include "support/SourceFile.h"
 
 namespace figure::view {
 namespace {
@@ -272,14 +271,8 @@ TEST_F(HandRules, ArrowStepsMoveTheDriverByPixels) {
     EXPECT_EQ(scene.drags.size(), before);
 }
 
-// With the engine: driver.fig holds M on the snap of its driver M0 onto T = (1, 1), within 0.04.
-std::string driverFigure() {
-    const char* dir = std::getenv("TRIVELLE_SOURCE_DIR");
-    std::ifstream in(std::filesystem::path(dir ? dir : TRIVELLE_TEST_SOURCE_DIR) /
-                         "tests/scenarios/figures/driver.fig",
-                     std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
+// With the engine, on the driver's figure.
+using testfiles::driverFigure;
 
 TEST(HandOnFigure, ArrowStepsSnapAsADragDoes) {
     auto read = Figure::read(driverFigure());

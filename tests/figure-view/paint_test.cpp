@@ -14,32 +14,21 @@
 #include <numbers>
 
 #include "figure-view/FakeScene.h"
-#include "figure/view/Painter.h"
+#include "figure/view/ScenePainter.h"
+#include "platform/PaintResources.h"
 #include "platform/qt/QtBackend.h"
 
 namespace figure::view {
 namespace {
-
-// The names' measures and images from the desktop adapter.
-class QtResources final : public PaintResources {
-  public:
-    const graphics::FontMetrics& metrics(const graphics::FontSpec& font) override {
-        return backend_->metrics(font);
-    }
-    std::unique_ptr<graphics::Image> createImage(graphics::SizeI device, double ratio) override {
-        return backend_->createImage(device, ratio);
-    }
-
-  private:
-    std::unique_ptr<platform::Backend> backend_ = platform::qt::makeBackend();
-};
 
 // Paints with a QPainter through the desktop adapter. On an image whose pixels take the
 // strokes directly (premultiplied or RGB32, painted unturned), they are written so, as the view
 // writes them into its frame; anywhere else they go through the toolkit.
 void paintScene(QPainter& painter, const Scene& scene, const ViewMapping& mapping,
                 const PaintOptions& options = {}) {
-    static QtResources resources;
+    // The names' measures and images from the desktop adapter.
+    static const std::unique_ptr<platform::Backend> backend = platform::qt::makeBackend();
+    static platform::BackendResources resources(*backend);
     auto* image = dynamic_cast<QImage*>(painter.device());
     const QTransform t = painter.deviceTransform();
     const bool unturned = image && t.type() <= QTransform::TxScale &&

@@ -10,24 +10,16 @@
 #include <QApplication>
 #include <QtTest/QTest>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include "platform/FigureControl.h"
 #include "platform/qt/QtBackend.h"
 #include "support/DesktopFigure.h"
+#include "support/SourceFile.h"
 
 namespace {
 
-std::string driverFigure() {
-    const char* dir = std::getenv("TRIVELLE_SOURCE_DIR");
-    std::ifstream in(std::filesystem::path(dir ? dir : TRIVELLE_TEST_SOURCE_DIR) /
-                         "tests/scenarios/figures/driver.fig",
-                     std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
+using testfiles::driverFigure;
 
 // The figure's points lie well inside the view: its edges show the background alone.
 TEST(FractionalRatio, TheBackgroundReachesTheLastRowAndColumn) {

@@ -10,11 +10,10 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "figure/model/figure.h"
+#include "support/SourceFile.h"
 #include "typography.h"
 
 namespace figure::testing {
@@ -31,13 +30,9 @@ inline Figure load(const std::string& text) {
 
 // A figure text of tests/figure, shared by the tests of several areas.
 inline std::string fixture(const std::string& name) {
-    const char* env = std::getenv("TRIVELLE_SOURCE_DIR");
-    const std::string root = env ? env : TRIVELLE_SOURCE_ROOT;
-    std::ifstream in(root + "/tests/figure/" + name, std::ios::binary);
-    if (!in) ADD_FAILURE() << "no fixture " << name;
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
+    const std::optional<std::string> text = testfiles::sourceFile("tests/figure/" + name);
+    if (!text) ADD_FAILURE() << "no fixture " << name;
+    return text.value_or("");
 }
 
 inline std::string readError(const std::string& text) {

@@ -6,11 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
-#include <sstream>
-
 #include "helpers.h"
+#include "support/SourceFile.h"
 
 namespace figure {
 namespace {
@@ -175,12 +172,7 @@ namespace {
 
 // The whole figure of the language reference reads and behaves as the reference says.
 TEST(Reader, TheReferencesExampleReadsAndWorks) {
-    const char* env = std::getenv("TRIVELLE_SOURCE_DIR");
-    const std::string root = env ? env : TRIVELLE_SOURCE_ROOT;
-    std::ifstream in(root + "/docs/figure-language.md");
-    std::stringstream ss;
-    ss << in.rdbuf();
-    const std::string doc = ss.str();
+    const std::string doc = testfiles::sourceFile("docs/figure-language.md").value_or("");
     const size_t a = doc.find("```\nFigure géométrique");
     ASSERT_NE(a, std::string::npos);
     const size_t b = doc.find("```", a + 3);

@@ -8,8 +8,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
 #include <sstream>
 
 #include "figure/lang/expr.h"
@@ -19,17 +17,13 @@
 #include "figure/model/kinds.h"
 #include "figure/model/looks.h"
 #include "helpers.h"
+#include "support/SourceFile.h"
 
 namespace figure {
 namespace {
 
 std::string reference() {
-    const char* env = std::getenv("TRIVELLE_SOURCE_DIR");
-    const std::string root = env ? env : TRIVELLE_SOURCE_ROOT;
-    std::ifstream in(root + "/docs/figure-language.md");
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
+    return testfiles::sourceFile("docs/figure-language.md").value_or("");
 }
 
 // Every `code` span of the reference.

@@ -6,22 +6,16 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 
 #include "../figure/typography.h"
 #include "figure-lab/Lab.h"
+#include "support/SourceFile.h"
 
 namespace {
 
 figurelab::Lab driverLab() {
-    const char* dir = std::getenv("TRIVELLE_SOURCE_DIR");
-    const std::filesystem::path figures =
-        std::filesystem::path(dir ? dir : TRIVELLE_TEST_SOURCE_DIR) / "tests" / "scenarios";
-    std::ifstream in(figures / "figures" / "driver.fig", std::ios::binary);
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    auto made = figurelab::Lab::fromText(text);
+    auto made = figurelab::Lab::fromText(testfiles::driverFigure());
     EXPECT_TRUE(std::holds_alternative<figurelab::Lab>(made));
     return std::move(std::get<figurelab::Lab>(made));
 }

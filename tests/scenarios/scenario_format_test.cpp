@@ -17,6 +17,7 @@
 #include "../figure/typography.h"
 #include "figure-lab/Lab.h"
 #include "figure-lab/Scenario.h"
+#include "support/SourceFile.h"
 
 namespace {
 
@@ -24,10 +25,7 @@ using figurelab::answerMatches;
 using figurelab::formatNumber;
 using figurelab::runScenario;
 
-std::filesystem::path sourceDir() {
-    const char* dir = std::getenv("TRIVELLE_SOURCE_DIR");
-    return std::filesystem::path(dir ? dir : TRIVELLE_TEST_SOURCE_DIR);
-}
+using testfiles::sourceDir;
 
 std::filesystem::path figuresDir() {
     return sourceDir() / "tests" / "scenarios";

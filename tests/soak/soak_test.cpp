@@ -35,9 +35,10 @@
 #include "activities/FigureTexts.h"
 #include "figure/model/figure.h"
 #include "figure/view/Hand.h"
-#include "figure/view/Painter.h"
 #include "figure/view/Scene.h"
+#include "figure/view/ScenePainter.h"
 #include "figure/view/ViewMapping.h"
+#include "platform/PaintResources.h"
 #include "platform/qt/QtBackend.h"
 #include "shell/NumberFormat.h"
 
@@ -737,15 +738,7 @@ class Soak {
     // What the widget paints, so that no state of the figure breaks the painter.
     void paint() {
         static const std::unique_ptr<platform::Backend> backend = platform::qt::makeBackend();
-        struct Resources final : figure::view::PaintResources {
-            const graphics::FontMetrics& metrics(const graphics::FontSpec& font) override {
-                return backend->metrics(font);
-            }
-            std::unique_ptr<graphics::Image> createImage(graphics::SizeI device,
-                                                         double ratio) override {
-                return backend->createImage(device, ratio);
-            }
-        } resources;
+        platform::BackendResources resources(*backend);
         const std::unique_ptr<graphics::Image> image = backend->createImage({240, 200}, 1);
         const ViewMapping mapping(figure_->window(), graphics::SizeF{240, 200});
         figure::view::paintScene(*image, resources, *scene_, mapping);

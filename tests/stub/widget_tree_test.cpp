@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/Widget.h"
+#include "platform/stub/NullPainter.h"
 
 namespace platform {
 namespace {
@@ -20,10 +21,9 @@ struct Log {
     std::vector<std::string> events;
 };
 
-class NullPainter : public Painter {
+class LoggingPainter : public stub::NullPainter {
   public:
-    explicit NullPainter(Log& log) : log_(log) {}
-    double deviceRatio() const override { return 1; }
+    explicit LoggingPainter(Log& log) : log_(log) {}
     void save() override { stack_.push_back(state_); }
     void restore() override {
         state_ = stack_.back();
@@ -33,7 +33,6 @@ class NullPainter : public Painter {
         state_.ox += dx;
         state_.oy += dy;
     }
-    void useDevicePixels() override {}
     void clipRect(const RectF& r) override {
         const RectF abs{r.x + state_.ox, r.y + state_.oy, r.width, r.height};
         const double l = std::max(abs.x, state_.clip.x), t = std::max(abs.y, state_.clip.y);
@@ -48,17 +47,6 @@ class NullPainter : public Painter {
             "," + std::to_string(int(state_.clip.y)) + " " +
             std::to_string(int(state_.clip.width)) + "x" + std::to_string(int(state_.clip.height)));
     }
-    void drawRect(const RectF&, const Pen&) override {}
-    void drawLine(PointF, PointF, const Pen&) override {}
-    void drawLines(const PointF*, int, const Pen&) override {}
-    void drawPolyline(const PointF*, int, const Pen&) override {}
-    void fillPolygon(const PointF*, int, Colour) override {}
-    void drawEllipse(PointF, double, double, const Pen&) override {}
-    void fillEllipse(PointF, double, double, Colour) override {}
-    void drawRoundedRect(const RectF&, double, double, const Pen&) override {}
-    void drawText(PointF, std::string_view, const FontSpec&, Colour) override {}
-    void drawText(const RectF&, unsigned, std::string_view, const FontSpec&, Colour) override {}
-    void drawImage(PointF, const Image&) override {}
 
   private:
     struct State {
@@ -197,7 +185,7 @@ TEST(WidgetTree, APaintVisitsBackToFrontOnlyWhatMeetsTheDirtyAreaClippedToIt) {
     auto* b = new Box(tree.root(), "b", log, {40, 0, 50, 50});
     new Box(b, "c", log, {0, 40, 10, 10});
     new Box(tree.root(), "far", log, {150, 0, 10, 10});
-    NullPainter painter(log);
+    LoggingPainter painter(log);
     tree.paintTree(painter, {45, 0, 20, 60});
     EXPECT_EQ(log.events,
               (std::vector<std::string>{"paint root", "paint a", "fill 0,0 clip 45,0 5x50",
@@ -237,7 +225,7 @@ TEST(WidgetTree, AWidgetWhollyBehindAnOpaqueOneInFrontIsNotPainted) {
         auto* front = new Box(tree.root(), "front", log, c.front);
         front->opaque = c.opaque;
         front->setVisible(c.frontShown);
-        NullPainter painter(log);
+        LoggingPainter painter(log);
         tree.paintTree(painter, c.dirty);
         std::vector<std::string> expected = c.painted;
         if (std::find(expected.begin(), expected.end(), "back") != expected.end())
@@ -254,7 +242,7 @@ TEST(WidgetTree, APaintInPiecesSkipsTheWidgetsBetweenThem) {
     new Box(tree.root(), "right", log, {120, 0, 40, 100});
     auto* wide = new Box(tree.root(), "wide", log, {0, 90, 200, 10});
     wide->opaque = true;
-    NullPainter painter(log);
+    LoggingPainter painter(log);
     // Two pieces at the ends: the middle meets neither; the strip gets the bounds of both.
     tree.paintTree(painter, std::vector<RectI>{{10, 0, 20, 100}, {130, 0, 20, 100}});
     EXPECT_EQ(log.events,

@@ -9,7 +9,7 @@
 // usage: node download-test.mjs SITE_FOLDER
 import { serve } from './serve.mjs';
 import { launch } from './browser.mjs';
-import { checks, pageProblems } from './report.mjs';
+import { checks, pageProblems, guarded } from './report.mjs';
 
 const site = process.argv[2];
 if (!site) {
@@ -41,7 +41,7 @@ const times = (asked, path) => asked.filter((p) => p === path).length;
 // manifest's, are its business.)
 const kFiles = ['/', '/style.css', '/main.js', '/trivelle.js', '/trivelle.wasm',
                 '/fonts/ComicNeue-Regular.woff2', '/fonts/DejaVuSans.woff2'];
-try {
+await guarded(check, 'the test ran to its end', async () => {
   for (const [what, options] of [
     ['a first visit', {}],
     ['a server without application/wasm', { types: { '.wasm': 'application/octet-stream' } }],
@@ -52,9 +52,7 @@ try {
           `${what}: each of the program's files comes down once (${counts.map(([p, n]) => `${p} ${n}`).join(', ')})`);
     check(problems.length === 0, `${what}: the program starts with no console error${problems.length ? `: ${problems.join('; ')}` : ''}`);
   }
-} catch (e) {
-  check(false, `the test ran to its end: ${e.stack ?? e}`);
-} finally {
+}, async () => {
   await close();
-}
+});
 finish('download checks failed', 'every download check passed');

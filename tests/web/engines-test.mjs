@@ -15,7 +15,7 @@ import { mkdirSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { serve } from './serve.mjs';
 import { kCan, kEngines, launch } from './browser.mjs';
-import { checks, pageProblems } from './report.mjs';
+import { checks, pageProblems, guarded } from './report.mjs';
 import { boardChecks } from './board-checks.mjs';
 import { frame, openActivity, solve, state } from './drive.mjs';
 
@@ -147,7 +147,7 @@ async function mouseDrag(page, from, to) {
 
 let server = await serve(site);
 let launched = await launch(engine, { width: kWidth, height: kHeight, accessibility: true });
-try {
+await guarded(check, 'the test ran to its end', async () => {
   const page = await launched.browser.newPage();
   await page.setViewport({ width: kWidth, height: kHeight, deviceScaleFactor: 1 });
   const problems = watch(page);
@@ -285,14 +285,12 @@ try {
   check(await painted(page) && s.activity === 1 && s.labels.every((l) => !l.done) && s.figure?.shown,
         'with the server stopped, a reload shows the program afresh: activity 1, nothing done');
   check(problems.length === 0, `the offline reload: no console error or failed request${listed(problems)}`);
-} catch (e) {
-  check(false, `the test ran to its end: ${e.stack ?? e}`);
-} finally {
+}, async () => {
   await launched.close();
-}
+});
 
 // ---- Twice the pixels: a backing store of device pixels, a one-pixel frame one device pixel.
-try {
+await guarded(check, 'the test at ratio 2 ran to its end', async () => {
   server = await serve(site);
   const ratio = 2, width = 1280, height = 800;
   launched = await launch(engine, { width, height, ratio });
@@ -308,10 +306,8 @@ try {
   check(sharp.colours.length === 2 && sharp.dark === 1,
         `a one-pixel frame is one device pixel, nothing blurred beside it (${json(sharp.colours)}, ${sharp.dark} dark)`);
   check(problems.length === 0, `ratio 2: no console error or failed request${listed(problems)}`);
-} catch (e) {
-  check(false, `the test at ratio 2 ran to its end: ${e.stack ?? e}`);
-} finally {
+}, async () => {
   await launched.close();
   await server?.close();
-}
+});
 finish(`${engine} checks failed`, `every ${engine} check passed`);

@@ -14,7 +14,7 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { serve } from './serve.mjs';
 import { launch } from './browser.mjs';
-import { checks, pageProblems } from './report.mjs';
+import { checks, pageProblems, guarded } from './report.mjs';
 
 const [site, pictures, engine = 'chromium'] = process.argv.slice(2);
 if (!site) {
@@ -114,7 +114,7 @@ async function visit(browser, options, before = async () => {}) {
 
 const normal = await launchWith({});
 const hidden = await launchWith({ FONTCONFIG_FILE: hiding });
-try {
+await guarded(check, 'the test ran to its end', async () => {
   const [mine, theirs] = [await systemWidths(normal.browser), await systemWidths(hidden.browser)];
   check(mine[0] !== theirs[0] && mine[1] !== theirs[1],
         `the system's Comic Neue and DejaVu Sans are hidden from the second browser (${mine} against ${theirs})`);
@@ -162,11 +162,9 @@ try {
   same('fonts come late, activity 2', slow.second, reference.second);
   same('fonts come late, activity 1 again', slow.back, reference.back);
   check(slow.problems.length === 0, `fonts late: no console error${slow.problems.length ? `: ${slow.problems.join('; ')}` : ''}`);
-} catch (e) {
-  check(false, `the test ran to its end: ${e.stack ?? e}`);
-} finally {
+}, async () => {
   await normal.close();
   await hidden.close();
   rmSync(scratch, { recursive: true, force: true });
-}
+});
 finish('font checks failed', 'every font check passed');

@@ -22,7 +22,7 @@ import { mkdirSync, writeFileSync } from 'node:fs';
 import { join, resolve } from 'node:path';
 import { serve } from './serve.mjs';
 import { launch } from './browser.mjs';
-import { checks, pageProblems } from './report.mjs';
+import { checks, pageProblems, guarded } from './report.mjs';
 import { compare, readPng, writePng } from './pixels.mjs';
 import { frame, openActivity, solve, state } from './drive.mjs';
 
@@ -48,7 +48,7 @@ const { browser, close } = await launch();
 const { check, finish } = checks();
 const rows = [];
 
-try {
+await guarded(check, 'the test ran to its end', async () => {
   const page = await browser.newPage();
   await page.setViewport({ width: kWidth, height: kHeight, deviceScaleFactor: 1 });
   const problems = pageProblems(page);
@@ -108,12 +108,10 @@ try {
   check(moved.solid > 20 * kThreshold,
         `the comparison sees M moved and the summary missing (${moved.solid} pixels differ)`);
   check(problems.length === 0, 'no exception or console error' + (problems.length ? `\n  ${problems.join('\n  ')}` : ''));
-} catch (e) {
-  check(false, `the test ran to its end: ${e.stack ?? e}`);
-} finally {
+}, async () => {
   await close();
   await server.close();
-}
+});
 if (rows.length) {
   const worst = rows.reduce((a, b) => (b.unexplained > a.unexplained ? b : a));
   console.log(`pixels differing: at most ${Math.max(...rows.map((r) => r.solid))} (threshold ` +

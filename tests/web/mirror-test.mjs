@@ -10,7 +10,7 @@
 // usage: node mirror-test.mjs SITE_FOLDER
 import { serve } from './serve.mjs';
 import { launch } from './browser.mjs';
-import { checks, pageProblems } from './report.mjs';
+import { checks, pageProblems, guarded } from './report.mjs';
 
 const site = process.argv[2];
 if (!site) {
@@ -21,7 +21,7 @@ const server = await serve(site);
 const { browser, close } = await launch();
 const { check, finish } = checks();
 
-try {
+await guarded(check, 'the test ran to its end', async () => {
   const page = await browser.newPage();
   const problems = pageProblems(page);
   await page.goto(server.url, { waitUntil: 'load' });
@@ -178,10 +178,8 @@ try {
   check(s.activity === 2, `a click on the mirror's 2 changes the activity (${s.activity})`);
   check(await focusOf() === '1:1', `and the focus is on 2 (${await focusOf()})`);
   check(problems.length === 0, 'no exception or console error' + (problems.length ? `\n  ${problems.join('\n  ')}` : ''));
-} catch (e) {
-  check(false, `the test ran to its end: ${e.stack ?? e}`);
-} finally {
+}, async () => {
   await close();
   await server.close();
-}
+});
 finish('mirror checks failed', 'every mirror check passed');

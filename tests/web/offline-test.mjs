@@ -12,7 +12,7 @@ import { readdirSync, readFileSync } from 'node:fs';
 import { join, relative, sep } from 'node:path';
 import { serve } from './serve.mjs';
 import { launch } from './browser.mjs';
-import { checks, pageProblems } from './report.mjs';
+import { checks, pageProblems, guarded } from './report.mjs';
 
 const site = process.argv[2];
 if (!site) {
@@ -45,7 +45,7 @@ const { browser, close } = await launch();
 const { check, finish } = checks();
 let serverUp = true;
 
-try {
+await guarded(check, 'the test ran to its end', async () => {
   const page = await browser.newPage();
   const problems = pageProblems(page);
   const ready = (p) => p.waitForSelector('canvas[data-ready="true"]', { timeout: 20000 });
@@ -106,10 +106,8 @@ try {
   check(opened.painted && opened.fresh, 'with the server stopped, a new tab opens the program');
   check(problems.length === 0, 'without the server: no console error or uncaught exception' +
         (problems.length ? `\n  ${problems.join('\n  ')}` : ''));
-} catch (e) {
-  check(false, `the test ran to its end: ${e.stack ?? e}`);
-} finally {
+}, async () => {
   await close();
   if (serverUp) await server.close();
-}
+});
 finish('offline checks failed', 'every offline check passed');

@@ -12,7 +12,7 @@
 // usage: node page-test.mjs SITE_FOLDER
 import { serve } from './serve.mjs';
 import { launch } from './browser.mjs';
-import { checks, pageProblems } from './report.mjs';
+import { checks, pageProblems, guarded } from './report.mjs';
 import { boardChecks } from './board-checks.mjs';
 import { inputChecks } from './input-checks.mjs';
 
@@ -26,7 +26,7 @@ const origin = new URL(server.url).origin;
 const { browser, close } = await launch();
 const { check, finish } = checks();
 
-try {
+await guarded(check, 'the test ran to its end', async () => {
   const page = await browser.newPage();
   const problems = pageProblems(page);
   page.on('requestfailed', (r) => problems.push(`failed: ${r.url()} ${r.failure()?.errorText}`));
@@ -123,10 +123,8 @@ try {
     check(uncaught.length === 0, `${what}: no uncaught exception${uncaught.length ? `: ${uncaught.join('; ')}` : ''}`);
     await context.close();
   }
-} catch (e) {
-  check(false, `the test ran to its end: ${e.stack ?? e}`);
-} finally {
+}, async () => {
   await close();
   await server.close();
-}
+});
 finish('browser checks failed', 'every browser check passed');

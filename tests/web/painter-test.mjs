@@ -8,7 +8,7 @@
 // usage: node painter-test.mjs PROBE_FOLDER
 import { serve } from './serve.mjs';
 import { launch } from './browser.mjs';
-import { checks, pageProblems } from './report.mjs';
+import { checks, pageProblems, guarded } from './report.mjs';
 
 const folder = process.argv[2];
 if (!folder) {
@@ -24,7 +24,7 @@ const kColours = {
 
 const server = await serve(folder);
 const { browser, close } = await launch({ width: 480, height: 240 });
-try {
+await guarded(check, 'the test ran to its end', async () => {
   for (const ratio of [1, 2]) {
     const page = await browser.newPage();
     const problems = pageProblems(page);
@@ -146,10 +146,8 @@ try {
     check(problems.length === 0, `ratio ${ratio}: no exception or console error` + (problems.length ? `: ${problems.join('; ')}` : ''));
     await page.close();
   }
-} catch (e) {
-  check(false, `the test ran to its end: ${e.stack ?? e}`);
-} finally {
+}, async () => {
   await close();
   await server.close();
-}
+});
 finish('painter checks failed', 'every painter check passed');

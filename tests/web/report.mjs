@@ -19,6 +19,18 @@ export function checks() {
   return { check, finish };
 }
 
+// The frame of a test's run: `body`, whose own failure (an exception, a timeout) is one failed
+// check saying `what` did not come to its end, then `cleanup` whatever happened.
+export async function guarded(check, what, body, cleanup) {
+  try {
+    await body();
+  } catch (e) {
+    check(false, `${what}: ${e.stack ?? e}`);
+  } finally {
+    await cleanup();
+  }
+}
+
 // The page's console errors and uncaught exceptions, into `problems` as they come.
 export function pageProblems(page, problems = []) {
   page.on('console', (m) => { if (m.type() === 'error') problems.push(`console: ${m.text()}`); });

@@ -9,33 +9,19 @@
 
 #include "figure-lab/Render.h"
 #include "figure/lang/text.h"
-#include "figure/view/Painter.h"
+#include "figure/view/ScenePainter.h"
+#include "platform/PaintResources.h"
 #include "platform/qt/QtBackend.h"
 
 namespace figurelab {
-namespace {
-
-class QtResources final : public figure::view::PaintResources {
-  public:
-    const graphics::FontMetrics& metrics(const graphics::FontSpec& font) override {
-        return backend_->metrics(font);
-    }
-    std::unique_ptr<graphics::Image> createImage(graphics::SizeI device, double ratio) override {
-        return backend_->createImage(device, ratio);
-    }
-
-  private:
-    std::unique_ptr<platform::Backend> backend_ = platform::qt::makeBackend();
-};
-
-}  // namespace
 
 std::optional<std::string> renderFigure(const figure::view::Scene& scene,
                                         const figure::view::ViewMapping& mapping,
                                         graphics::SizeI size, std::string_view file) {
     QImage image(QSize(size.width, size.height), QImage::Format_ARGB32_Premultiplied);
     {
-        static QtResources resources;
+        static const std::unique_ptr<platform::Backend> backend = platform::qt::makeBackend();
+        static platform::BackendResources resources(*backend);
         QPainter painter(&image);
         // The picture to save, its pixels taking the strokes directly.
         const std::unique_ptr<graphics::Image> pixels = platform::qt::wrapPixels(image);

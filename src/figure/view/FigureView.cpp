@@ -8,6 +8,9 @@
 #include <cstring>
 #include <type_traits>
 
+#include "figure/view/Footprints.h"
+#include "graphics/Pieces.h"
+
 namespace figure::view {
 
 namespace {
@@ -56,31 +59,6 @@ RectI alignedRect(const RectF& r) {
     const int right = static_cast<int>(std::ceil(r.x + r.width));
     const int bottom = static_cast<int>(std::ceil(r.y + r.height));
     return {l, t, right - l, bottom - t};
-}
-
-// Pieces whose bounds cover no more than they do together become their bounds, until none do:
-// a toolkit's region comes in bands, each a paint of the whole scene. Past a few dozen, one.
-void coalesce(std::vector<RectI>& pieces) {
-    const auto area = [](const RectI& r) { return double(r.width) * double(r.height); };
-    for (bool merged = true; merged;) {
-        merged = false;
-        for (std::size_t i = 0; i < pieces.size() && !merged; ++i) {
-            for (std::size_t j = i + 1; j < pieces.size(); ++j) {
-                const RectI bounds = pieces[i].united(pieces[j]);
-                if (area(bounds) > area(pieces[i]) + area(pieces[j])) continue;
-                pieces[i] = bounds;
-                pieces.erase(pieces.begin() + static_cast<std::ptrdiff_t>(j));
-                merged = true;
-                break;
-            }
-        }
-    }
-    constexpr std::size_t kMostPieces = 48;
-    if (pieces.size() > kMostPieces) {
-        RectI all;
-        for (const RectI& piece : pieces) all = all.united(piece);
-        pieces = {all};
-    }
 }
 
 // Paints come one at a time on this thread, so the views share one frame: a paint of part of
@@ -307,6 +285,25 @@ void FigureView::paint(graphics::Painter& painter, const RectI& dirty) {
     paint(painter, std::vector<RectI>{dirty});
 }
 
+void FigureView::repaintMissed(const ShownFigure& now, const std::vector<RectI>& painted) {
+    const std::optional<std::vector<RectI>> changed = changedSincePainted(now);
+    if (!changed) {
+        update();
+        return;
+    }
+    std::vector<RectI> missed, rest;
+    for (const RectI& piece : *changed) {
+        missed.push_back(piece);
+        for (const RectI& done : painted) {
+            rest.clear();
+            for (const RectI& m : missed) graphics::subtractInto(m, done, rest);
+            missed.swap(rest);
+        }
+        for (const RectI& m : missed) host_.requestRepaint(m);
+        missed.clear();
+    }
+}
+
 void FigureView::paint(graphics::Painter& painter, const std::vector<RectI>& dirty) {
     const RectF whole{0, 0, double(size_.width), double(size_.height)};
     if (!scene_) {
@@ -326,27 +323,8 @@ void FigureView::paint(graphics::Painter& painter, const std::vector<RectI>& dir
     if (everything)
         pieces = {rect()};
     else
-        coalesce(pieces);
-    if (!everything && !(requested_ && sameFigure(*requested_, now))) {
-        // What changed without going through updateChanged is repainted next, lest the view
-        // keep a stale piece of the figure outside this area.
-        const std::optional<std::vector<RectI>> changed = changedSincePainted(now);
-        if (!changed) {
-            update();
-        } else {
-            std::vector<RectI> missed, rest;
-            for (const RectI& piece : *changed) {
-                missed.push_back(piece);
-                for (const RectI& painted : pieces) {
-                    rest.clear();
-                    for (const RectI& m : missed) graphics::subtractInto(m, painted, rest);
-                    missed.swap(rest);
-                }
-                for (const RectI& m : missed) host_.requestRepaint(m);
-                missed.clear();
-            }
-        }
-    }
+        graphics::coalesce(pieces);
+    if (!everything && !(requested_ && sameFigure(*requested_, now))) repaintMissed(now, pieces);
     PaintOptions options;
     options.focused = now.focused;
     // Painted into an image of our own, then copied: the strokes are written straight into

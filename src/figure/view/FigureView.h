@@ -18,8 +18,8 @@
 #include "figure/model/figure.h"
 #include "figure/view/Hand.h"
 #include "figure/view/LabelMarkup.h"
-#include "figure/view/Painter.h"
 #include "figure/view/Scene.h"
+#include "figure/view/ScenePainter.h"
 #include "figure/view/ViewMapping.h"
 #include "graphics/Input.h"
 
@@ -123,6 +123,9 @@ class FigureView {
     // A point, line, ray or segment: what is repainted in pieces when it moves.
     static bool pieced(const Value& value);
     std::optional<std::vector<RectI>> changedSincePainted(const ShownFigure& now) const;
+    // What changed without going through updateChanged and lies outside the pieces `painted`
+    // is repainted next, lest the view keep a stale piece of the figure there.
+    void repaintMissed(const ShownFigure& now, const std::vector<RectI>& painted);
     // Whether more objects changed since the last paint than are worth piecing together,
     // anything but a point changed, or the drawn objects are not those painted; reads the
     // figure without copying it.

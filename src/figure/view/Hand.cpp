@@ -10,7 +10,7 @@
 #include <unordered_map>
 
 #include "figure/geom/geometry.h"
-#include "figure/view/Painter.h"
+#include "figure/view/ScenePainter.h"
 
 namespace figure::view {
 

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 
+#include "platform/stub/NullPainter.h"
+
 namespace platform::stub {
 namespace {
 
@@ -34,21 +36,6 @@ class StubMetrics : public FontMetrics {
     FontSpec font_;
 };
 
-// What of `a` lies outside `b`, in at most four pieces.
-void subtract(const RectI& a, const RectI& b, std::vector<RectI>& out) {
-    const RectI common = a.intersected(b);
-    if (common.isEmpty()) {
-        if (!a.isEmpty()) out.push_back(a);
-        return;
-    }
-    const RectI pieces[] = {{a.x, a.y, a.width, common.y - a.y},
-                            {a.x, common.bottom(), a.width, a.bottom() - common.bottom()},
-                            {a.x, common.y, common.x - a.x, common.height},
-                            {common.right(), common.y, a.right() - common.right(), common.height}};
-    for (const RectI& piece : pieces)
-        if (!piece.isEmpty()) out.push_back(piece);
-}
-
 // The marks a fill over `area` paints out: those wholly inside it.
 void paintOut(std::vector<StubMark>& marks, const RectF& area) {
     const auto covered = [&](const StubMark& m) {
@@ -72,7 +59,7 @@ bool within(const RectF& inner, const RectF& outer) {
 // Null for an image that is not the stub's.
 const std::vector<StubMark>* marksOf(const Image& image);
 
-class RecordingPainter : public Painter {
+class RecordingPainter : public NullPainter {
   public:
     RecordingPainter(double ratio, std::vector<std::string>* texts, int* images = nullptr,
                      std::vector<StubMark>* marks = nullptr)
@@ -102,13 +89,6 @@ class RecordingPainter : public Painter {
         if (marks_ && !intersection(area, state_.clip).isEmpty())
             marks_->push_back({StubMark::Kind::Outline, area, pen.colour, {}});
     }
-    void drawLine(PointF, PointF, const Pen&) override {}
-    void drawLines(const PointF*, int, const Pen&) override {}
-    void drawPolyline(const PointF*, int, const Pen&) override {}
-    void fillPolygon(const PointF*, int, Colour) override {}
-    void drawEllipse(PointF, double, double, const Pen&) override {}
-    void fillEllipse(PointF, double, double, Colour) override {}
-    void drawRoundedRect(const RectF&, double, double, const Pen&) override {}
     void drawText(PointF at, std::string_view utf8, const FontSpec&, Colour colour) override {
         note(utf8, placed(RectF{at.x, at.y, 0, 0}), colour);
     }
@@ -250,7 +230,7 @@ void StubWindow::update(const RectI& area) {
     std::vector<RectI> rest;
     for (const RectI& held : dirty_) {
         rest.clear();
-        for (const RectI& piece : added) subtract(piece, held, rest);
+        for (const RectI& piece : added) graphics::subtractInto(piece, held, rest);
         added.swap(rest);
     }
     dirty_.insert(dirty_.end(), added.begin(), added.end());

@@ -15,10 +15,12 @@
 #include <string>
 #include <vector>
 
+#include "graphics/Pieces.h"
 #include "platform/web/Fonts.h"
 #include "platform/web/Mirror.h"
 #include "platform/web/Page.h"
-#include "platform/web/Painters.h"
+#include "platform/web/WebImages.h"
+#include "platform/web/WebPainter.h"
 
 // The backend and its windows, and the page's calls into them.
 
@@ -89,13 +91,7 @@ class WebBackend : public Backend {
     void fontsChanged();
 
   private:
-    struct Less {
-        bool operator()(const FontSpec& a, const FontSpec& b) const {
-            if (a.pixels != b.pixels) return a.pixels < b.pixels;
-            return a.points != b.points ? a.points < b.points : a.family < b.family;
-        }
-    };
-    std::map<FontSpec, std::unique_ptr<WebFontMetrics>, Less> metrics_;
+    std::map<FontSpec, std::unique_ptr<WebFontMetrics>, graphics::FontSpecLess> metrics_;
     std::deque<std::function<void()>> posted_;
     bool scheduled_ = false;
     std::unique_ptr<Mirror> mirror_;
@@ -180,7 +176,7 @@ class WebWindow : public NativeWindow {
     void update(const RectI& area) override {
         const RectI r = area.intersected({0, 0, frame_.width, frame_.height});
         if (r.isEmpty()) return;
-        addDirty(r);
+        graphics::addPiece(dirty_, r);
         requestFrame();
     }
     // Nothing a task paints reaches the screen before the task ends: painted at the frame, the
@@ -257,30 +253,6 @@ class WebWindow : public NativeWindow {
             events_.nativePaint(*painter, pieces.front());
         else
             events_.nativePaintPieces(*painter, pieces);
-    }
-    // Kept apart while few: two that overlap become one when their bounds cover little more
-    // than they do; past a few dozen, all are one.
-    void addDirty(RectI r) {
-        constexpr std::size_t kMostPieces = 48;
-        const auto area = [](const RectI& a) { return double(a.width) * double(a.height); };
-        for (std::size_t i = 0; i < dirty_.size();) {
-            const RectI& e = dirty_[i];
-            const RectI bounds = e.united(r);
-            if (e.intersected(r) == r) return;
-            if (e.intersects(r) && area(bounds) <= area(e) + area(r)) {
-                r = bounds;
-                dirty_.erase(dirty_.begin() + static_cast<std::ptrdiff_t>(i));
-                i = 0;
-                continue;
-            }
-            ++i;
-        }
-        dirty_.push_back(r);
-        if (dirty_.size() > kMostPieces) {
-            RectI all;
-            for (const RectI& piece : dirty_) all = all.united(piece);
-            dirty_ = {all};
-        }
     }
     void clearAround() {
         // The canvas outside the window: transparent, so the page's background shows. On the

@@ -12,7 +12,6 @@
 #include <string>
 #include <vector>
 
-#include "figure/view/LabelMarkup.h"
 #include "figure/view/Scene.h"
 #include "figure/view/ViewMapping.h"
 #include "graphics/Font.h"
@@ -50,19 +49,6 @@ double lookUnit(SizeF viewSize);
 Colour styleColour(const Style& style, Colour fallback = Colour{0, 0, 0});
 // The font of names and displayed texts at a look unit.
 graphics::FontSpec nameFont(double unit);
-
-// Everything paintScene draws of a point, its mark and its name (`label`, as pointLabel gives
-// it, measured with the metrics of nameFont at the view's look unit), in view pixels; empty
-// when nothing of it is drawn. Repainting this area before and after the point moves redraws
-// it whole.
-RectF pointFootprint(const ObjectView& point, const std::optional<std::vector<LabelRun>>& label,
-                     const ViewMapping& mapping, const graphics::FontMetrics& nameMetrics);
-
-// What paintScene draws of a line, ray or segment, as a few rectangles along it (view pixels,
-// within the view), appended to `out`, at most `most` of them; nothing when none of it is in
-// view. False for any other kind of object, whose footprint is not known.
-bool straightFootprint(const ObjectView& object, const ViewMapping& mapping, double deviceRatio,
-                       std::size_t most, std::vector<RectF>& out);
 
 // Paints through `painter`. With `frame`, the image the painter draws on in its logical pixels
 // (no turn, no shift), the antialiased strokes are written straight into its pixels: most of a

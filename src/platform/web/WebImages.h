@@ -3,12 +3,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
-// The adapter's images and painters: an image's pixels in WebAssembly memory (see WebBackend.h),
-// a painter on one, and a painter on the page's canvas for one paint of a window.
+// The adapter's images: their pixels in WebAssembly memory (see WebBackend.h), lent to the
+// page's scratch canvas while a painter draws on them.
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
-#include <vector>
 
 #include "platform/port/Backend.h"
 
@@ -64,11 +64,5 @@ class WebImage : public Image {
     double ratio_;
     std::unique_ptr<std::uint32_t[]> pixels_;
 };
-
-// The painter of one paint of a window on the page's canvas `context`, `canvas` device pixels
-// large: the window's top-left at `origin` (device pixels), `ratio` device pixels to one of the
-// window's, clipped to `pieces` of the window, which do not overlap.
-std::unique_ptr<Painter> windowPainter(Backend& backend, int context, double ratio, PointF origin,
-                                       SizeI canvas, const std::vector<RectI>& pieces);
 
 }  // namespace platform::web
