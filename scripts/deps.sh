@@ -33,8 +33,9 @@ TRIVELLE_WEB_PACKAGES=(emscripten node-acorn nodejs fonttools python3-brotli chr
                        dbus-daemon at-spi2-core python3-pyatspi
                        libxml2-utils zip unzip)
 # bench/web/engines.mjs: the page's load and memory in the two other engines, Firefox ESR and
-# WebKitGTK (a shell of its own on the GObject bindings, under Xvfb).
-TRIVELLE_BENCH_WEB_PACKAGES=(firefox-esr python3-gi gir1.2-webkit2-4.1 xvfb xauth)
+# WebKitGTK (the browser tests' shell, tests/web/webkit-shell.py, on an Xvfb).
+TRIVELLE_BENCH_WEB_PACKAGES=(firefox-esr python3-gi python3-gi-cairo python3-xlib gir1.2-webkit2-4.1
+                             xvfb)
 
 trivelle_install_deps() {
   local missing=()

@@ -4,7 +4,8 @@
 
 // The cold load's first frame and the memory after a pupil's tour, in the three engines a school
 // meets, each against the floor page in the same engine: Chromium and Firefox ESR driven by
-// puppeteer-core (Firefox over WebDriver BiDi), WebKitGTK by webkit-shell.py under Xvfb. In each
+// puppeteer-core (Firefox over WebDriver BiDi), WebKitGTK by the browser tests' shell on an Xvfb
+// (tests/web/webkit.mjs, the part of puppeteer's page the tests use). In each
 // engine the floor and the site are loaded in turn, each in a fresh context (nothing cached or
 // stored), at 1920x1080; medians.
 //   first frame: the frame after the canvas says it is ready, from the navigation's start, with
@@ -16,13 +17,11 @@
 // Input comes from events dispatched in the page, the same in the three engines.
 // usage: node bench/web/engines.mjs [SITE [FLOOR]]   (ENGINES=chromium,firefox,webkit; ROUNDS=n,
 // 7 by default; MEMORY=n rounds, 7 by default, 0 for none; after scripts/web.sh)
-import { spawn } from 'node:child_process';
 import { mkdtempSync, readdirSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join, resolve } from 'node:path';
 import { createRequire } from 'node:module';
-import { createInterface } from 'node:readline';
-import { launch as launchChromium } from '../../tests/web/browser.mjs';
+import { launch } from '../../tests/web/browser.mjs';
 import { serve } from '../../tests/web/serve.mjs';
 
 const root = resolve(new URL('../..', import.meta.url).pathname);
@@ -155,7 +154,7 @@ async function puppeteerEngine(browser, close, pss) {
 
 const launchers = {
   async chromium() {
-    const { browser, close } = await launchChromium();
+    const { browser, close } = await launch('chromium');
     const pid = browser.process().pid;
     return puppeteerEngine(browser, close, () =>
       pssOf(pid, (c) => c.includes('--type=renderer') && !c.includes('--extension-process')));
@@ -177,34 +176,10 @@ const launchers = {
     }, () => pssOf(pid, (command, name) => name === 'Web Content' || name.startsWith('Isolated Web')));
   },
   async webkit() {
-    const shell = spawn('xvfb-run', ['-a', '-s', '-screen 0 1920x1080x24', '/usr/bin/python3',
-                                     join(root, 'bench/web/webkit-shell.py')],
-                        { stdio: ['pipe', 'pipe', 'inherit'] });
-    const waiting = [];
-    createInterface({ input: shell.stdout }).on('line', (line) => waiting.shift()(JSON.parse(line)));
-    const ask = (command) => new Promise((r) => {
-      waiting.push(r);
-      shell.stdin.write(`${JSON.stringify(command)}\n`);
-    });
-    let pid = null;
-    return {
-      pss: () => (pid ? pssOf(pid, () => true) : 0),
-      close: () => new Promise((r) => {
-        shell.on('exit', r);
-        shell.stdin.end();
-      }),
-      async open(url) {
-        ({ pid } = await ask({ open: url, width: 1920, height: 1080, early }));
-        return {
-          async run(body) {
-            const reply = await ask({ eval: body });
-            if (reply.error) throw new Error(reply.error);
-            return reply.value;
-          },
-          close: () => ask({ close: true }),
-        };
-      },
-    };
+    const { browser, close } = await launch('webkit', { accelerated: true });
+    const pid = browser.process().pid;
+    // Each page has a web process of its own, a child of the shell.
+    return puppeteerEngine(browser, close, () => pssOf(pid, (c) => c.includes('WebKitWebProcess')));
   },
 };
 

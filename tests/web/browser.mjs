@@ -10,6 +10,7 @@
 // `accessibility` adds screenReader(), the pages' documents as a screen reader reads them through
 // AT-SPI, for Firefox (then not headless: a headless one states nothing to AT-SPI, so it runs on
 // an Xvfb of its own) and WebKitGTK; Chromium's tree is read through its DevTools protocol.
+// `accelerated` gives WebKitGTK its default accelerated compositing, which the tests draw without.
 import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
@@ -30,7 +31,10 @@ export const kCan = {
 export async function launch(engine = 'chromium', options = {}) {
   if (typeof engine === 'object') [engine, options] = ['chromium', engine];
   const { width = 1920, height = 1080, ratio = 1, env = process.env, accessibility = false } = options;
-  if (engine === 'webkit') return { engine, ...await launchWebKit({ width, height, ratio, env, accessibility }) };
+  if (engine === 'webkit') {
+    const { accelerated = false } = options;
+    return { engine, ...await launchWebKit({ width, height, ratio, env, accessibility, accelerated }) };
+  }
   const viewport = { width, height, deviceScaleFactor: ratio };
   if (engine === 'firefox') {
     const folder = accessibility ? mkdtempSync(join(tmpdir(), 'trivelle-firefox-')) : null;

@@ -14,8 +14,13 @@ events it makes of a touchscreen's, the first finger's, which also drives the po
 
 Commands come one JSON object a line on stdin, {"id", "cmd", "page", ...}; each is answered on
 stdout by {"id", "value"} or {"id", "error"}; what a page reports comes between, as {"event",
-"page", ...}. "newpage" opens a page, in a window of its own, and answers its number.
-The device pixel ratio is GDK_SCALE's, given by whoever starts it.
+"page", ...}. "newpage" opens a page, in a window of its own, and answers its number; with
+"fresh", in a context of its own (its own web process, nothing cached or stored), as a
+benchmark's cold load.
+"early" adds a script run in the page before its own, on each document from then on.
+The device pixel ratio is GDK_SCALE's, given by whoever starts it. Pages are drawn without
+accelerated compositing unless TRIVELLE_WEBKIT_ACCELERATED is 1 (as a benchmark wants WebKit's
+default).
 """
 
 import ctypes
@@ -127,7 +132,7 @@ class Gtk3:
 
 class Tab:
     """One page: a WebView in a window of its own at the screen's corner, all of them sharing one
-    context (one profile, one service worker)."""
+    context (one profile, one service worker) unless it was opened fresh."""
 
     def __init__(self, shell, ident, context, width, height):
         self.shell = shell
@@ -135,7 +140,7 @@ class Tab:
         self.load_reply = None
         self.load_until = WebKit2.LoadEvent.FINISHED
         self.finger = None
-        content = WebKit2.UserContentManager()
+        content = self.content = WebKit2.UserContentManager()
         content.add_script(WebKit2.UserScript.new_for_world(
             COUNTER, WebKit2.UserContentInjectedFrames.TOP_FRAME,
             WebKit2.UserScriptInjectionTime.START, WORLD, None, None))
@@ -148,7 +153,8 @@ class Tab:
         settings = self.view.get_settings()
         settings.set_enable_write_console_messages_to_stdout(True)
         settings.set_enable_developer_extras(False)
-        settings.set_hardware_acceleration_policy(WebKit2.HardwareAccelerationPolicy.NEVER)
+        if os.environ.get('TRIVELLE_WEBKIT_ACCELERATED') != '1':
+            settings.set_hardware_acceleration_policy(WebKit2.HardwareAccelerationPolicy.NEVER)
         self.view.connect('load-changed', self.on_load_changed)
         self.view.connect('load-failed', self.on_load_failed)
         self.view.connect('resource-load-started', self.on_resource)
@@ -262,8 +268,13 @@ class Shell:
             errors.write(line + '\n')
             errors.flush()
 
-    def open(self):
-        tab = Tab(self, self.next, self.context, *self.size)
+    def open(self, fresh=False):
+        context = self.context
+        if fresh:
+            context = WebKit2.WebContext.new_with_website_data_manager(
+                WebKit2.WebsiteDataManager.new_ephemeral())
+            context.set_cache_model(WebKit2.CacheModel.DOCUMENT_VIEWER)
+        tab = Tab(self, self.next, context, *self.size)
         self.tabs[tab.ident] = tab
         self.next += 1
         self.bring_to_front(tab)
@@ -330,7 +341,7 @@ class Shell:
         ident, cmd = message.get('id'), message.get('cmd')
         try:
             if cmd == 'newpage':
-                self.reply(ident, self.open())
+                self.reply(ident, self.open(bool(message.get('fresh'))))
                 return
             if cmd == 'quit':
                 self.reply(ident)
@@ -350,6 +361,11 @@ class Shell:
                     tab.view.reload()
             elif cmd == 'eval':
                 tab.evaluate(ident, message['body'], message.get('world'))
+            elif cmd == 'early':
+                tab.content.add_script(WebKit2.UserScript.new(
+                    str(message['source']), WebKit2.UserContentInjectedFrames.TOP_FRAME,
+                    WebKit2.UserScriptInjectionTime.START, None, None))
+                self.reply(ident)
             elif cmd == 'seen':
                 tab.evaluate(ident, 'return window.__seen ?? null;', WORLD)
             elif cmd == 'input':

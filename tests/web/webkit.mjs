@@ -146,6 +146,13 @@ class Page extends EventEmitter {
     this.at = { x: -1, y: -1 };
   }
 
+  // Run before the page's own scripts, on each document loaded from then on.
+  async evaluateOnNewDocument(fn, ...args) {
+    const source = typeof fn === 'function'
+      ? `(${fn.toString()}).apply(null, ${JSON.stringify(args)});` : String(fn);
+    await this.shell.send('early', { source });
+  }
+
   async reload() {
     await this.shell.send('reload');
   }
@@ -209,7 +216,11 @@ class Page extends EventEmitter {
 }
 
 // `accessibility`: the shell on a D-Bus session of its own with AT-SPI, and screenReader().
-export async function launchWebKit({ width, height, ratio, env = process.env, accessibility = false }) {
+// `accelerated`: WebKit's default accelerated compositing, as a pupil's browser has it, for the
+// benchmarks; the tests draw without it.
+export async function launchWebKit({
+  width, height, ratio, env = process.env, accessibility = false, accelerated = false,
+}) {
   const profile = mkdtempSync(join(tmpdir(), 'trivelle-webkit-'));
   const x = await startXvfb();
   const bus = accessibility ? await startBus(profile) : null;
@@ -221,7 +232,10 @@ export async function launchWebKit({ width, height, ratio, env = process.env, ac
     // A process group of its own: WebKit's web and network processes are ended with it.
     detached: true,
     env: { ...env, DISPLAY: x.display, GDK_BACKEND: 'x11', GDK_SCALE: String(ratio),
-           WEBKIT_DISABLE_COMPOSITING_MODE: '1', ...a11y },
+           ...(accelerated
+             ? { TRIVELLE_WEBKIT_ACCELERATED: '1' }
+             : { TRIVELLE_WEBKIT_ACCELERATED: '0', WEBKIT_DISABLE_COMPOSITING_MODE: '1' }),
+           ...a11y },
   });
   // Whatever ends this process, the shell's group and its X server end with it.
   const orphans = () => {
@@ -244,6 +258,22 @@ export async function launchWebKit({ width, height, ratio, env = process.env, ac
       const id = await shell.send('newpage');
       return new Page(browser, shell, id, { width, height, deviceScaleFactor: ratio }, profile);
     },
+    // As puppeteer's: its pages in a context of their own, here each page in its own (its own web
+    // process, nothing cached or stored), all closed with it.
+    async createBrowserContext() {
+      const pages = [];
+      return {
+        async newPage() {
+          const id = await shell.send('newpage', { fresh: true });
+          const page = new Page(browser, shell, id, { width, height, deviceScaleFactor: ratio }, profile);
+          pages.push(page);
+          return page;
+        },
+        close: () => Promise.all(pages.splice(0).map((p) => p.close())),
+      };
+    },
+    // The shell, whose descendants are WebKit's web and network processes.
+    process: () => child,
   };
   const ended = new Promise((resolve) => child.once('exit', resolve));
   const close = async () => {
