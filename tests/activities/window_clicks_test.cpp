@@ -16,6 +16,7 @@
 #include "activities/ActivityReader.h"
 #include "platform/FigureControl.h"
 #include "shell/TestForm.h"
+#include "support/DesktopInput.h"
 
 namespace {
 
@@ -70,7 +71,7 @@ std::string clavier(TestForm& form) {
 
 // A key as the platform delivers it: to the control that holds the keyboard.
 void touche(TestForm& form, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    QTest::keyClick(form.natif(), key, modifiers);
+    QTest::keyClick(desktop::surface(form), key, modifiers);
 }
 void tab(TestForm& form) {
     touche(form, Qt::Key_Tab);
@@ -118,8 +119,8 @@ class WindowKeyboard : public ::testing::Test {
     WindowKeyboard() : form(1920, 1080) {}
     void SetUp() override {
         form.Form_Load();
-        form.natif()->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form.natif()));
+        desktop::surface(form)->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(desktop::surface(form)));
     }
     TestForm form;
 };
@@ -250,7 +251,7 @@ TEST_F(WindowKeyboard, EveryStopShowsItsRing) {
 
     // The current number, with its border, and a hovered one show the ring as well.
     for (int i : {0, 5}) {
-        if (i == 5) shell_tests::envoieSouris(&form.LblNumAct(5), QEvent::MouseMove);
+        if (i == 5) shell_tests::envoieSouris(&form.LblNumAct(5), input::Kind::Move);
         form.LblNumAct(i).setFocus();
         EXPECT_GT(pixelsDeLAnneau(&form.LblNumAct(i)), 10) << i;
     }
@@ -287,15 +288,15 @@ TEST_F(WindowKeyboard, TheMouseLeavesTheKeyboardAndTheRingsAlone) {
     EXPECT_EQ(pixelsDeLAnneau(&form.LblNumAct(3)), 0);
 
     // The button held down by the mouse shows no ring; the click gives the keyboard to the box.
-    shell_tests::envoieSouris(form.CmdTest, QEvent::MouseButtonPress);
+    shell_tests::envoieSouris(form.CmdTest, input::Kind::Press);
     EXPECT_EQ(pixelsDeLAnneau(form.CmdTest), 0);
-    shell_tests::envoieSouris(form.CmdTest, QEvent::MouseButtonRelease);
+    shell_tests::envoieSouris(form.CmdTest, input::Kind::Release);
     EXPECT_EQ(form.CmdTest->caption(), "Tester à nouveau le dessin");
     EXPECT_EQ(clavier(form), "PictTab");
 
     // A click on the figure gives it the keyboard with no point chosen; Tab then takes its
     // first point, and from there Shift+Tab the number before them.
-    QTest::mouseClick(form.natif(), Qt::LeftButton, {},
+    QTest::mouseClick(desktop::surface(form), Qt::LeftButton, {},
                       desktop::inWindow(form.Figure(4), QPointF(3, 3)).toPoint());
     EXPECT_EQ(clavier(form), "figure");
     tab(form);

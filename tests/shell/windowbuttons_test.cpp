@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "shell/TestForm.h"
+#include "support/DesktopInput.h"
 
 namespace {
 
@@ -57,18 +58,19 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(WindowButtons, AWindowDraggedFarOffTheScreenComesBackAtTheNextPointerMove) {
     TestForm form(1024, 768);
     form.Form_Load();
-    form.natif()->move(-3000, -2000);  // as the pupil would drag it
+    desktop::surface(form)->move(-3000, -2000);  // as the pupil would drag it
     QApplication::processEvents();
     // Where the system says the frame is (some platforms add their frame's few pixels).
-    EXPECT_FLOAT_EQ(form.Left(), static_cast<float>(form.natif()->frameGeometry().left()) * 15);
+    EXPECT_FLOAT_EQ(form.Left(),
+                    static_cast<float>(desktop::surface(form)->frameGeometry().left()) * 15);
     EXPECT_LT(form.Left(), -40000);
     EXPECT_LT(form.Top(), -25000);
     form.Form_MouseMove();
     EXPECT_FLOAT_EQ(form.Left(), 0);
     EXPECT_FLOAT_EQ(form.Top(), 0);
-    EXPECT_EQ(form.natif()->frameGeometry().topLeft(), QPoint(0, 0));
+    EXPECT_EQ(desktop::surface(form)->frameGeometry().topLeft(), QPoint(0, 0));
 
-    form.natif()->move(5000, 4000);
+    desktop::surface(form)->move(5000, 4000);
     QApplication::processEvents();
     form.Form_MouseMove();
     EXPECT_FLOAT_EQ(form.Left() + form.Width(), W);
@@ -133,7 +135,7 @@ TEST(WindowButtons, WithoutAWindowManagerMinimiseLeavesTheWindowAsItWas) {
 
     // The layout still follows the window: a size from the system, then the window's own
     // maximise and restore.
-    form.redimensionnéParLeSystème(700, 500);
+    desktop::resizedBySystem(form, 700, 500);
     EXPECT_EQ(form.impressions.size(), 2u);
     EXPECT_FLOAT_EQ(form.CommandFin->Left() + form.CommandFin->Width() + 15.0f, form.ScaleWidth());
     shell_tests::clique(form.CommandAgrandir);
@@ -148,11 +150,11 @@ TEST(WindowButtons, AChangeOfStateByTheSystemRunsTheLayoutOnce) {
     TestForm form(shell_tests::écran(800, 600));
     form.Form_Load();
     form.impressions.clear();
-    form.natif()->setWindowState(Qt::WindowMinimized);  // as a window manager would
+    desktop::surface(form)->setWindowState(Qt::WindowMinimized);  // as a window manager would
     QApplication::processEvents();
     EXPECT_EQ(form.WindowState(), 1);
     EXPECT_TRUE(form.impressions.empty());
-    form.natif()->setWindowState(Qt::WindowNoState);
+    desktop::surface(form)->setWindowState(Qt::WindowNoState);
     QApplication::processEvents();
     EXPECT_EQ(form.WindowState(), 0);
     EXPECT_EQ(form.impressions.size(), 2u) << "one layout run: one clear, one instruction";
