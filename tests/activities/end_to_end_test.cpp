@@ -37,7 +37,7 @@ void glisseDe(const platform::FigureControl& hôte, graphics::PointF de, graphic
 
 // Drags the named point onto the target with the mouse, in a few steps as a hand would.
 void glisse(platform::FigureControl& hôte, const char* point, figure::Vec cible) {
-    figure::view::FigureView& vue = hôte.view();
+    figure::view::FigureView& vue = hôte.vue();
     const auto départ = vue.figure()->point(point);
     ASSERT_TRUE(départ.has_value()) << point;
     const graphics::PointF d = vue.mapping().toView(*départ);
@@ -49,7 +49,7 @@ TEST(EndToEnd, DraggingMOntoTheMidpointSolvesActivity1) {
     TestForm form(platform::Screen::system());
     form.Form_Load();
     platform::FigureControl& hôte = form.Figure(1);
-    figure::view::FigureView& vue = hôte.view();
+    figure::view::FigureView& vue = hôte.vue();
     ASSERT_NE(vue.figure(), nullptr);
     const auto A = vue.figure()->point("A");
     const auto B = vue.figure()->point("B");
@@ -86,7 +86,7 @@ TEST(EndToEnd, DraggingMOntoTheMidpointSolvesActivity1) {
 
 // A press at one place of the figure and a release at another, in figure coordinates.
 void geste(platform::FigureControl& hôte, figure::Vec de, figure::Vec à) {
-    const figure::view::FigureView& vue = hôte.view();
+    const figure::view::FigureView& vue = hôte.vue();
     const graphics::PointF d = vue.mapping().toView(de);
     const graphics::PointF a = vue.mapping().toView(à);
     glisseDe(hôte, d, a);
@@ -114,7 +114,7 @@ TEST_P(SolvedFigure, StaysAsItsSummarySaysWhateverThePupilDoes) {
     form.Form_Load();
     shell_tests::clique(&form.LblNumAct(v.activité - 1));
     platform::FigureControl& hôte = form.Figure(v.activité);
-    figure::view::FigureView& vue = hôte.view();
+    figure::view::FigureView& vue = hôte.vue();
     ASSERT_NE(vue.figure(), nullptr);
     for (const auto& g : v.solution) geste(hôte, {g[0], g[1]}, {g[2], g[3]});
     ASSERT_EQ(vue.figure()->number("test"), 1.0);

@@ -213,7 +213,7 @@ TEST_F(WindowKeyboard, SpaceOnTheButtonPressesItAndTheFocusBoxGoesOnFromThere) {
 }
 
 TEST_F(WindowKeyboard, AnActivitySolvedFromTheKeyboardLeavesThePathWithoutItsLockedPoints) {
-    figure::Figure& figure = *form.Figure(1).view().figure();
+    figure::Figure& figure = *form.Figure(1).vue().figure();
     const auto A = figure.point("A");
     const auto B = figure.point("B");
     ASSERT_TRUE(A && B);
@@ -230,7 +230,7 @@ TEST_F(WindowKeyboard, AnActivitySolvedFromTheKeyboardLeavesThePathWithoutItsLoc
 TEST_F(WindowKeyboard, TheArrowsMoveThePointThePathChose) {
     parcours(form, 14);
     ASSERT_EQ(clavier(form), "A");
-    figure::Figure& figure = *form.Figure(1).view().figure();
+    figure::Figure& figure = *form.Figure(1).vue().figure();
     const auto avant = figure.point("A");
     const auto M = figure.point("M");
     touche(form, Qt::Key_Right);
@@ -265,7 +265,7 @@ TEST_F(WindowKeyboard, EveryStopShowsItsRing) {
     // A point: the figure's own dashed ring, around the chosen point.
     tabArrière(form);
     ASSERT_EQ(clavier(form), "B");
-    figure::view::FigureView& vue = form.Figure(1).view();
+    figure::view::FigureView& vue = form.Figure(1).vue();
     const QImage image = desktop::grab(form.Figure(1));
     const graphics::PointF at = vue.mapping().toView(*vue.figure()->point("B"));
     const QPointF b = QPointF(at.x, at.y) * image.devicePixelRatio();
@@ -311,7 +311,7 @@ TEST_F(WindowKeyboard, TheMouseLeavesTheKeyboardAndTheRingsAlone) {
 TEST_F(WindowKeyboard, AFigureSentBehindLetsGoOfTheKeyboard) {
     parcours(form, 13);
     ASSERT_EQ(clavier(form), "M");
-    figure::Figure& figure = *form.Figure(1).view().figure();
+    figure::Figure& figure = *form.Figure(1).vue().figure();
     const auto M = figure.point("M");
     shell_tests::clique(&form.LblNumAct(1));
     ASSERT_EQ(form.NumAct, 2);

@@ -102,7 +102,7 @@ TEST(FigureControl, ForwardsToTheFigureAndKeepsItsProperties) {
     platform::FigureControl control(&parent);
     control.Move(0, 0, 6000, 4000);
     EXPECT_EQ(control.geometry(), (platform::RectI{0, 0, 400, 267}));
-    EXPECT_EQ(control.view().size(), (platform::SizeI{400, 267})) << "the figure fills the host";
+    EXPECT_EQ(control.vue().size(), (platform::SizeI{400, 267})) << "the figure fills the host";
     EXPECT_EQ(control.tag(), std::string());
     control.setTag("Tester le dessin");
     EXPECT_EQ(control.tag(), "Tester le dessin");
@@ -176,7 +176,7 @@ TEST(FigureControl, AKeptTextIsReadWhenFirstNeeded) {
         {"error", [](platform::FigureControl& f) { return f.derniereErreur() + "|"; }},
         {"view",
          [](platform::FigureControl& f) {
-             const figure::Figure* figure = f.view().figure();
+             const figure::Figure* figure = f.vue().figure();
              return figure ? ::testing::PrintToString(figure->point("M").has_value()) : "none";
          }},
     };
@@ -192,7 +192,7 @@ TEST(FigureControl, AKeptTextIsReadWhenFirstNeeded) {
         EXPECT_EQ(kept.textedelafigure(), text) << use.name;
         EXPECT_EQ(use.answer(kept), use.answer(atOnce)) << use.name;
         EXPECT_FALSE(kept.readKeptText()) << use.name << ": read on that first use, once";
-        EXPECT_EQ(kept.view().size(), atOnce.view().size()) << use.name;
+        EXPECT_EQ(kept.vue().size(), atOnce.vue().size()) << use.name;
         EXPECT_EQ(kept.pointsMobiles(), atOnce.pointsMobiles()) << use.name;
     }
 
