@@ -87,10 +87,15 @@ inline bool type(const platform::Widget& anyControl, std::string text,
     return key(anyControl, graphics::Key::Character, modifiers, std::move(text));
 }
 
-// The system gives the window's client area this size in pixels, as a window manager would;
-// then what it leaves waiting runs.
+// The system gives the window's client area this size in pixels, as a window manager would: the
+// native window takes it, then reports the size it has; then what that leaves waiting runs.
 inline void resizedBySystem(const platform::Widget& anyControl, int width, int height) {
-    eventsOf(anyControl).nativeResized({width, height});
+    platform::NativeWindow& native = windowOf(anyControl).nativeWindow();
+    const platform::RectI frame = native.frameGeometry();
+    const platform::RectI client = native.clientGeometry();
+    native.setFrameGeometry({frame.x, frame.y, frame.width - client.width + width,
+                             frame.height - client.height + height});
+    eventsOf(anyControl).nativeResized(native.clientGeometry().size());
     platform::processPendingEvents();
 }
 
