@@ -9,8 +9,9 @@
 
 #include <array>
 #include <cmath>
-#include <cstdio>
 #include <filesystem>
+#include <locale>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -197,8 +198,13 @@ std::vector<std::array<double, 4>> gestesDeLaSolution(const activities::Activit√
     std::vector<std::array<double, 4>> gestes;
     for (const std::string& ligne : a.v√©rification) {
         if (ligne.starts_with("figure:") && !gestes.empty()) break;
+        // Read with a point whatever the C locale: the desktop's toolkit sets the user's.
+        std::istringstream mots(ligne);
+        mots.imbue(std::locale::classic());
+        std::string chevron, souris;
         std::array<double, 4> g{};
-        if (std::sscanf(ligne.c_str(), "> mouse %lf %lf %lf %lf", &g[0], &g[1], &g[2], &g[3]) == 4)
+        if (mots >> chevron >> souris >> g[0] >> g[1] >> g[2] >> g[3] && chevron == ">" &&
+            souris == "mouse")
             gestes.push_back(g);
     }
     return gestes;
