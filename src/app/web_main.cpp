@@ -73,7 +73,7 @@ void figureToPage(Json& j, int n, double x, double y) {
         return;
     }
     platform::FigureControl& control = form->Figure(n);
-    const graphics::PointF p = control.view().mapping().toView(figure::Vec{x, y});
+    const graphics::PointF p = control.vue().mapping().toView(figure::Vec{x, y});
     const platform::PointI at = control.mapToTree({0, 0});
     const platform::PointI origin = clientOrigin();
     const double k = scale();
@@ -82,7 +82,7 @@ void figureToPage(Json& j, int n, double x, double y) {
 }
 
 const figure::Figure* figureOf(int n) {
-    return form && validActivity(n) ? form->Figure(n).view().figure() : nullptr;
+    return form && validActivity(n) ? form->Figure(n).vue().figure() : nullptr;
 }
 
 std::optional<figure::Vec> pointOf(int n, const std::string& name) {

@@ -37,6 +37,8 @@ class FigureControl : public Widget, public Control, private figure::view::Figur
         return erreur_;
     }
 
+    // Set by the window's design on each of its figures, as the seed's form sets them; nothing
+    // reads them.
     bool affecter_textedelafigure = false;
     std::string numero_provisoire_pour_imprimer;
     std::string version;
@@ -58,7 +60,12 @@ class FigureControl : public Widget, public Control, private figure::view::Figur
     // After every line applied, the line.
     std::function<void(const std::string&)> ligneAppliquee;
 
-    figure::view::FigureView& view() { return vue(); }
+    // The live figure and its view, a kept text read first. French like every name the window
+    // calls the control by (appliquer_ligne, valeur_variable, ...); the view's own are English.
+    figure::view::FigureView& vue() {
+        readKeptText();
+        return *view_;
+    }
 
     void paint(Painter& painter) override;
     bool isOpaque() const override;
@@ -90,10 +97,6 @@ class FigureControl : public Widget, public Control, private figure::view::Figur
     void resizeView();
     // Stacked under another shown figure control of the same geometry.
     bool underAFigureOfItsPlace() const;
-    figure::view::FigureView& vue() {
-        readKeptText();
-        return *view_;
-    }
 
     // Sizing it needs no figure: only vue() reads a kept text.
     std::unique_ptr<figure::view::FigureView> view_;

@@ -147,7 +147,7 @@ platform::AccessiblePlaces Accessible::accessiblePlaces() const {
     lieux.testButton = form_.CmdTest->treeRect();
     // The points as they were stated: a place for each name told.
     platform::FigureControl& hôte = form_.Figure(form_.NumAct);
-    figure::view::FigureView& vue = hôte.view();
+    figure::view::FigureView& vue = hôte.vue();
     const graphics::RectI cadre = hôte.treeRect();
     const double portée = figure::view::hitTolerancePx(
         {static_cast<double>(cadre.width), static_cast<double>(cadre.height)}, false);

@@ -7,8 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QTest>
-
 #include "activities/ActivityReader.h"
 #include "shell/TestForm.h"
 
@@ -24,12 +22,12 @@ class BoardTest : public ::testing::Test {
   protected:
     BoardTest() : form(1920, 1080) { form.Form_Load(); }
     platform::OleColor fond(int i) { return form.LblNumAct(i).backColor(); }
-    void survole(int i) { shell_tests::envoieSouris(&form.LblNumAct(i), QEvent::MouseMove); }
+    void survole(int i) { shell_tests::envoieSouris(&form.LblNumAct(i), input::Kind::Move); }
     void choisit(int i) { shell_tests::clique(&form.LblNumAct(i)); }
     // The same choice from the keyboard: the number holds it, then Return or Space.
-    void choisitAuClavier(int i, Qt::Key touche) {
+    void choisitAuClavier(int i, graphics::Key touche) {
         form.LblNumAct(i).setFocus();
-        QTest::keyClick(form.natif(), touche);
+        input::key(form, touche);
     }
     // A failed test: the current figure's drawing starts wrong.
     void échoue() {
@@ -55,7 +53,7 @@ TEST_F(BoardTest, HoverFollowsThePointerOverNeutralLabelsOnly) {
     EXPECT_EQ(fond(7), kCouleurEssayé);
 
     // Over the figures nothing is reset; over the frame or the window's surface it is.
-    shell_tests::envoieSouris(&form.Figure(1), QEvent::MouseMove);
+    shell_tests::envoieSouris(&form.Figure(1), input::Kind::Move);
     EXPECT_EQ(fond(4), kCouleurSurvol);
     form.Frame1_MouseMove();
     EXPECT_EQ(fond(4), kFondFenêtre);
@@ -97,7 +95,7 @@ TEST_F(BoardTest, LeavingAfterAFailedTestMarksTheActivityTried) {
 }
 
 TEST_F(BoardTest, ReturnOrSpaceOnANumberChoosesItAsAClickDoes) {
-    choisitAuClavier(2, Qt::Key_Return);
+    choisitAuClavier(2, graphics::Key::Return);
     EXPECT_EQ(form.NumAct, 3);
     EXPECT_EQ(form.ExoAffiché, 3);
     EXPECT_EQ(form.LblNumAct(0).borderStyle(), 0);
@@ -108,13 +106,13 @@ TEST_F(BoardTest, ReturnOrSpaceOnANumberChoosesItAsAClickDoes) {
     EXPECT_EQ(form.impressions.back().texte, activities::lesDouze().activités[2].consigne);
 
     échoue();
-    choisitAuClavier(4, Qt::Key_Space);
+    choisitAuClavier(4, graphics::Key::Space);
     EXPECT_EQ(form.NumAct, 5);
     EXPECT_EQ(fond(2), kCouleurEssayé) << "left after a failed test, by the keyboard too";
 
     // On the current number, nothing.
     form.impressions.clear();
-    choisitAuClavier(4, Qt::Key_Return);
+    choisitAuClavier(4, graphics::Key::Return);
     EXPECT_TRUE(form.impressions.empty());
     EXPECT_EQ(form.NumAct, 5);
 }

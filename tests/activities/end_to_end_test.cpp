@@ -2,54 +2,55 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The pupil's whole road in the real window, offscreen: drag a point with the mouse, press the
-// test button, see the activity solved; fail another one and leave it.
+// The pupil's whole road in the real window, through the port: drag a point with the mouse, press
+// the test button, see the activity solved; fail another one and leave it.
 
 #include <gtest/gtest.h>
 
-#include <QKeyEvent>
 #include <array>
 #include <cmath>
-#include <cstdio>
 #include <filesystem>
+#include <locale>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "activities/ActivityReader.h"
 #include "platform/FigureControl.h"
 #include "shell/TestForm.h"
-#include "support/DesktopInput.h"
+#include "support/WindowInput.h"
 
 namespace {
 
 using shell_tests::Impression;
 using shell_tests::TestForm;
 
-void souris(const platform::FigureControl& hôte, QEvent::Type type, QPointF at,
-            Qt::MouseButtons held) {
-    desktop::mouse(hôte, type, at, type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, held);
+// The left button pressed at `de`, moved to `à` in a few steps as a hand would, released there.
+void glisseDe(const platform::FigureControl& hôte, graphics::PointF de, graphics::PointF à) {
+    input::pointer(hôte, input::Kind::Press, de);
+    for (int i = 1; i <= 8; ++i) {
+        const double t = i / 8.0;
+        input::pointer(hôte, input::Kind::Move, {de.x + (à.x - de.x) * t, de.y + (à.y - de.y) * t},
+                       0, 1);
+    }
+    input::pointer(hôte, input::Kind::Release, à);
 }
 
 // Drags the named point onto the target with the mouse, in a few steps as a hand would.
 void glisse(platform::FigureControl& hôte, const char* point, figure::Vec cible) {
-    figure::view::FigureView& vue = hôte.view();
+    figure::view::FigureView& vue = hôte.vue();
     const auto départ = vue.figure()->point(point);
     ASSERT_TRUE(départ.has_value()) << point;
     const graphics::PointF d = vue.mapping().toView(*départ);
     const graphics::PointF c = vue.mapping().toView(cible);
-    const QPointF de(d.x, d.y);
-    const QPointF à(c.x, c.y);
-    souris(hôte, QEvent::MouseButtonPress, de, Qt::LeftButton);
-    for (int i = 1; i <= 8; ++i)
-        souris(hôte, QEvent::MouseMove, de + (à - de) * (i / 8.0), Qt::LeftButton);
-    souris(hôte, QEvent::MouseButtonRelease, à, Qt::NoButton);
+    glisseDe(hôte, d, c);
 }
 
 TEST(EndToEnd, DraggingMOntoTheMidpointSolvesActivity1) {
     TestForm form(platform::Screen::system());
     form.Form_Load();
     platform::FigureControl& hôte = form.Figure(1);
-    figure::view::FigureView& vue = hôte.view();
+    figure::view::FigureView& vue = hôte.vue();
     ASSERT_NE(vue.figure(), nullptr);
     const auto A = vue.figure()->point("A");
     const auto B = vue.figure()->point("B");
@@ -86,20 +87,15 @@ TEST(EndToEnd, DraggingMOntoTheMidpointSolvesActivity1) {
 
 // A press at one place of the figure and a release at another, in figure coordinates.
 void geste(platform::FigureControl& hôte, figure::Vec de, figure::Vec à) {
-    const figure::view::FigureView& vue = hôte.view();
+    const figure::view::FigureView& vue = hôte.vue();
     const graphics::PointF d = vue.mapping().toView(de);
     const graphics::PointF a = vue.mapping().toView(à);
-    const QPointF p(d.x, d.y);
-    const QPointF q(a.x, a.y);
-    souris(hôte, QEvent::MouseButtonPress, p, Qt::LeftButton);
-    for (int i = 1; i <= 8; ++i)
-        souris(hôte, QEvent::MouseMove, p + (q - p) * (i / 8.0), Qt::LeftButton);
-    souris(hôte, QEvent::MouseButtonRelease, q, Qt::NoButton);
+    glisseDe(hôte, d, a);
 }
 
-// A key in the window, which gives it to the control holding the keyboard.
-void touche(const platform::Widget& contrôle, Qt::Key key) {
-    desktop::key(contrôle, key);
+// A letter typed in the window, which gives it to the control holding the keyboard.
+void touche(const platform::Widget& contrôle, const char* lettre) {
+    input::type(contrôle, lettre);
 }
 
 struct Verrou {
@@ -119,7 +115,7 @@ TEST_P(SolvedFigure, StaysAsItsSummarySaysWhateverThePupilDoes) {
     form.Form_Load();
     shell_tests::clique(&form.LblNumAct(v.activité - 1));
     platform::FigureControl& hôte = form.Figure(v.activité);
-    figure::view::FigureView& vue = hôte.view();
+    figure::view::FigureView& vue = hôte.vue();
     ASSERT_NE(vue.figure(), nullptr);
     for (const auto& g : v.solution) geste(hôte, {g[0], g[1]}, {g[2], g[3]});
     ASSERT_EQ(vue.figure()->number("test"), 1.0);
@@ -148,7 +144,7 @@ TEST_P(SolvedFigure, StaysAsItsSummarySaysWhateverThePupilDoes) {
         restent(v.cachés, cachés, nom);  // a hidden point is not to be dragged either
     }
     // R may put back a hidden driver, never what the summary speaks of.
-    touche(hôte, Qt::Key_R);
+    touche(hôte, "r");
     restent(v.tenus, tenus, "R");
 
     if (v.mobile) {
@@ -202,8 +198,13 @@ std::vector<std::array<double, 4>> gestesDeLaSolution(const activities::Activit�
     std::vector<std::array<double, 4>> gestes;
     for (const std::string& ligne : a.vérification) {
         if (ligne.starts_with("figure:") && !gestes.empty()) break;
+        // Read with a point whatever the C locale: the desktop's toolkit sets the user's.
+        std::istringstream mots(ligne);
+        mots.imbue(std::locale::classic());
+        std::string chevron, souris;
         std::array<double, 4> g{};
-        if (std::sscanf(ligne.c_str(), "> mouse %lf %lf %lf %lf", &g[0], &g[1], &g[2], &g[3]) == 4)
+        if (mots >> chevron >> souris >> g[0] >> g[1] >> g[2] >> g[3] && chevron == ">" &&
+            souris == "mouse")
             gestes.push_back(g);
     }
     return gestes;

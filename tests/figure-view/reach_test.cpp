@@ -6,8 +6,6 @@
 // own figures and on small ones.
 #include <gtest/gtest.h>
 
-#include <QRectF>
-#include <QTest>
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -17,14 +15,18 @@
 
 #include "activities/FigureTexts.h"
 #include "figure/view/Hand.h"
-#include "platform/FigureControl.h"
-#include "support/DesktopFigure.h"
 
 namespace figure::view {
 namespace {
 
-QPointF toQ(PointF p) {
-    return {p.x, p.y};
+double manhattan(PointF p) {
+    return std::abs(p.x) + std::abs(p.y);
+}
+
+// Whether `p` lies in the view less its margin, edges included: a clamped point sits on them.
+bool insideMargin(SizeF view, double margin, PointF p) {
+    return p.x >= margin && p.x <= view.width - margin && p.y >= margin &&
+           p.y <= view.height - margin;
 }
 
 Figure readFigure(std::string_view text) {
@@ -119,7 +121,7 @@ TEST_F(MidpointReach, AReleaseWithinTheHandsReachOfTheMidpointPutsMOnIt) {
             if (c.alongD) {
                 EXPECT_EQ(figure.number("tst1"), 1);
             } else {
-                EXPECT_LT(toQ(mapping.toView(m) - release).manhattanLength(), 0.5);
+                EXPECT_LT(manhattan(mapping.toView(m) - release), 0.5);
             }
         }
         // Nothing else the pupil can move has moved.
@@ -171,7 +173,7 @@ TEST_F(MidpointReach, APointFreeOfMagnetismGoesWhereTheHandPutsIt) {
         ASSERT_TRUE(hand.press(scene, mapping, from, kMouseTolerancePx));
         ASSERT_EQ(hand.grabbed()->moved, "B");
         ASSERT_TRUE(hand.release(scene, mapping, to));
-        EXPECT_LT(toQ(mapping.toView(*figure.point("B")) - to).manhattanLength(), 1e-6);
+        EXPECT_LT(manhattan(mapping.toView(*figure.point("B")) - to), 1e-6);
         EXPECT_EQ(figure.point("M")->x, m.x);
         EXPECT_EQ(figure.point("A")->x, a.x);
     }
@@ -243,15 +245,13 @@ TEST(Clamp, NoDragTakesADrawnPointOutOfTheView) {
             FigureScene scene(figure);
             const ViewMapping mapping(figure.window(), view);
             const double margin = viewMarginPx(view);
-            const QRectF inside = QRectF(QPointF(0, 0), QSizeF(view.width, view.height))
-                                      .adjusted(margin, margin, -margin, -margin);
             const auto outside = [&] {
                 std::string out;
                 figure.forEachObject([&](const ObjectView& o) {
                     const auto* p = std::get_if<PointValue>(&o.value);
                     const bool textOnly = o.substitution && o.style.mark == PointMark::None;
                     if (p && !o.style.hidden && !textOnly &&
-                        !inside.contains(toQ(mapping.toView(p->p))))
+                        !insideMargin(view, margin, mapping.toView(p->p)))
                         out += std::string(o.name) + " ";
                 });
                 return out;
@@ -378,8 +378,6 @@ TEST_P(ReachInEveryActivity, AReleaseWithinReachOfEachRightPlaceSnapsAndTheLastS
                 const double rad = angle * std::numbers::pi / 180;
                 const PointF off = PointF(std::cos(rad), std::sin(rad)) * input.offsetPx;
                 const double margin = viewMarginPx(view);
-                const QRectF inside = QRectF(QPointF(0, 0), QSizeF(view.width, view.height))
-                                          .adjusted(margin, margin, -margin, -margin);
                 bool right = true;  // every point went to a right place
                 for (const Aim& aim : drawing.aims) {
                     SCOPED_TRACE(aim.shown);
@@ -393,7 +391,7 @@ TEST_P(ReachInEveryActivity, AReleaseWithinReachOfEachRightPlaceSnapsAndTheLastS
                     // it, is not one a drag can bring a point to.
                     const char* place = nullptr;
                     for (const char* p : aim.places) {
-                        if (!inside.contains(toQ(at(p)))) continue;
+                        if (!insideMargin(view, margin, at(p))) continue;
                         if (!place || pixelsApart(mapping, *figure.point(p), from) <
                                           pixelsApart(mapping, *figure.point(place), from))
                             place = p;
@@ -436,22 +434,6 @@ TEST_P(ReachInEveryActivity, AReleaseWithinReachOfEachRightPlaceSnapsAndTheLastS
 
 INSTANTIATE_TEST_SUITE_P(Activities, ReachInEveryActivity, ::testing::ValuesIn(kDrawings),
                          drawingName);
-
-// The widget gives the mouse its reach.
-TEST(ReachInTheWidget, AMouseRelease6PixelsFromTheMidpointSolvesActivity1) {
-    desktop::FigureWindow widget;
-    ASSERT_FALSE(widget.view().setFigureText(activities::activityFigureText(1)));
-    widget.resize(630, 420);
-    widget.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(widget.native()));
-    const ViewMapping mapping = widget.mapping();
-    const PointF m = mapping.toView(*widget.figure()->point("M"));
-    const PointF i = mapping.toView(*widget.figure()->point("I"));
-    QTest::mousePress(widget.native(), Qt::LeftButton, {}, toQ(m).toPoint());
-    QTest::mouseMove(widget.native(), toQ((m + i) / 2).toPoint());
-    QTest::mouseRelease(widget.native(), Qt::LeftButton, {}, toQ(i + PointF(6, 0)).toPoint());
-    EXPECT_EQ(widget.view().variable("test"), 1);
-}
 
 }  // namespace
 }  // namespace figure::view

@@ -2,15 +2,10 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Labels, buttons, the frame, the design's fonts and the figure host.
+// Labels, buttons, the frame and the figure host, through the port alone.
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
-#include <QFontDatabase>
-#include <QFontInfo>
-#include <QKeyEvent>
-#include <QMouseEvent>
 #include <functional>
 #include <string>
 
@@ -23,24 +18,15 @@
 #include "platform/Label.h"
 #include "platform/Twips.h"
 #include "platform/Window.h"
-#include "platform/qt/QtBackend.h"
-#include "support/DesktopInput.h"
+#include "support/WindowInput.h"
 
 namespace {
 
-void send(const platform::Widget& control, QEvent::Type type, QPoint at, Qt::MouseButton button) {
-    const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? button : Qt::NoButton;
-    desktop::mouse(control, type, QPointF(at), button, held);
-}
+using input::Kind;
+using Key = graphics::Key;
 
-void click(const platform::Widget& control, QPoint at) {
-    send(control, QEvent::MouseButtonPress, at, Qt::LeftButton);
-    send(control, QEvent::MouseButtonRelease, at, Qt::LeftButton);
-}
-
-void key(const platform::Widget& control, int key, bool autoRepeat = false) {
-    QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier, QString(), autoRepeat);
-    QApplication::sendEvent(desktop::surface(control), &event);
+void key(const platform::Widget& control, Key key, bool autoRepeat = false) {
+    input::key(control, key, graphics::NoModifier, {}, autoRepeat);
 }
 
 // Return, Enter or Space is a click of the control that holds the keyboard; a held key is one.
@@ -52,30 +38,17 @@ void keysClick() {
     ASSERT_EQ(window.focusWidget(), &control);
     int clicks = 0;
     control.clicked = [&] { ++clicks; };
-    for (int k : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
+    for (Key k : {Key::Return, Key::Enter, Key::Space}) {
         clicks = 0;
         key(control, k);
         key(control, k, true);
         key(control, k, true);
-        EXPECT_EQ(clicks, 1) << k;
+        EXPECT_EQ(clicks, 1) << static_cast<int>(k);
     }
     clicks = 0;
-    for (int k : {Qt::Key_A, Qt::Key_Escape, Qt::Key_Right}) key(control, k);
+    input::type(control, "a");
+    for (Key k : {Key::Escape, Key::Right}) key(control, k);
     EXPECT_EQ(clicks, 0);
-}
-
-TEST(Fonts, TheDesignsFontsResolveToInstalledOnes) {
-    const QStringList families = QFontDatabase::families();
-    const QString comic =
-        QFontInfo(platform::qt::qtFont(platform::designFont(platform::kComicSans, 12))).family();
-    if (!families.contains(QString::fromUtf8(platform::kComicSans))) {
-        EXPECT_EQ(comic, QStringLiteral("Comic Neue"));
-    }
-    const QString sans =
-        QFontInfo(platform::qt::qtFont(platform::designFont(platform::kSansSerif, 8.25f))).family();
-    if (!families.contains(QString::fromUtf8(platform::kSansSerif))) {
-        EXPECT_EQ(sans, QStringLiteral("DejaVu Sans"));
-    }
 }
 
 TEST(Label, AClickIsAPressAndAReleaseInside) {
@@ -84,12 +57,12 @@ TEST(Label, AClickIsAPressAndAReleaseInside) {
     label.Move(0, 0, 450, 300);
     int clicks = 0;
     label.clicked = [&] { ++clicks; };
-    click(label, QPoint(5, 5));
+    input::click(label, {5, 5});
     EXPECT_EQ(clicks, 1);
-    send(label, QEvent::MouseButtonPress, QPoint(5, 5), Qt::LeftButton);
-    send(label, QEvent::MouseButtonRelease, QPoint(100, 100), Qt::LeftButton);
+    input::pointer(label, Kind::Press, {5, 5});
+    input::pointer(label, Kind::Release, {100, 100});
     EXPECT_EQ(clicks, 1) << "released outside: no click";
-    click(label, QPoint(5, 5));
+    input::click(label, {5, 5});
     EXPECT_EQ(clicks, 2);
 }
 
@@ -103,40 +76,11 @@ TEST(Label, GeometryIsKeptInTwipsAndRoundedForTheWidget) {
     label.Move(51.75f, 258.75f, 194.0625f, 178.5375f);
     EXPECT_FLOAT_EQ(label.Left(), 51.75f);
     EXPECT_FLOAT_EQ(label.Width(), 194.0625f);
-    EXPECT_EQ(desktop::geometry(label), QRect(3, 17, 13 - 0, 12));
-}
-
-TEST(CommandButton, WindowButtonsKeepTheirCaptionsAndDrawTheirSymbols) {
-    platform::Window parent(nullptr);
-    for (const char* caption : {"0", "1", "2", "r"}) {
-        platform::CommandButton button(&parent, platform::kWebdings);
-        button.setCaption(std::string(caption));
-        button.setBackColor(0xE0E0E0);
-        button.setFontSize(6.75f);
-        button.Move(0, 0, 216, 203);
-        ASSERT_TRUE(button.drawsSymbols());
-        EXPECT_EQ(button.caption(), std::string(caption));
-        const QImage image = desktop::grab(button);
-        // The symbol is black ink inside the bevel.
-        int ink = 0;
-        for (int y = 2; y < image.height() - 2; ++y)
-            for (int x = 2; x < image.width() - 2; ++x)
-                if (qGray(image.pixel(x, y)) < 40) ++ink;
-        EXPECT_GT(ink, 4) << caption;
-    }
+    EXPECT_EQ(label.geometry(), (platform::RectI{3, 17, 13 - 0, 12}));
 }
 
 TEST(CommandButton, ReturnEnterAndSpacePressIt) {
     keysClick<platform::CommandButton>();
-}
-
-TEST(CommandButton, TheGraphicalStyleDrawsTheBackColour) {
-    platform::Window parent(nullptr);
-    platform::CommandButton button(&parent, platform::kComicSans);
-    button.setBackColor(0xFFCCC8);
-    button.Move(0, 0, 1500, 300);
-    const QImage image = desktop::grab(button);
-    EXPECT_EQ(QColor(image.pixel(image.width() / 2, 3)), desktop::qColor(0xFFCCC8));
 }
 
 TEST(Frame, MovesOverItsControlsAreNotItsOwn) {
@@ -147,9 +91,9 @@ TEST(Frame, MovesOverItsControlsAreNotItsOwn) {
     label.Move(0, 0, 600, 600);
     int moves = 0;
     frame.mouseMoved = [&] { ++moves; };
-    send(frame, QEvent::MouseMove, QPoint(10, 10), Qt::NoButton);
+    input::pointer(frame, Kind::Move, {10, 10}, 0);
     EXPECT_EQ(moves, 0);
-    send(frame, QEvent::MouseMove, QPoint(100, 100), Qt::NoButton);
+    input::pointer(frame, Kind::Move, {100, 100}, 0);
     EXPECT_EQ(moves, 1);
 }
 
@@ -157,8 +101,8 @@ TEST(FigureControl, ForwardsToTheFigureAndKeepsItsProperties) {
     platform::Window parent(nullptr);
     platform::FigureControl control(&parent);
     control.Move(0, 0, 6000, 4000);
-    EXPECT_EQ(desktop::geometry(control), QRect(0, 0, 400, 267));
-    EXPECT_EQ(control.view().size(), (platform::SizeI{400, 267})) << "the figure fills the host";
+    EXPECT_EQ(control.geometry(), (platform::RectI{0, 0, 400, 267}));
+    EXPECT_EQ(control.vue().size(), (platform::SizeI{400, 267})) << "the figure fills the host";
     EXPECT_EQ(control.tag(), std::string());
     control.setTag("Tester le dessin");
     EXPECT_EQ(control.tag(), "Tester le dessin");
@@ -232,7 +176,7 @@ TEST(FigureControl, AKeptTextIsReadWhenFirstNeeded) {
         {"error", [](platform::FigureControl& f) { return f.derniereErreur() + "|"; }},
         {"view",
          [](platform::FigureControl& f) {
-             const figure::Figure* figure = f.view().figure();
+             const figure::Figure* figure = f.vue().figure();
              return figure ? ::testing::PrintToString(figure->point("M").has_value()) : "none";
          }},
     };
@@ -248,7 +192,7 @@ TEST(FigureControl, AKeptTextIsReadWhenFirstNeeded) {
         EXPECT_EQ(kept.textedelafigure(), text) << use.name;
         EXPECT_EQ(use.answer(kept), use.answer(atOnce)) << use.name;
         EXPECT_FALSE(kept.readKeptText()) << use.name << ": read on that first use, once";
-        EXPECT_EQ(kept.view().size(), atOnce.view().size()) << use.name;
+        EXPECT_EQ(kept.vue().size(), atOnce.vue().size()) << use.name;
         EXPECT_EQ(kept.pointsMobiles(), atOnce.pointsMobiles()) << use.name;
     }
 

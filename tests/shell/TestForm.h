@@ -6,9 +6,6 @@
 // Form1 on a screen of the test's choosing, with what loading hands to the printers recorded and
 // the end of the program observed instead of carried out.
 
-#include <QApplication>
-#include <QMouseEvent>
-#include <QWindow>
 #include <algorithm>
 #include <functional>
 #include <iterator>
@@ -18,7 +15,7 @@
 
 #include "platform/Screen.h"
 #include "shell/Form1.h"
-#include "support/DesktopInput.h"
+#include "support/WindowInput.h"
 
 namespace shell_tests {
 
@@ -77,16 +74,6 @@ class TestForm : public shell::Form1 {
     // A window manager's frame, in pixels, in place of the platform's own.
     std::optional<platform::Margins> cadre;
 
-    // The window's one native widget, which the system sizes and moves.
-    QWidget* natif() const { return desktop::surface(*this); }
-
-    // The system gives the window this inner size in pixels, as a window manager or xdotool
-    // would, and the report comes back through the platform.
-    void redimensionnéParLeSystème(int largeur, int hauteur) {
-        natif()->windowHandle()->resize(largeur, hauteur);
-        QApplication::processEvents();
-    }
-
     // Called each time part of the window is to be painted again, before the paint.
     std::function<void()> avantChaquePeinture;
 
@@ -108,22 +95,21 @@ class TestForm : public shell::Form1 {
     }
 };
 
-// The mouse at a point of a control (its own pixels), through the window's native widget.
-inline void envoieSouris(const platform::Widget* control, QEvent::Type type,
-                         QPoint at = QPoint(2, 2)) {
-    const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
-    const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
-    desktop::mouse(*control, type, QPointF(at), button, held);
+// The mouse at a point of a control (its own pixels), as the platform reports it to the window:
+// a move with no button held, or a press or a release of the left button.
+inline void envoieSouris(const platform::Widget* control, input::Kind kind,
+                         platform::PointF at = {2, 2}) {
+    input::pointer(*control, kind, at, kind == input::Kind::Move ? 0 : 1);
 }
 
 inline void clique(const platform::Widget* control) {
-    envoieSouris(control, QEvent::MouseButtonPress);
-    envoieSouris(control, QEvent::MouseButtonRelease);
+    envoieSouris(control, input::Kind::Press);
+    envoieSouris(control, input::Kind::Release);
 }
 
 // The same click, queued: it runs when the next handler lets pending events run.
 inline void cliqueEnAttente(const platform::Widget* control) {
-    desktop::postClick(*control, QPointF(2, 2));
+    input::postClick(*control, {2, 2});
 }
 
 // Index of a figure in the stacking order of its siblings; the highest is in front.

@@ -9,76 +9,22 @@
 #include <algorithm>
 #include <cmath>
 
+#include "shell/StartUp.h"
 #include "shell/TestForm.h"
 
 namespace {
 
+using shell_tests::CasÉcran;
+using shell_tests::démarreSur;
+using shell_tests::kLigne66;
 using shell_tests::TestForm;
-
-const std::string kLigne66(66, 'A');
-
-// The scale factor the layout used, read back from the frame it placed at 1440 s.
-float échelle(TestForm& form) {
-    return form.Frame1->Width() / 1440.0f;
-}
-
-bool tientÀ(TestForm& form, float taille) {
-    const float s = échelle(form);
-    form.PictHypo->setFontSize(taille);
-    const float w = form.PictHypo->textWidth(kLigne66);
-    const float L = form.PictHypo->textHeight("A");
-    const bool tient =
-        form.ScaleWidth() - 210 * s > 1440 * s + w && 270 * s + 28.75f * L < form.ScaleHeight();
-    form.PictHypo->setFontSize(form.TaillePolice);
-    return tient;
-}
-
-struct CasÉcran {
-    const char* nom;
-    int largeur, hauteur;  // pixels
-    float largeurFenêtre;  // twips, after start-up (and maximising)
-    float hauteurFenêtre;
-    bool agrandie = false;            // maximised after start-up: no limit of aspect holds
-    bool premièreTropGrande = false;  // the first size tried does not fit: the search must run
-};
+using shell_tests::tientÀ;
+using shell_tests::échelle;
 
 class StartUpOnScreen : public ::testing::TestWithParam<CasÉcran> {};
 
 TEST_P(StartUpOnScreen, LimitsHoldAndTheFontIsTheLargestThatFits) {
-    const CasÉcran& cas = GetParam();
-    TestForm form(cas.largeur, cas.hauteur);
-    form.Form_Load();
-    if (cas.agrandie) form.changeWindowState(2);
-    EXPECT_FLOAT_EQ(form.Left(), 0);
-    EXPECT_FLOAT_EQ(form.Top(), 0);
-    EXPECT_FLOAT_EQ(form.Width(), cas.largeurFenêtre);
-    EXPECT_FLOAT_EQ(form.Height(), cas.hauteurFenêtre);
-    EXPECT_EQ(form.WindowState(), cas.agrandie ? 2 : 0);
-
-    const float s = échelle(form);
-    EXPECT_FLOAT_EQ(s, std::min(form.Width() / 8400, (form.Height() + 15) / 7200));
-    if (!cas.agrandie) {
-        EXPECT_FLOAT_EQ(s, (form.Height() + 15) / 7200) << "the 4:3 limit makes the height decide";
-        const float ratio = (form.Height() + 15) / form.Width();
-        EXPECT_GE(ratio, 0.5625f - 1e-6f);
-        EXPECT_LE(ratio, 0.75f + 1e-6f);
-    }
-
-    // Every size tried is a multiple of 0.75 below floor(12 s) × 0.75.
-    const float première = std::floor(12 * s) * 0.75f - 0.75f;
-    EXPECT_LE(form.TaillePolice, première);
-    EXPECT_FLOAT_EQ(std::fmod(form.TaillePolice, 0.75f), 0.0f);
-    EXPECT_TRUE(tientÀ(form, form.TaillePolice));
-    if (cas.premièreTropGrande) {
-        EXPECT_FALSE(tientÀ(form, première)) << "a row meant to need the search";
-        EXPECT_LT(form.TaillePolice, première);
-    }
-    if (form.TaillePolice < première) {
-        EXPECT_FALSE(tientÀ(form, form.TaillePolice + 0.75f)) << "the first size that fits";
-    }
-    EXPECT_FLOAT_EQ(form.PictHypo->fontSize(), form.TaillePolice);
-    EXPECT_FLOAT_EQ(form.CmdTest->fontSize(), std::floor(6 * form.TaillePolice) * 0.15f);
-    EXPECT_EQ(form.CmdTest->caption(), "Tester le dessin");
+    démarreSur(GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -90,10 +36,7 @@ INSTANTIATE_TEST_SUITE_P(
         CasÉcran{"r5x4", 1280, 1024, 19200, 14385},
         // Wider than 16:9: the width goes down to (Height + 15) × 16/9.
         CasÉcran{"r21x9", 2560, 1080, 28800, 16185}, CasÉcran{"vga", 640, 480, 9600, 7185},
-        CasÉcran{"uhd8k", 7680, 4320, 115200, 64785},
-        // Maximised on a square screen, the width decides the scale; the boxes' column fits
-        // the height long before the instruction line fits beside the board.
-        CasÉcran{"squareMaximised", 2800, 2800, 42000, 42000, true, true}),
+        CasÉcran{"uhd8k", 7680, 4320, 115200, 64785}),
     [](const auto& essai) { return std::string(essai.param.nom); });
 
 TEST(Layout, AWindowTooTallFor4x3LosesHeight) {
@@ -290,14 +233,12 @@ TEST(Layout, ASecondRunGivesTheSameLayout) {
 TEST(Layout, ExtremeSizesFromTheSystem) {
     TestForm form(1920, 1080);
     form.Form_Load();
-    form.natif()->resize(1, 1);
-    QApplication::processEvents();
+    input::resizedBySystem(form, 1, 1);
     EXPECT_GE(form.Width(), 5600);
     EXPECT_GE(form.Height(), 3785);
     EXPECT_GT(form.TaillePolice, 0);
 
-    form.natif()->resize(3000, 2000);
-    QApplication::processEvents();
+    input::resizedBySystem(form, 3000, 2000);
     EXPECT_LE(form.Width(), 28800);
     EXPECT_LE(form.Height(), 16185);
     EXPECT_GE(form.Left(), 0);

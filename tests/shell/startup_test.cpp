@@ -82,7 +82,7 @@ TEST(StartUp, FiguresReadWhenNeededActAsThoseReadAtOnce) {
         }
         const int n = àLaFois.NumAct;
         EXPECT_EQ(auBesoin.Figure(n).pointsMobiles(), àLaFois.Figure(n).pointsMobiles()) << quand;
-        EXPECT_EQ(auBesoin.Figure(n).view().size(), àLaFois.Figure(n).view().size()) << quand;
+        EXPECT_EQ(auBesoin.Figure(n).vue().size(), àLaFois.Figure(n).vue().size()) << quand;
     };
     àLaFois.Form_Load();
     auBesoin.Form_Load();

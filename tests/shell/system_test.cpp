@@ -12,6 +12,7 @@
 
 #include "platform/Twips.h"
 #include "shell/TestForm.h"
+#include "support/DesktopInput.h"
 
 namespace {
 
@@ -68,12 +69,13 @@ TEST_P(SystemSizes, EverySizeTheSystemReportsIsLaidOutEvenOneAskedBefore) {
     for (const Étape& é : étapes) {
         const std::string nom = std::to_string(é.largeur) + "x" + std::to_string(é.hauteur);
         form.impressions.clear();
-        form.redimensionnéParLeSystème(é.largeur, é.hauteur);
+        desktop::resizedBySystem(form, é.largeur, é.hauteur);
         EXPECT_FLOAT_EQ(form.Width(), é.width) << nom;
         EXPECT_FLOAT_EQ(form.Height(), é.height) << nom;
         const platform::RectI dehors =
             platform::toPixelRect(form.Left(), form.Top(), form.Width(), form.Height());
-        EXPECT_EQ(form.natif()->size(), QSize(dehors.width - bordsL, dehors.height - bordsH))
+        EXPECT_EQ(desktop::surface(form)->size(),
+                  QSize(dehors.width - bordsL, dehors.height - bordsH))
             << nom;
         if (!é.limité) {
             EXPECT_EQ(form.impressions.size(), 2u) << nom
@@ -100,8 +102,8 @@ TEST(Frame, AFrameKnownAtShowIsCountedInTheStartUpSize) {
     EXPECT_FLOAT_EQ(form.Top(), 0.0f);
     EXPECT_FLOAT_EQ(form.Width(), 28800.0f);
     EXPECT_FLOAT_EQ(form.Height(), 16185.0f);
-    EXPECT_EQ(form.natif()->frameGeometry(), QRect(0, 0, 1920, 1079));
-    EXPECT_EQ(form.natif()->size(), QSize(1916, 1075));
+    EXPECT_EQ(desktop::surface(form)->frameGeometry(), QRect(0, 0, 1920, 1079));
+    EXPECT_EQ(desktop::surface(form)->size(), QSize(1916, 1075));
     EXPECT_FLOAT_EQ(form.ScaleWidth(), 1916.0f * 15.0f);
     EXPECT_FLOAT_EQ(form.ScaleHeight(), 1075.0f * 15.0f);
     expectLaidOutForItsSize(form, "start-up");
@@ -115,7 +117,7 @@ TEST(Frame, AFrameThatComesAfterTheWindowIsShownTakesItsRoomFromTheInside) {
     TestForm form(1920, 1080);
     form.Form_Load();
     QApplication::processEvents();
-    ASSERT_EQ(form.natif()->size(), QSize(1916, 1075));
+    ASSERT_EQ(desktop::surface(form)->size(), QSize(1916, 1075));
     const float taille = form.TaillePolice;
     form.impressions.clear();
 
@@ -124,22 +126,22 @@ TEST(Frame, AFrameThatComesAfterTheWindowIsShownTakesItsRoomFromTheInside) {
     const platform::Margins titre{2, 22, 2, 6};
     form.cadre = titre;
     QMoveEvent déplacé(QPoint(2, 22), QPoint(2, 2));
-    QApplication::sendEvent(form.natif(), &déplacé);
+    QApplication::sendEvent(desktop::surface(form), &déplacé);
     QApplication::processEvents();
 
     EXPECT_FLOAT_EQ(form.Width(), 28800.0f) << "the outer size stays the screen's";
     EXPECT_FLOAT_EQ(form.Height(), 16185.0f);
     EXPECT_FLOAT_EQ(form.Left(), 0.0f);
     EXPECT_FLOAT_EQ(form.Top(), 0.0f);
-    EXPECT_EQ(form.natif()->size(), QSize(1916, 1051));
-    EXPECT_EQ(form.natif()->geometry().topLeft(), QPoint(2, 22));
+    EXPECT_EQ(desktop::surface(form)->size(), QSize(1916, 1051));
+    EXPECT_EQ(desktop::surface(form)->geometry().topLeft(), QPoint(2, 22));
     EXPECT_EQ(form.impressions.size(), 2u) << "laid out once for the smaller inside";
     EXPECT_LE(form.TaillePolice, taille);
     expectLaidOutForItsSize(form, "framed");
 
     // A move of the frame by the pupil is followed; the size does not change.
     form.impressions.clear();
-    form.natif()->windowHandle()->setPosition(302, 222);
+    desktop::surface(form)->windowHandle()->setPosition(302, 222);
     QApplication::processEvents();
     EXPECT_FLOAT_EQ(form.Left(), 300.0f * 15.0f);
     EXPECT_FLOAT_EQ(form.Top(), 200.0f * 15.0f);
@@ -148,7 +150,7 @@ TEST(Frame, AFrameThatComesAfterTheWindowIsShownTakesItsRoomFromTheInside) {
     form.Form_MouseMove();
     EXPECT_FLOAT_EQ(form.Left(), 0.0f) << "the frame's right edge went past the screen's";
     EXPECT_FLOAT_EQ(form.Top(), 0.0f);
-    EXPECT_EQ(form.natif()->geometry().topLeft(), QPoint(2, 22));
+    EXPECT_EQ(desktop::surface(form)->geometry().topLeft(), QPoint(2, 22));
 }
 
 }  // namespace

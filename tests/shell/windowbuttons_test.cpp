@@ -2,7 +2,8 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The window's own buttons and the screen clamp of a pointer move over the window.
+// The window's own buttons and the screen clamp of a pointer move over the window, through the
+// port alone.
 
 #include <gtest/gtest.h>
 
@@ -54,27 +55,6 @@ INSTANTIATE_TEST_SUITE_P(
                       CasDePince{"tallerThanTheScreen", 0, 300, 10000, H + 500, 0, 0}),
     [](const auto& essai) { return std::string(essai.param.nom); });
 
-TEST(WindowButtons, AWindowDraggedFarOffTheScreenComesBackAtTheNextPointerMove) {
-    TestForm form(1024, 768);
-    form.Form_Load();
-    form.natif()->move(-3000, -2000);  // as the pupil would drag it
-    QApplication::processEvents();
-    // Where the system says the frame is (some platforms add their frame's few pixels).
-    EXPECT_FLOAT_EQ(form.Left(), static_cast<float>(form.natif()->frameGeometry().left()) * 15);
-    EXPECT_LT(form.Left(), -40000);
-    EXPECT_LT(form.Top(), -25000);
-    form.Form_MouseMove();
-    EXPECT_FLOAT_EQ(form.Left(), 0);
-    EXPECT_FLOAT_EQ(form.Top(), 0);
-    EXPECT_EQ(form.natif()->frameGeometry().topLeft(), QPoint(0, 0));
-
-    form.natif()->move(5000, 4000);
-    QApplication::processEvents();
-    form.Form_MouseMove();
-    EXPECT_FLOAT_EQ(form.Left() + form.Width(), W);
-    EXPECT_FLOAT_EQ(form.Top() + form.Height(), H - 15);
-}
-
 TEST(WindowButtons, MaximiseThenRestoreFollowTheCaptionAndTooltip) {
     TestForm form(1024, 768);
     form.Form_Load();
@@ -120,7 +100,7 @@ TEST(WindowButtons, MinimiseLaysNothingOutAndKeepsTheFocusOnTheFocusBox) {
 TEST(WindowButtons, WithoutAWindowManagerMinimiseLeavesTheWindowAsItWas) {
     TestForm form(shell_tests::écran(1024, 768, false));
     form.Form_Load();
-    QApplication::processEvents();
+    platform::processPendingEvents();
     form.CmdTest->setFocus();
     form.impressions.clear();
     shell_tests::clique(form.CommandRéduire);
@@ -133,7 +113,7 @@ TEST(WindowButtons, WithoutAWindowManagerMinimiseLeavesTheWindowAsItWas) {
 
     // The layout still follows the window: a size from the system, then the window's own
     // maximise and restore.
-    form.redimensionnéParLeSystème(700, 500);
+    input::resizedBySystem(form, 700, 500);
     EXPECT_EQ(form.impressions.size(), 2u);
     EXPECT_FLOAT_EQ(form.CommandFin->Left() + form.CommandFin->Width() + 15.0f, form.ScaleWidth());
     shell_tests::clique(form.CommandAgrandir);
@@ -142,20 +122,6 @@ TEST(WindowButtons, WithoutAWindowManagerMinimiseLeavesTheWindowAsItWas) {
     shell_tests::clique(form.CommandAgrandir);
     EXPECT_EQ(form.WindowState(), 0);
     EXPECT_FLOAT_EQ(form.CommandFin->Left() + form.CommandFin->Width() + 15.0f, form.ScaleWidth());
-}
-
-TEST(WindowButtons, AChangeOfStateByTheSystemRunsTheLayoutOnce) {
-    TestForm form(shell_tests::écran(800, 600));
-    form.Form_Load();
-    form.impressions.clear();
-    form.natif()->setWindowState(Qt::WindowMinimized);  // as a window manager would
-    QApplication::processEvents();
-    EXPECT_EQ(form.WindowState(), 1);
-    EXPECT_TRUE(form.impressions.empty());
-    form.natif()->setWindowState(Qt::WindowNoState);
-    QApplication::processEvents();
-    EXPECT_EQ(form.WindowState(), 0);
-    EXPECT_EQ(form.impressions.size(), 2u) << "one layout run: one clear, one instruction";
 }
 
 }  // namespace

@@ -191,7 +191,7 @@ TEST_F(ShellOverStub, StartUpLaysOutTheBoardAndLoadsTheTwelveFigures) {
     for (int n = 1; n <= 12; ++n) {
         platform::FigureControl& figure = form->Figure(n);
         EXPECT_EQ(figure.derniereErreur(), "") << "figure " << n;
-        ASSERT_NE(figure.view().figure(), nullptr) << "figure " << n;
+        ASSERT_NE(figure.vue().figure(), nullptr) << "figure " << n;
         EXPECT_TRUE(figure.isShown()) << "figure " << n;
     }
     // The first activity's figure in front of the others.
@@ -330,7 +330,7 @@ TEST_F(ShellOverStub, RPutsThePointsBackOnTheScreen) {
     paintWhole();
     const std::optional<platform::PointF> start = textShown(*native, "M", form->Figure(1));
     ASSERT_TRUE(start) << "the name of the point M is on the screen";
-    const auto before = form->Figure(1).view().figure()->point("M");
+    const auto before = form->Figure(1).vue().figure()->point("M");
     ASSERT_TRUE(before);
 
     const auto key = [&](graphics::Key k, const char* text = "") {
@@ -340,7 +340,7 @@ TEST_F(ShellOverStub, RPutsThePointsBackOnTheScreen) {
         native->events().nativeKey(e);
         stub->processPendingEvents();
     };
-    ASSERT_TRUE(form->Figure(1).view().focusPoint("M"));
+    ASSERT_TRUE(form->Figure(1).vue().focusPoint("M"));
     for (int i = 0; i < 5; ++i) key(graphics::Key::Right);
     const std::optional<platform::PointF> moved = textShown(*native, "M", form->Figure(1));
     ASSERT_TRUE(moved);
@@ -350,7 +350,7 @@ TEST_F(ShellOverStub, RPutsThePointsBackOnTheScreen) {
         key(graphics::Key::Right);
         const int paints = native->paints();
         key(graphics::Key::Character, r);
-        const auto m = form->Figure(1).view().figure()->point("M");
+        const auto m = form->Figure(1).vue().figure()->point("M");
         ASSERT_TRUE(m);
         EXPECT_EQ(m->x, before->x) << r;
         EXPECT_EQ(m->y, before->y) << r;
@@ -932,7 +932,7 @@ TEST_F(StatedOverStub, EachItemIsWhereItIsSaidToBe) {
         EXPECT_EQ(form->NumAct, n);
     }
 
-    const figure::Figure& figure = *form->Figure(1).view().figure();
+    const figure::Figure& figure = *form->Figure(1).vue().figure();
     for (std::size_t i = 0; i < told.points.size(); ++i) {
         const std::string& nom = told.points[i];
         for (int fois = 0; fois < 2; ++fois) {

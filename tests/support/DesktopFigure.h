@@ -20,7 +20,7 @@ class FigureWindow {
   public:
     FigureWindow() : control_(new platform::FigureControl(&window_)) {}
 
-    figure::view::FigureView& view() const { return control_->view(); }
+    figure::view::FigureView& view() const { return control_->vue(); }
     figure::Figure* figure() const { return view().figure(); }
     figure::view::ViewMapping mapping() const { return view().mapping(); }
     platform::FigureControl& control() { return *control_; }

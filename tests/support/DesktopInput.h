@@ -14,6 +14,7 @@
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QWidget>
+#include <QWindow>
 
 #include "platform/Window.h"
 #include "platform/qt/QtBackend.h"
@@ -27,6 +28,13 @@ inline platform::Window& windowOf(const platform::Widget& control) {
 // The native widget the control is drawn on.
 inline QWidget* surface(const platform::Widget& control) {
     return platform::qt::nativeWidget(windowOf(control).nativeWindow());
+}
+
+// The system gives the window this inner size in pixels, as a window manager or xdotool would,
+// and the report comes back through the adapter.
+inline void resizedBySystem(const platform::Widget& anyControl, int width, int height) {
+    surface(anyControl)->windowHandle()->resize(width, height);
+    QApplication::processEvents();
 }
 
 // A point of the control (its own logical pixels) in its window's.

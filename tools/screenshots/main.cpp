@@ -78,7 +78,7 @@ void attends(int ms) {
 }
 
 void geste(platform::FigureControl& hôte, const Geste& g) {
-    const figure::view::FigureView& vue = hôte.view();
+    const figure::view::FigureView& vue = hôte.vue();
     const graphics::PointF p = vue.mapping().toView(figure::Vec{g.x1, g.y1});
     const graphics::PointF q = vue.mapping().toView(figure::Vec{g.x2, g.y2});
     const QPointF de(p.x, p.y);
@@ -128,7 +128,7 @@ int main(int argc, char** argv) {
         clique(&form.LblNumAct(n - 1));
         platform::FigureControl& hôte = form.Figure(n);
         for (const Geste& g : kSolutions[static_cast<std::size_t>(n - 1)]) geste(hôte, g);
-        const std::optional<double> test = hôte.view().figure()->number("test");
+        const std::optional<double> test = hôte.vue().figure()->number("test");
         if (!test || *test != 1) {
             std::fprintf(stderr, "activity %d: the drawing is not right (test = %g)\n", n,
                          test ? *test : -1.0);
