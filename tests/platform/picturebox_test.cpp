@@ -43,7 +43,9 @@ TEST_F(PictureBoxTest, MetricsAreTwipsAndFollowTheFontSize) {
     // A line of 24 points is about a third of an inch high, some 480 twips.
     EXPECT_GT(box->textHeight("A"), 400);
     EXPECT_LT(box->textHeight("A"), 800);
-    EXPECT_FLOAT_EQ(box->textHeight("a\rb"), 2 * box->textHeight("A"));
+    for (const char* twoLines : {"a\rb", "a\nb", "a\r\nb"})
+        EXPECT_FLOAT_EQ(box->textHeight(twoLines), 2 * box->textHeight("A")) << twoLines;
+    EXPECT_FLOAT_EQ(box->textHeight("a\n\rb"), 3 * box->textHeight("A"));
     EXPECT_FLOAT_EQ(box->textWidth("AAAA\rA"), box->textWidth("AAAA"));
     EXPECT_FLOAT_EQ(box->fontSize(), 24);
 }
@@ -60,6 +62,10 @@ TEST_F(PictureBoxTest, PrintingMovesRightAndACarriageReturnEndsTheLine) {
     box->endLine();
     EXPECT_FLOAT_EQ(box->currentX(), 0);
     EXPECT_FLOAT_EQ(box->currentY(), 50 + 2 * box->textHeight("A"));
+    // A Windows line end is one line end.
+    box->print("f\r\ng");
+    EXPECT_FLOAT_EQ(box->currentX(), box->textWidth("g"));
+    EXPECT_FLOAT_EQ(box->currentY(), 50 + 3 * box->textHeight("A"));
 }
 
 TEST_F(PictureBoxTest, StrokesStartAtTheGivenPointOrThePositionAndEndThere) {
