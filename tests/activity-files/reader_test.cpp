@@ -122,6 +122,21 @@ TEST(ActivityReader, AWholeActivityReadsIntoItsFields) {
     EXPECT_EQ(a.casChoisi({{"t2", 0.0}}), &*a.sinon);
 }
 
+TEST(ActivityReader, ATextLineLosesItsQuotesOnlyWhereItHasThemAtBothEnds) {
+    const struct {
+        const char* ligne;
+        const char* lu;
+    } cas[] = {
+        {"\" Milieu  \"", " Milieu  "}, {"\"\"", ""}, {"\"Milieu", "\"Milieu"},
+        {"Milieu\"", "Milieu\""},       {"\"", "\""}, {"a \"b\" c", "a \"b\" c"},
+    };
+    for (const auto& c : cas) {
+        const Ensemble e = litTexte(avecLigne(12, c.ligne));
+        ASSERT_EQ(erreurDe(e), "") << c.ligne;
+        EXPECT_EQ(e.activités[0].infoBulle, c.lu) << c.ligne;
+    }
+}
+
 TEST(ActivityReader, WindowsLineEndsAByteOrderMarkAndAnAiredSummaryReadAlike) {
     std::string crlf;
     for (char c : avecLigne(8, "Résumé aéré :")) {
@@ -289,8 +304,12 @@ TEST(ActivityReader, BadEncodingIsToldAtItsLineAndColumn) {
               figure::testing::fr(
                   "Activité 1, ligne 5 : le texte n'est pas en UTF-8 (colonne 71) : enregistrez le "
                   "fichier avec le codage UTF-8"));
-    for (const char* mauvais : {"\xC3", "\xC0\xAF", "\xED\xA0\x80", "\xF4\x90\x80\x80", "\x80"})
+    for (const char* mauvais :
+         {"\xC3", "\xC0\xAF", "\xED\xA0\x80", "\xED\xBF\xBF", "\xF4\x90\x80\x80", "\x80"})
         EXPECT_TRUE(litTexte(avecLigne(2, mauvais)).activités[0].erreur) << mauvais;
+    // The code points on either side of the surrogates are text.
+    for (const char* bon : {"\xED\x9F\xBF", "\xEE\x80\x80"})
+        EXPECT_EQ(erreurDe(litTexte(avecLigne(2, bon))), "") << bon;
 }
 
 TEST(ActivityReader, BoundsOnFilesAndLines) {

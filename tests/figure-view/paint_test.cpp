@@ -14,6 +14,7 @@
 #include <numbers>
 
 #include "figure-view/FakeScene.h"
+#include "figure/view/FigureView.h"
 #include "figure/view/ScenePainter.h"
 #include "platform/PaintResources.h"
 #include "platform/qt/QtBackend.h"
@@ -821,6 +822,70 @@ TEST_F(Paint, PaintersTheDirectWayCannotServeGoThroughQt) {
     EXPECT_FALSE(white(darkest(clipped, 50, 118)));
     EXPECT_FALSE(white(darkest(clipped, 250, 110)));
     EXPECT_TRUE(white(darkest(clipped, 150, 114)));
+}
+
+// A view hosted nowhere, painting through the desktop adapter.
+class LoneHost final : public FigureView::Host {
+  public:
+    const graphics::FontMetrics& metrics(const graphics::FontSpec& font) override {
+        return resources_.metrics(font);
+    }
+    std::unique_ptr<graphics::Image> createImage(graphics::SizeI device, double ratio) override {
+        return resources_.createImage(device, ratio);
+    }
+    void requestRepaint(const RectI&) override {}
+    void setCursor(graphics::Cursor) override {}
+    bool hasFocus() const override { return false; }
+    void takeFocus() override {}
+
+  private:
+    QtResources resources_;
+};
+
+// The view's pixels, painted whole on an image of its own.
+std::vector<std::uint32_t> pixelsOf(FigureView& view, LoneHost& host) {
+    const graphics::SizeI size = view.size();
+    const double ratio = view.deviceRatio();
+    auto image = host.createImage({static_cast<int>(std::lround(size.width * ratio)),
+                                   static_cast<int>(std::lround(size.height * ratio))},
+                                  ratio);
+    image->fill({255, 255, 255});
+    if (auto painter = image->paint()) view.paint(*painter, RectI{0, 0, size.width, size.height});
+    const graphics::SizeI device = image->deviceSize();
+    std::vector<std::uint32_t> out;
+    for (int y = 0; y < device.height; ++y) {
+        const std::uint32_t* row =
+            image->pixels() + static_cast<std::ptrdiff_t>(y) * image->stride();
+        out.insert(out.end(), row, row + device.width);
+    }
+    return out;
+}
+
+// Two views of the same device pixels at two ratios share the frame they are drawn in: each is
+// drawn at its own ratio, as when it is painted alone.
+TEST(ViewFrame, AViewAfterOneAtAnotherRatioOfTheSameDevicePixelsLooksAsAlone) {
+    const char* const kText =
+        "Figure géométrique\nNuméro de version: 2\n"
+        "Position de Roxy: Xmin: -5, Xmax: 5, Ymax: 2.5\n"
+        "Objet dessinable Roxy, particularités: non dessiné\n"
+        "T point de coordonnées (1, 1)\n"
+        "   Objet dessinable T, particularités: bleu, marque épaisse\n"
+        "U point de coordonnées (-3, -1.5)\n"
+        "s segment [TU]\n";
+    LoneHost host;
+    FigureView wide(host), sharp(host), other(host);
+    for (FigureView* view : {&wide, &sharp, &other}) ASSERT_FALSE(view->setFigureText(kText));
+    wide.resize({400, 200}, 1);
+    sharp.resize({200, 100}, 2);
+    other.resize({123, 45}, 1);
+    (void)pixelsOf(other, host);
+    const std::vector<std::uint32_t> wideAlone = pixelsOf(wide, host);
+    (void)pixelsOf(other, host);
+    const std::vector<std::uint32_t> sharpAlone = pixelsOf(sharp, host);
+    ASSERT_EQ(wideAlone.size(), sharpAlone.size());
+    EXPECT_NE(wideAlone, sharpAlone) << "the two ratios draw the same pixels";
+    EXPECT_EQ(pixelsOf(wide, host), wideAlone) << "after the view at ratio 2";
+    EXPECT_EQ(pixelsOf(sharp, host), sharpAlone) << "after the view at ratio 1";
 }
 
 }  // namespace

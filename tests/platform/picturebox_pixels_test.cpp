@@ -25,7 +25,9 @@ TEST_F(PictureBoxTest, MetricsAreTwipsAndFollowTheFontSize) {
     // A line of 24 points is about a third of an inch high, some 480 twips.
     EXPECT_GT(box->textHeight("A"), 400);
     EXPECT_LT(box->textHeight("A"), 800);
-    EXPECT_FLOAT_EQ(box->textHeight("a\rb"), 2 * box->textHeight("A"));
+    for (const char* twoLines : {"a\rb", "a\nb", "a\r\nb"})
+        EXPECT_FLOAT_EQ(box->textHeight(twoLines), 2 * box->textHeight("A")) << twoLines;
+    EXPECT_FLOAT_EQ(box->textHeight("a\n\rb"), 3 * box->textHeight("A"));
     EXPECT_FLOAT_EQ(box->textWidth("AAAA\rA"), box->textWidth("AAAA"));
     EXPECT_FLOAT_EQ(box->fontSize(), 24);
 }

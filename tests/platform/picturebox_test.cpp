@@ -31,6 +31,10 @@ TEST_F(PictureBoxTest, PrintingMovesRightAndACarriageReturnEndsTheLine) {
     box->endLine();
     EXPECT_FLOAT_EQ(box->currentX(), 0);
     EXPECT_FLOAT_EQ(box->currentY(), 50 + 2 * box->textHeight("A"));
+    // A Windows line end is one line end.
+    box->print("f\r\ng");
+    EXPECT_FLOAT_EQ(box->currentX(), box->textWidth("g"));
+    EXPECT_FLOAT_EQ(box->currentY(), 50 + 3 * box->textHeight("A"));
 }
 
 TEST_F(PictureBoxTest, StrokesStartAtTheGivenPointOrThePositionAndEndThere) {

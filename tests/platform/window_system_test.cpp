@@ -112,6 +112,9 @@ TEST(Window, MaximiseFillsTheScreenAndRestoreGoesBack) {
     EXPECT_FLOAT_EQ(window.Top(), 0);
     EXPECT_FLOAT_EQ(window.Width(), 24000);
     EXPECT_FLOAT_EQ(window.Height(), 13500);
+    // The state it already has changes nothing and runs no handler.
+    window.changeWindowState(platform::Window::Maximised);
+    EXPECT_EQ(window.resizes, 1);
 
     window.changeWindowState(platform::Window::Minimised);
     EXPECT_EQ(window.WindowState(), 1);
@@ -128,6 +131,8 @@ TEST(Window, MaximiseFillsTheScreenAndRestoreGoesBack) {
     EXPECT_FLOAT_EQ(window.Height(), 4500);
     EXPECT_EQ(desktop::surface(window)->frameGeometry().size(), QSize(400, 300));
     EXPECT_EQ(desktop::surface(window)->frameGeometry().topLeft(), QPoint(20, 30));
+    window.changeWindowState(platform::Window::Normal);
+    EXPECT_EQ(window.resizes, 3);
 }
 
 TEST(Window, MousePointerIsKept) {

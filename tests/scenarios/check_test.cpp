@@ -64,6 +64,21 @@ TEST(AuthorsCheck, AHeldPointPassesWithTheHandsReach) {
     EXPECT_GT(r.portées[0].doigt, r.portées[0].souris);
 }
 
+// A figure that accepts M up to some 7 px from T: a release 4 px off already passes, and a
+// finger's reach falls short though the mouse's does not.
+TEST(AuthorsCheck, ToldAFigureThatAcceptsAPointAFewPixelsOff) {
+    const auto r = vérifie(activité("0.15", false, kSolution));
+    const std::string report = figurelab::texteDuRapport(r);
+    EXPECT_FALSE(r.réussi()) << report;
+    ASSERT_EQ(r.portées.size(), 1u) << report;
+    EXPECT_GE(r.portées[0].souris, 6) << report;
+    EXPECT_LT(r.portées[0].doigt, 12) << report;
+    EXPECT_NE(report.find("FAUX SUCCÈS : une souris lâchée à 4 px"), std::string::npos) << report;
+    EXPECT_NE(report.find("attention : à moins de 6 px à la souris et de 12 px au doigt"),
+              std::string::npos)
+        << report;
+}
+
 TEST(AuthorsCheck, FailsWhatAnAuthorMustMend) {
     struct Case {
         const char* what;

@@ -11,7 +11,8 @@
 // A package of a teacher's set opens that set from the platform, records it out of its count, and
 // says "passed" once every activity of it is solved.
 // usage: node scorm-test.mjs PACKAGE.zip SITE_FOLDER [SET_PACKAGE.zip SET_FOLDER]
-import { mkdtempSync, readdirSync, readFileSync, rmSync } from 'node:fs';
+import { spawnSync } from 'node:child_process';
+import { cpSync, existsSync, mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { basename, join } from 'node:path';
 import { PNG } from 'pngjs';
@@ -37,6 +38,24 @@ check(listing.length === expected.size && listing.every((f) => expected.has(f)),
       `the package holds the site (${siteFiles.length} files), the manifest and the bridge, and ` +
       `nothing else: ${listing.filter((f) => !expected.has(f)).join(', ') || 'no other file'}`);
 checkPackage(check, zip, join(work, 'paquet'), work, 'the package');
+
+// A site whose list of the package's files leads out of it: scorm.sh refuses it and writes no
+// package.
+for (const outside of ['../secret.txt', 'douze/../../secret.txt', '/etc/hostname']) {
+  const copy = join(work, 'site-dehors');
+  rmSync(copy, { recursive: true, force: true });
+  cpSync(site, copy, { recursive: true });
+  const list = JSON.parse(readFileSync(join(copy, 'paquet-fichiers.json'), 'utf8'));
+  writeFileSync(join(copy, 'paquet-fichiers.json'), JSON.stringify([...list, outside]));
+  writeFileSync(join(work, 'secret.txt'), 'not the site');
+  const out = join(work, 'dehors.zip');
+  rmSync(out, { force: true });
+  const run = spawnSync(new URL('../../scripts/scorm.sh', import.meta.url).pathname,
+                        ['--site', copy, '-o', out], { encoding: 'utf8' });
+  check(run.status !== 0 && !existsSync(out) && /is not a path in the site/.test(run.stderr),
+        `scorm.sh refuses a list naming ${outside} (status ${run.status}: ${run.stderr.trim()})`);
+  rmSync(copy, { recursive: true, force: true });
+}
 
 writePlatform(work);
 const server = await servePlatform(work);
@@ -93,6 +112,19 @@ try {
     }
     const all = await record();
     check(all.raw === '12' && all.status === 'passed', `the whole set solved: passed, 12 out of 12 (${all.status})`);
+    await page.evaluate(() => {
+      document.getElementById('sco').remove();
+      window.keep();
+    });
+  }
+  // Back once more: the record of the whole set gives every number back green, 12 the last.
+  {
+    const { driven } = await open('scorm-again');
+    const s = await state(driven);
+    check(s.labels.length === 12 && s.labels.every((l) => l.done),
+          `back with the whole set solved: the twelve numbers green (${s.labels.map((l) => (l.done ? 'v' : '.')).join('')})`);
+    const r = await record();
+    check(r.raw === '12' && r.status === 'passed', `the record of the whole set kept (${r.raw}, ${r.status})`);
   }
   // A platform that answers errors, and none: the page works as alone and says nothing to the pupil.
   for (const platform of ['errors', 'none']) {

@@ -43,7 +43,7 @@ writeFileSync(join(folder, 'ensembles/cassé.activite'), kOneBroken);
 writeFileSync(join(folder, 'ensembles/vide.activite'), kUnreadable);
 writeFileSync(join(folder, 'secret.txt'), 'not a set');
 
-const server = await serve(folder);
+let server = await serve(folder);
 const { browser, close } = await launch();
 const { check, finish } = checks();
 const fragment = (text) => deflateRawSync(Buffer.from(text, 'utf8')).toString('base64url');
@@ -90,14 +90,17 @@ try {
   await ready();
   await opened('?ensemble=ensembles/deux.activite');
 
-  // With the network cut, once the offline copy is in place: the set comes from the kept copy.
+  // With the server stopped, once the offline copy is in place: the page at this address and
+  // the set come from the kept copies. (The browser's offline mode would leave the worker's own
+  // requests to the network.)
   await page.waitForFunction(() => navigator.serviceWorker.controller !== null, { timeout: 20000 });
-  await page.setOfflineMode(true);
+  const port = Number(new URL(server.url).port);
+  await server.close();
   await page.reload({ waitUntil: 'load' });
   await ready();
   const offline = await boardOf(2);
   check(offline.labels.length === 2, `offline: the set opened before is on the board again (${offline.labels.length} numbers)`);
-  await page.setOfflineMode(false);
+  server = await serve(folder, port);
 
   // Carried in the fragment: nothing but the page asked of the server.
   asked.length = 0;
