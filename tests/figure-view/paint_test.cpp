@@ -839,7 +839,8 @@ class LoneHost final : public FigureView::Host {
     void takeFocus() override {}
 
   private:
-    QtResources resources_;
+    std::unique_ptr<platform::Backend> backend_ = platform::qt::makeBackend();
+    platform::BackendResources resources_{*backend_};
 };
 
 // The view's pixels, painted whole on an image of its own.
