@@ -84,4 +84,11 @@ class Json {
     bool first_ = true;
 };
 
+// The last answer, kept until the page has read it and asks again.
+inline const char* told(const Json& j) {
+    static std::string answer;
+    answer = j.text();
+    return answer.c_str();
+}
+
 }  // namespace webpage

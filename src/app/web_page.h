@@ -16,5 +16,7 @@ namespace webpage {
 shell::Form1* fenêtre();
 // Reads the figures not yet read, one a task, so that the pupil's input comes between.
 void litLesFiguresEnAttente();
+// Each success of `fenêtre` told to the page, for a school's platform (web_platform.cpp).
+void annonceLesRéussites(shell::Form1& fenêtre);
 
 }  // namespace webpage
