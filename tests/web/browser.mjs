@@ -10,6 +10,9 @@
 // `accessibility` adds screenReader(), the pages' documents as a screen reader reads them through
 // AT-SPI, for Firefox (then not headless: a headless one states nothing to AT-SPI, so it runs on
 // an Xvfb of its own) and WebKitGTK; Chromium's tree is read through its DevTools protocol.
+// `downloads` is a folder the pages' downloads are saved in, asking nothing. `clipboard` lets a
+// Firefox page's script read the clipboard without a paste of the user's (Chromium's permission
+// is given to an origin, by the test; WebKit's page has clipboardText()).
 import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
@@ -29,8 +32,10 @@ export const kCan = {
 
 export async function launch(engine = 'chromium', options = {}) {
   if (typeof engine === 'object') [engine, options] = ['chromium', engine];
-  const { width = 1920, height = 1080, ratio = 1, env = process.env, accessibility = false } = options;
-  if (engine === 'webkit') return { engine, ...await launchWebKit({ width, height, ratio, env, accessibility }) };
+  const {
+    width = 1920, height = 1080, ratio = 1, env = process.env, accessibility = false, downloads, clipboard = false,
+  } = options;
+  if (engine === 'webkit') return { engine, ...await launchWebKit({ width, height, ratio, env, accessibility, downloads }) };
   const viewport = { width, height, deviceScaleFactor: ratio };
   if (engine === 'firefox') {
     const folder = accessibility ? mkdtempSync(join(tmpdir(), 'trivelle-firefox-')) : null;
@@ -42,6 +47,13 @@ export async function launch(engine = 'chromium', options = {}) {
       headless: !accessibility,
       args: [`--width=${width}`, `--height=${height}`],
       defaultViewport: viewport,
+      extraPrefsFirefox: {
+        ...(downloads ? {
+          'browser.download.dir': downloads, 'browser.download.folderList': 2,
+          'browser.download.useDownloadDir': true, 'browser.download.always_ask_before_handling_new_types': false,
+        } : {}),
+        ...(clipboard ? { 'dom.events.testing.asyncClipboard': true } : {}),
+      },
       env: accessibility ? { ...env, DISPLAY: x.display, DBUS_SESSION_BUS_ADDRESS: bus.address, GNOME_ACCESSIBILITY: '1' } : env,
     });
     const close = async () => {
@@ -66,6 +78,7 @@ export async function launch(engine = 'chromium', options = {}) {
     headless: false,  // --headless is in args, as given
     args,
     defaultViewport: viewport,
+    ...(downloads ? { downloadBehavior: { policy: 'allow', downloadPath: downloads } } : {}),
     env,
   });
   const close = async () => {
