@@ -319,10 +319,12 @@ class Shell:
 
     def lend(self, sym, key):
         if sym in self.lent:
+            self.lent[sym] = self.lent.pop(sym)  # the most recently used, last
             return self.lent[sym]
         if not self.spare:
             raise ValueError(f'no key for {key!r}')
-        # The code lent longest ago goes to the new character; its own key is up by now.
+        # The code used longest ago goes to the new character: whoever types waits for the page
+        # every few keys, fewer than there are spare codes, so the page has had that key already.
         if len(self.lent) >= len(self.spare):
             del self.lent[next(iter(self.lent))]
         used = set(self.lent.values())
@@ -395,6 +397,17 @@ class Shell:
                 self.reply(ident)
             elif cmd == 'resize':
                 tab.window.resize(int(message['width']), int(message['height']))
+                self.reply(ident)
+            elif cmd == 'keys':
+                # Keys pressed and released one after the other, as a quick typist's: fewer at
+                # once than there are spare keycodes, so that none is lent twice in one go.
+                if self.front is not tab:
+                    self.bring_to_front(tab)
+                for key in message['keys'][:max(1, len(self.spare) - 1)]:
+                    code = self.keycode(key)
+                    xtest.fake_input(self.x, X.KeyPress, code)
+                    xtest.fake_input(self.x, X.KeyRelease, code)
+                self.x.sync()
                 self.reply(ident)
             elif cmd == 'clipboard':
                 # What the desktop's clipboard holds, as another program would paste it.

@@ -21,6 +21,7 @@ const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 // How long an input may take to reach the page before the call goes on without it (a move that
 // lands where the pointer already is, or outside the window with no button held, gives none).
 const kInputWait = 400;
+const kTypedAtOnce = 16;
 
 class Shell {
   constructor(child) {
@@ -115,9 +116,19 @@ class Page extends EventEmitter {
         await page.keyboard.down(key);
         await page.keyboard.up(key);
       },
-      // Each character as its key, one the keymap lacks lent a spare keycode by the shell.
+      // Each character as its key (one the keymap lacks lent one of Xvfb's 19 spare keycodes
+      // by the shell), sent as a quick typist's, waiting for the page only every kTypedAtOnce
+      // keys, so that a code lent again is never that of a key the page has not had yet.
       async type(text) {
-        for (const c of text) await page.keyboard.press(c === '\n' ? 'Enter' : c);
+        const keys = [...text].map((c) => (c === '\n' ? 'Enter' : c));
+        for (let i = 0; i < keys.length; i += kTypedAtOnce) {
+          const some = keys.slice(i, i + kTypedAtOnce);
+          const before = (await page.shell.send('seen'))?.keyup ?? 0;
+          await page.shell.send('keys', { keys: some });
+          // Long enough for a loaded machine: only a key lost would take it all.
+          const until = Date.now() + 10000;
+          while (Date.now() < until && ((await page.shell.send('seen'))?.keyup ?? 0) < before + some.length) await sleep(2);
+        }
       },
     };
   }
