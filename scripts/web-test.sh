@@ -34,6 +34,13 @@ if [ ! -d "$tests/node_modules" ] || [ "$tests/package-lock.json" -nt "$tests/no
   (cd "$tests" && npm ci --no-audit --no-fund)
 fi
 
+# WebKit's author's page, the longest test (activity 1 typed key by key, where WebKitGTK repaints
+# the editor at each key), from the start, beside all the rest; its report with the others'.
+auteur="$web/auteur-test"
+rm -rf "$auteur" && mkdir -p "$auteur"
+node "$tests/auteur-test.mjs" "$web/site" webkit >"$auteur/webkit.log" 2>&1 &
+auteur_webkit_pid=$!
+
 echo "== The accessible mirror, as a screen reader reads it (at ${SECONDS} s)"
 node "$tests/mirror-test.mjs" "$web/site"
 
@@ -68,8 +75,7 @@ node "$tests/scorm-test.mjs" "$web/scorm/trivelle.zip" "$web/site" "$web/scorm/e
 engines="$web/engines"
 fonts="$web/fonts-test"
 sets="$web/sets-test"
-auteur="$web/auteur-test"
-rm -rf "$engines" "$fonts" "$sets" "$auteur" && mkdir -p "$engines" "$fonts" "$sets" "$auteur"
+rm -rf "$engines" "$fonts" "$sets" && mkdir -p "$engines" "$fonts" "$sets"
 (
   status=0
   pids=()
@@ -89,28 +95,19 @@ rm -rf "$engines" "$fonts" "$sets" "$auteur" && mkdir -p "$engines" "$fonts" "$s
 ) &
 engines_pid=$!
 
-# Beside them, in the three: a teacher's set opened in the page, then the author's page; WebKit's
-# author's page, the longest (activity 1 typed key by key), from the start.
+# Beside them, in the three: a teacher's set opened in the page, then the author's page (WebKit's
+# begun already).
 (
   status=0
-  pids=()
-  node "$tests/auteur-test.mjs" "$web/site" webkit >"$auteur/webkit.log" 2>&1 &
-  pids+=($!)
-  (
-    status=0
-    for test in sets auteur; do
-      pids=()
-      for engine in chromium firefox webkit; do
-        [ "$test" = auteur ] && [ "$engine" = webkit ] && continue
-        node "$tests/$test-test.mjs" "$web/site" "$engine" >"$web/$test-test/$engine.log" 2>&1 &
-        pids+=($!)
-      done
-      for pid in "${pids[@]}"; do wait "$pid" || status=1; done
+  for test in sets auteur; do
+    pids=()
+    for engine in chromium firefox webkit; do
+      [ "$test" = auteur ] && [ "$engine" = webkit ] && continue
+      node "$tests/$test-test.mjs" "$web/site" "$engine" >"$web/$test-test/$engine.log" 2>&1 &
+      pids+=($!)
     done
-    exit "$status"
-  ) &
-  pids+=($!)
-  for pid in "${pids[@]}"; do wait "$pid" || status=1; done
+    for pid in "${pids[@]}"; do wait "$pid" || status=1; done
+  done
   exit "$status"
 ) &
 pages_pid=$!
@@ -124,6 +121,7 @@ engines_status=0
 wait "$engines_pid" || engines_status=$?
 engines_ended=$SECONDS
 wait "$pages_pid" || engines_status=$?
+wait "$auteur_webkit_pid" || engines_status=$?
 echo "== The page in Chromium, Firefox ESR and WebKitGTK, ended at ${engines_ended} s"
 cat "$engines"/{chromium,firefox,webkit}.log
 echo "== Firefox's and WebKit's pictures against Chromium's"
