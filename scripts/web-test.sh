@@ -7,11 +7,12 @@
 # The browser edition's tests: builds the site (web.sh), runs the figure scenarios through the
 # WebAssembly build in Node, each answer checked against the desktop figure-lab's, then, in headless
 # Chromium, the page's accessible mirror, the page, the page with its server stopped, its files
-# each downloaded once, a teacher's set opened in it, the author's page, its looks against the
-# desktop's screenshots, the SCORM package in a platform and the author's page's export of one,
-# and a soak under random input; beside the soak, in Chromium, Firefox ESR and WebKitGTK side by
-# side, the page, then its text in the served fonts whatever comes late, and Firefox's and
-# WebKit's pictures against Chromium's. Exits non-zero on any failure.
+# each downloaded once, its looks against the desktop's screenshots, the SCORM package in a
+# platform and the author's page's export of one, and a soak under random input; beside the soak,
+# in Chromium, Firefox ESR and WebKitGTK side by side, the page, then its text in the served fonts
+# whatever comes late, and Firefox's and WebKit's pictures against Chromium's; beside those, in
+# the three, a teacher's set opened in the page, then the author's page. Exits non-zero on any
+# failure.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 source "$root/scripts/deps.sh"
@@ -34,6 +35,13 @@ if [ ! -d "$tests/node_modules" ] || [ "$tests/package-lock.json" -nt "$tests/no
   (cd "$tests" && npm ci --no-audit --no-fund)
 fi
 
+# WebKit's author's page, the longest test (activity 1 typed key by key, where WebKitGTK repaints
+# the editor at each key), from the start, beside all the rest; its report with the others'.
+auteur="$web/auteur-test"
+rm -rf "$auteur" && mkdir -p "$auteur"
+node "$tests/auteur-test.mjs" "$web/site" webkit >"$auteur/webkit.log" 2>&1 &
+auteur_webkit_pid=$!
+
 echo "== The accessible mirror, as a screen reader reads it (at ${SECONDS} s)"
 node "$tests/mirror-test.mjs" "$web/site"
 
@@ -45,12 +53,6 @@ node "$tests/offline-test.mjs" "$web/site"
 
 echo "== Each file downloaded once, the module compiled as it comes or from its bytes (at ${SECONDS} s)"
 node "$tests/download-test.mjs" "$web/site"
-
-echo "== A teacher's set opened in the page (at ${SECONDS} s)"
-node "$tests/sets-test.mjs" "$web/site"
-
-echo "== The author's page (at ${SECONDS} s)"
-node "$tests/auteur-test.mjs" "$web/site"
 
 echo "== The painter, read back from the canvas (at ${SECONDS} s)"
 probe="$web/probe"
@@ -76,7 +78,8 @@ node "$tests/export-test.mjs" "$web/site"
 # have all ended, and its fonts test's pictures in a folder of its own.
 engines="$web/engines"
 fonts="$web/fonts-test"
-rm -rf "$engines" "$fonts" && mkdir -p "$engines" "$fonts"
+sets="$web/sets-test"
+rm -rf "$engines" "$fonts" "$sets" && mkdir -p "$engines" "$fonts" "$sets"
 (
   status=0
   pids=()
@@ -96,6 +99,23 @@ rm -rf "$engines" "$fonts" && mkdir -p "$engines" "$fonts"
 ) &
 engines_pid=$!
 
+# Beside them, in the three: a teacher's set opened in the page, then the author's page (WebKit's
+# begun already).
+(
+  status=0
+  for test in sets auteur; do
+    pids=()
+    for engine in chromium firefox webkit; do
+      [ "$test" = auteur ] && [ "$engine" = webkit ] && continue
+      node "$tests/$test-test.mjs" "$web/site" "$engine" >"$web/$test-test/$engine.log" 2>&1 &
+      pids+=($!)
+    done
+    for pid in "${pids[@]}"; do wait "$pid" || status=1; done
+  done
+  exit "$status"
+) &
+pages_pid=$!
+
 # A minute of seeded random input; ten minutes on demand: node tests/web/soak.mjs SITE 600 SEED.
 echo "== The page under random input (at ${SECONDS} s)"
 soak=0
@@ -103,7 +123,10 @@ node "$tests/soak.mjs" "$web/site" 60 "${TRIVELLE_SOAK_SEED:-1}" || soak=$?
 
 engines_status=0
 wait "$engines_pid" || engines_status=$?
-echo "== The page in Chromium, Firefox ESR and WebKitGTK, ended at ${SECONDS} s"
+engines_ended=$SECONDS
+wait "$pages_pid" || engines_status=$?
+wait "$auteur_webkit_pid" || engines_status=$?
+echo "== The page in Chromium, Firefox ESR and WebKitGTK, ended at ${engines_ended} s"
 cat "$engines"/{chromium,firefox,webkit}.log
 echo "== Firefox's and WebKit's pictures against Chromium's"
 cat "$engines/look.log"
@@ -112,5 +135,10 @@ for engine in chromium firefox webkit; do
   echo "-- $engine"
   cat "$fonts/$engine.log"
 done
+echo "== A teacher's set opened in the page, then the author's page, in the three, ended at ${SECONDS} s"
+echo "-- A teacher's set"
+cat "$sets"/{chromium,firefox,webkit}.log
+echo "-- The author's page"
+cat "$auteur"/{chromium,firefox,webkit}.log
 [ "$soak" -eq 0 ] && [ "$engines_status" -eq 0 ] || exit 1
 echo "== Web tests passed in ${SECONDS} s"

@@ -2,15 +2,15 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The author's page in headless Chromium, as a teacher uses it: activity 1 typed from a blank
+// The author's page in one engine, as a teacher uses it: activity 1 typed from a blank
 // page, key by key, until its figure shows beside it; a line broken, its French error shown under
 // it and in the gutter while the last figure stays, greyed; the line mended; the activity tried
 // as a pupil and solved with the mouse; the author's check run and its report read, the reach
 // drawn around the point's place; the link copied, opened in a new page and the activity solved
-// there; its QR code read back to that link; the file saved; the page reloaded with the network
-// cut and the work found again; the work erased. All of it French, under the page's CSP, with
+// there; its QR code read back to that link; the file saved; the page reloaded with its server
+// stopped and the work found again; the work erased. All of it French, under the page's CSP, with
 // nothing asked of another origin.
-// usage: node auteur-test.mjs SITE_FOLDER
+// usage: node auteur-test.mjs SITE_FOLDER [chromium|firefox|webkit], Chromium if not named
 import { mkdtempSync, readdirSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { dirname, join } from 'node:path';
@@ -18,13 +18,13 @@ import { fileURLToPath } from 'node:url';
 import { inflateRawSync } from 'node:zlib';
 import jsQR from 'jsqr';
 import { serve } from './serve.mjs';
-import { launch } from './browser.mjs';
+import { kEngines, launch } from './browser.mjs';
 import { checks, pageProblems } from './report.mjs';
 import { frame as nextFrame, solve, state } from './drive.mjs';
 
-const site = process.argv[2];
-if (!site) {
-  console.error('usage: node auteur-test.mjs SITE_FOLDER');
+const [site, engine = 'chromium'] = process.argv.slice(2);
+if (!site || !kEngines.includes(engine)) {
+  console.error(`usage: node auteur-test.mjs SITE_FOLDER [${kEngines.join('|')}]`);
   process.exit(2);
 }
 const here = dirname(fileURLToPath(import.meta.url));
@@ -32,11 +32,12 @@ const douze = (n) => readFileSync(join(here, `../../src/activities/douze/activit
 const activity1 = douze(1);
 const instructionOf = (text) => text.split('\n')[text.split('\n').indexOf('Consigne :') + 1];
 
-const server = await serve(site);
+let server = await serve(site);
 const origin = new URL(server.url).origin;
-const { browser, close } = await launch();
-const { check, finish } = checks();
 const downloads = mkdtempSync(join(tmpdir(), 'trivelle-auteur-'));
+const { browser, close } = await launch(engine, { downloads, clipboard: true });
+const { check: checkAll, finish } = checks();
+const check = (ok, what) => checkAll(ok, `${engine}: ${what}`);
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
 // The pupil's page in the frame, driven through drive.mjs as the pupil's page is: what it tells
@@ -70,9 +71,9 @@ try {
       problems.push(`another origin: ${r.url()}`);
     }
   });
-  const cdp = await page.createCDPSession();
-  await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
-  await browser.defaultBrowserContext().overridePermissions(origin, ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
+  if (engine === 'chromium') {
+    await browser.defaultBrowserContext().overridePermissions(origin, ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
+  }
 
   const status = () => page.$eval('#etat', (e) => e.textContent);
   const text = () => page.evaluate(() => trivelleAuteur.text());
@@ -177,7 +178,7 @@ try {
   await page.keyboard.up('Control');
   await page.keyboard.type('\nJ mil');
   await page.keyboard.down('Control');
-  await page.keyboard.press('Space');
+  await page.keyboard.press(' ');
   await page.keyboard.up('Control');
   const offered = await page.waitForFunction(() => {
     const list = document.getElementById('editeur').shadowRoot.querySelector('.cm-tooltip-autocomplete');
@@ -227,7 +228,9 @@ try {
   await page.waitForFunction(() => document.getElementById('lien-texte').value !== '', { timeout: 10000 });
   const link = await page.$eval('#lien-texte', (e) => e.value);
   await page.bringToFront();
-  const copied = await page.evaluate(() => navigator.clipboard.readText()).catch((e) => `not read: ${e.message}`);
+  // WebKit lets a page read the clipboard only on the user's own paste: there the shell reads it.
+  const copied = await (engine === 'webkit' ? page.clipboardText()
+    : page.evaluate(() => navigator.clipboard.readText())).catch((e) => `not read: ${e.message}`);
   check(copied === link, `the link is copied (${link.length} characters${copied === link ? '' : `; the clipboard holds ${copied.slice(0, 80)}`})`);
   const url = new URL(link);
   const carried = inflateRawSync(Buffer.from(new URLSearchParams(url.hash.slice(1)).get('ensemble'), 'base64url')).toString('utf8');
@@ -263,17 +266,18 @@ try {
   const file = saved.find((f) => f.endsWith('.activite'));
   check(file && readFileSync(join(downloads, file), 'utf8') === typing, `saved as ${file}, the text as written`);
 
-  // Kept: found again with the network cut.
+  // Kept: found again with the server stopped.
   await page.waitForFunction(async () => navigator.serviceWorker.controller !== null &&
     !!(await caches.match('auteur.js')) && !!(await caches.match('trivelle-auteur.wasm')), { timeout: 30000 })
     .catch(() => {});
-  await page.setOfflineMode(true);
+  const port = Number(new URL(server.url).port);
+  await server.close();
   await page.reload({ waitUntil: 'load' });
   const back = await settled(false);
   check(back && await text() === typing, 'offline, the page comes back with the work kept, its figure read');
   p = await pupil(page);
   check((await state(p)).figure?.points.some((q) => q.name === 'M'), 'and shown in the frame');
-  await page.setOfflineMode(false);
+  server = await serve(site, port);
 
   // Erased.
   await page.click('#effacer');
@@ -311,4 +315,4 @@ try {
   await server.close();
   rmSync(downloads, { recursive: true, force: true });
 }
-finish('checks failed', "the author's page: passed");
+finish(`${engine} checks failed`, `${engine}: the author's page: passed`);

@@ -11,6 +11,9 @@
 // AT-SPI, for Firefox (then not headless: a headless one states nothing to AT-SPI, so it runs on
 // an Xvfb of its own) and WebKitGTK; Chromium's tree is read through its DevTools protocol.
 // `accelerated` gives WebKitGTK its default accelerated compositing, which the tests draw without.
+// `downloads` is a folder the pages' downloads are saved in, asking nothing. `clipboard` lets a
+// Firefox page's script read the clipboard without a paste of the user's (Chromium's permission
+// is given to an origin, by the test; WebKit's page has clipboardText()).
 import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
@@ -30,10 +33,12 @@ export const kCan = {
 
 export async function launch(engine = 'chromium', options = {}) {
   if (typeof engine === 'object') [engine, options] = ['chromium', engine];
-  const { width = 1920, height = 1080, ratio = 1, env = process.env, accessibility = false } = options;
+  const {
+    width = 1920, height = 1080, ratio = 1, env = process.env, accessibility = false, downloads, clipboard = false,
+  } = options;
   if (engine === 'webkit') {
     const { accelerated = false } = options;
-    return { engine, ...await launchWebKit({ width, height, ratio, env, accessibility, accelerated }) };
+    return { engine, ...await launchWebKit({ width, height, ratio, env, accessibility, accelerated, downloads }) };
   }
   const viewport = { width, height, deviceScaleFactor: ratio };
   if (engine === 'firefox') {
@@ -46,6 +51,13 @@ export async function launch(engine = 'chromium', options = {}) {
       headless: !accessibility,
       args: [`--width=${width}`, `--height=${height}`],
       defaultViewport: viewport,
+      extraPrefsFirefox: {
+        ...(downloads ? {
+          'browser.download.dir': downloads, 'browser.download.folderList': 2,
+          'browser.download.useDownloadDir': true, 'browser.download.always_ask_before_handling_new_types': false,
+        } : {}),
+        ...(clipboard ? { 'dom.events.testing.asyncClipboard': true } : {}),
+      },
       env: accessibility ? { ...env, DISPLAY: x.display, DBUS_SESSION_BUS_ADDRESS: bus.address, GNOME_ACCESSIBILITY: '1' } : env,
     });
     const close = async () => {
@@ -70,6 +82,7 @@ export async function launch(engine = 'chromium', options = {}) {
     headless: false,  // --headless is in args, as given
     args,
     defaultViewport: viewport,
+    ...(downloads ? { downloadBehavior: { policy: 'allow', downloadPath: downloads } } : {}),
     env,
   });
   const close = async () => {

@@ -8,20 +8,20 @@
 // set opened from the address works again with the network cut. A set that cannot be read is
 // told in French and the twelve stay; an activity that cannot be read says why in its instruction
 // box; a path that leads out of the site is refused without being asked for.
-// usage: node sets-test.mjs SITE_FOLDER
+// usage: node sets-test.mjs SITE_FOLDER [chromium|firefox|webkit], Chromium if not named
 import { cpSync, mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { deflateRawSync } from 'node:zlib';
 import { serve } from './serve.mjs';
-import { launch } from './browser.mjs';
+import { kEngines, launch } from './browser.mjs';
 import { checks, pageProblems } from './report.mjs';
 import { frame, openActivity, solve, state } from './drive.mjs';
 
-const site = process.argv[2];
-if (!site) {
-  console.error('usage: node sets-test.mjs SITE_FOLDER');
+const [site, engine = 'chromium'] = process.argv.slice(2);
+if (!site || !kEngines.includes(engine)) {
+  console.error(`usage: node sets-test.mjs SITE_FOLDER [${kEngines.join('|')}]`);
   process.exit(2);
 }
 const here = dirname(fileURLToPath(import.meta.url));
@@ -44,8 +44,9 @@ writeFileSync(join(folder, 'ensembles/vide.activite'), kUnreadable);
 writeFileSync(join(folder, 'secret.txt'), 'not a set');
 
 let server = await serve(folder);
-const { browser, close } = await launch();
-const { check, finish } = checks();
+const { browser, close } = await launch(engine);
+const { check: checkAll, finish } = checks();
+const check = (ok, what) => checkAll(ok, `${engine}: ${what}`);
 const fragment = (text) => deflateRawSync(Buffer.from(text, 'utf8')).toString('base64url');
 
 try {
@@ -129,11 +130,30 @@ try {
   await drop('deux.activite', kSet);
   await opened('dropped');
   await fresh();
-  const [chooser] = await Promise.all([
-    page.waitForFileChooser({ timeout: 10000 }),
-    page.keyboard.down('Control').then(() => page.keyboard.press('o')).then(() => page.keyboard.up('Control')),
-  ]);
-  await chooser.accept([join(folder, 'ensembles/deux.activite')]);
+  const ctrlO = () => page.keyboard.down('Control').then(() => page.keyboard.press('o')).then(() => page.keyboard.up('Control'));
+  if (engine === 'webkit') {
+    // WebKit's shell has no hold on GTK's file chooser: the click that would open it is seen and
+    // held back, and the file given to the input as the chooser gives it.
+    await page.evaluate(() => addEventListener('click', (e) => {
+      if (e.target.type === 'file') {
+        e.preventDefault();
+        window.chooserAsked = true;
+      }
+    }, true));
+    await ctrlO();
+    check(await page.waitForFunction(() => window.chooserAsked === true, { timeout: 10000 }).then(() => true, () => false),
+          'Ctrl+O asks for the file chooser');
+    await page.evaluate((text) => {
+      const input = document.querySelector('input[type="file"]');
+      const data = new DataTransfer();
+      data.items.add(new File([text], 'deux.activite', { type: 'text/plain' }));
+      input.files = data.files;
+      input.dispatchEvent(new Event('change', { bubbles: true }));
+    }, kSet);
+  } else {
+    const [chooser] = await Promise.all([page.waitForFileChooser({ timeout: 10000 }), ctrlO()]);
+    await chooser.accept([join(folder, 'ensembles/deux.activite')]);
+  }
   await opened('chosen with Ctrl+O');
   const hidden = await page.evaluate(() => {
     const input = document.querySelector('input[type="file"]');
@@ -200,4 +220,4 @@ try {
   await server.close();
   rmSync(folder, { recursive: true, force: true });
 }
-finish('checks failed', 'sets opened in the page: passed');
+finish(`${engine} checks failed`, `${engine}: sets opened in the page: passed`);

@@ -20,7 +20,8 @@ benchmark's cold load.
 "early" adds a script run in the page before its own, on each document from then on.
 The device pixel ratio is GDK_SCALE's, given by whoever starts it. Pages are drawn without
 accelerated compositing unless TRIVELLE_WEBKIT_ACCELERATED is 1 (as a benchmark wants WebKit's
-default).
+default). A fourth argument, if given, is the folder downloads are saved in, asking nothing. A
+character the keymap lacks, or has only shifted, is typed on a spare keycode lent its keysym.
 """
 
 import ctypes
@@ -191,6 +192,7 @@ class Tab:
 
         def failed(r, error):
             self.send({'event': 'requestfailed', 'url': r.get_uri(), 'error': error.message})
+        self.send({'event': 'request', 'url': resource.get_uri()})
         resource.connect('finished', finished)
         resource.connect('failed', failed)
 
@@ -232,7 +234,7 @@ class Tab:
 
 
 class Shell:
-    def __init__(self, width, height, profile, out):
+    def __init__(self, width, height, profile, out, downloads=None):
         self.out = out
         self.size = (width, height)
         self.gtk3 = Gtk3()
@@ -242,6 +244,16 @@ class Shell:
             base_cache_directory=os.path.join(profile, 'cache'))
         self.context = WebKit2.WebContext.new_with_website_data_manager(manager)
         self.context.set_cache_model(WebKit2.CacheModel.DOCUMENT_VIEWER)
+        if downloads:
+            self.context.connect('download-started', self.on_download, downloads)
+        # Keys a character has that the keymap lacks, or has only shifted: spare keycodes given
+        # that character's keysym for the time it is typed.
+        first = self.x.display.info.min_keycode
+        count = self.x.display.info.max_keycode - first + 1
+        mapping = self.x.get_keyboard_mapping(first, count)
+        self.syms_per_code = len(mapping[0])
+        self.spare = [first + i for i, syms in enumerate(mapping) if not any(syms)]
+        self.lent = {}
         self.tabs = {}
         self.next = 1
         self.front = None
@@ -295,14 +307,41 @@ class Shell:
         self.x.sync()
         self.front = tab
 
+    def on_download(self, _context, download, folder):
+        def destination(d, name):
+            path = os.path.join(folder, os.path.basename(name) or 'download')
+            d.set_destination(GLib.filename_to_uri(path, None))
+            return True
+        download.connect('decide-destination', destination)
+
     def keycode(self, key):
         name = KEYS.get(key, key)
         sym = XK.string_to_keysym(name)
         if not sym and len(key) == 1:
-            sym = ord(key)
-        code = self.x.keysym_to_keycode(sym)
-        if not code:
+            point = ord(key)
+            sym = point if 0x20 <= point <= 0xFF else 0x01000000 + point
+        if not sym:
             raise ValueError(f'no key for {key!r}')
+        for code, index in self.x.keysym_to_keycodes(sym):
+            if index == 0:
+                return code
+        return self.lend(sym, key)
+
+    def lend(self, sym, key):
+        if sym in self.lent:
+            self.lent[sym] = self.lent.pop(sym)  # the most recently used, last
+            return self.lent[sym]
+        if not self.spare:
+            raise ValueError(f'no key for {key!r}')
+        # The code used longest ago goes to the new character: whoever types waits for the page
+        # every few keys, fewer than there are spare codes, so the page has had that key already.
+        if len(self.lent) >= len(self.spare):
+            del self.lent[next(iter(self.lent))]
+        used = set(self.lent.values())
+        code = next(c for c in self.spare if c not in used)
+        self.x.change_keyboard_mapping(code, [(sym,) * self.syms_per_code])
+        self.x.sync()
+        self.lent[sym] = code
         return code
 
     def input(self, tab, message):
@@ -374,6 +413,21 @@ class Shell:
             elif cmd == 'resize':
                 tab.window.resize(int(message['width']), int(message['height']))
                 self.reply(ident)
+            elif cmd == 'keys':
+                # Keys pressed and released one after the other, as a quick typist's: fewer at
+                # once than there are spare keycodes, so that none is lent twice in one go.
+                if self.front is not tab:
+                    self.bring_to_front(tab)
+                for key in message['keys'][:max(1, len(self.spare) - 1)]:
+                    code = self.keycode(key)
+                    xtest.fake_input(self.x, X.KeyPress, code)
+                    xtest.fake_input(self.x, X.KeyRelease, code)
+                self.x.sync()
+                self.reply(ident)
+            elif cmd == 'clipboard':
+                # What the desktop's clipboard holds, as another program would paste it.
+                Gtk.Clipboard.get(Gdk.SELECTION_CLIPBOARD).request_text(
+                    lambda _c, text: self.reply(ident, text))
             elif cmd == 'front':
                 self.bring_to_front(tab)
                 self.reply(ident)
@@ -390,6 +444,7 @@ class Shell:
 
 def main():
     width, height, profile = int(sys.argv[1]), int(sys.argv[2]), sys.argv[3]
+    downloads = sys.argv[4] if len(sys.argv) > 4 else None
     # Answers go out on the original stdout; what is written to stdout and stderr from then on,
     # the web process's console lines among it, comes back through a pipe: console lines are
     # forwarded as events, anything else goes on to the original stderr.
@@ -400,7 +455,7 @@ def main():
     os.dup2(write_end, 2)
     os.close(write_end)
     Gtk.init(None)
-    shell = Shell(width, height, profile, out)
+    shell = Shell(width, height, profile, out, downloads)
 
     def lines(source, on_line):
         pending = [b'']

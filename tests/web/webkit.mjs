@@ -21,6 +21,7 @@ const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 // How long an input may take to reach the page before the call goes on without it (a move that
 // lands where the pointer already is, or outside the window with no button held, gives none).
 const kInputWait = 400;
+const kTypedAtOnce = 16;
 
 class Shell {
   constructor(child) {
@@ -82,6 +83,7 @@ class Page extends EventEmitter {
         url: () => m.url, failure: () => ({ errorText: m.error }),
       }))],
       ['response', mine((m) => this.emit('response', { url: () => m.url, status: () => m.status }))],
+      ['request', mine((m) => this.emit('request', { url: () => m.url }))],
     ];
     for (const [event, listener] of this.listeners) shell.events.on(event, listener);
     this.events = shell.events;
@@ -113,6 +115,20 @@ class Page extends EventEmitter {
       async press(key) {
         await page.keyboard.down(key);
         await page.keyboard.up(key);
+      },
+      // Each character as its key (one the keymap lacks lent one of Xvfb's 19 spare keycodes
+      // by the shell), sent as a quick typist's, waiting for the page only every kTypedAtOnce
+      // keys, so that a code lent again is never that of a key the page has not had yet.
+      async type(text) {
+        const keys = [...text].map((c) => (c === '\n' ? 'Enter' : c));
+        for (let i = 0; i < keys.length; i += kTypedAtOnce) {
+          const some = keys.slice(i, i + kTypedAtOnce);
+          const before = (await page.shell.send('seen'))?.keyup ?? 0;
+          await page.shell.send('keys', { keys: some });
+          // Long enough for a loaded machine: only a key lost would take it all.
+          const until = Date.now() + 10000;
+          while (Date.now() < until && ((await page.shell.send('seen'))?.keyup ?? 0) < before + some.length) await sleep(2);
+        }
       },
     };
   }
@@ -164,14 +180,45 @@ class Page extends EventEmitter {
     return text === null ? undefined : JSON.parse(text);
   }
 
+  // Answers, as puppeteer's, a handle on the truthy value, here its JSON already.
   async waitForFunction(fn, { timeout = 30000, polling = 50 } = {}, ...args) {
     const until = Date.now() + timeout;
     for (;;) {
       const value = await this.evaluate(fn, ...args).catch(() => null);
-      if (value) return value;
+      if (value) return { jsonValue: async () => value };
       if (Date.now() > until) throw new Error(`waiting for ${String(fn).slice(0, 80)} failed: ${timeout} ms exceeded`);
       await sleep(polling);
     }
+  }
+
+  // The element's script runs in the page, as puppeteer's does; `$` answers a handle that can
+  // only lead into a frame of this origin (an iframe), its script run in that frame's window.
+  $eval(selector, fn, ...args) {
+    return this.evaluate(`(${fn})(document.querySelector(${JSON.stringify(selector)}), ...${JSON.stringify(args)})`);
+  }
+
+  $$eval(selector, fn, ...args) {
+    return this.evaluate(`(${fn})([...document.querySelectorAll(${JSON.stringify(selector)})], ...${JSON.stringify(args)})`);
+  }
+
+  async $(selector) {
+    const found = await this.evaluate((s) => !!document.querySelector(s), selector);
+    return found ? { contentFrame: async () => new Frame(this, selector) } : null;
+  }
+
+  async click(selector) {
+    const at = await this.evaluate((s) => {
+      const e = document.querySelector(s);
+      e.scrollIntoView({ block: 'nearest' });
+      const r = e.getBoundingClientRect();
+      return { x: r.x + r.width / 2, y: r.y + r.height / 2 };
+    }, selector);
+    await this.mouse.click(at.x, at.y);
+  }
+
+  // What the desktop's clipboard holds (WebKit lets a page read it only on a paste of the user's).
+  clipboardText() {
+    return this.shell.send('clipboard');
   }
 
   waitForSelector(selector, { timeout = 30000 } = {}) {
@@ -215,11 +262,40 @@ class Page extends EventEmitter {
   }
 }
 
+// An iframe of the page's origin: its script is the page's, run with the frame's window first in
+// its scope, so that what it names (document, the frame's globals) is the frame's.
+class Frame {
+  constructor(page, selector) {
+    this.page = page;
+    this.selector = selector;
+  }
+
+  evaluate(fn, ...args) {
+    const call = typeof fn === 'function' ? `(${fn.toString()}).apply(null, ${JSON.stringify(args)})` : `(${fn})`;
+    return this.page.evaluate(`(async () => { with (document.querySelector(${JSON.stringify(this.selector)}).contentWindow) { return await ${call}; } })()`);
+  }
+
+  $eval(selector, fn, ...args) {
+    return this.evaluate(`(${fn})(document.querySelector(${JSON.stringify(selector)}), ...${JSON.stringify(args)})`);
+  }
+
+  async waitForFunction(fn, { timeout = 30000, polling = 50 } = {}, ...args) {
+    const until = Date.now() + timeout;
+    for (;;) {
+      const value = await this.evaluate(fn, ...args).catch(() => null);
+      if (value) return { jsonValue: async () => value };
+      if (Date.now() > until) throw new Error(`waiting for ${String(fn).slice(0, 80)} failed: ${timeout} ms exceeded`);
+      await sleep(polling);
+    }
+  }
+}
+
 // `accessibility`: the shell on a D-Bus session of its own with AT-SPI, and screenReader().
 // `accelerated`: WebKit's default accelerated compositing, as a pupil's browser has it, for the
-// benchmarks; the tests draw without it.
+// benchmarks; the tests draw without it. `downloads`: the folder a page's downloads are saved
+// in, under the name the page gives.
 export async function launchWebKit({
-  width, height, ratio, env = process.env, accessibility = false, accelerated = false,
+  width, height, ratio, env = process.env, accessibility = false, accelerated = false, downloads,
 }) {
   const profile = mkdtempSync(join(tmpdir(), 'trivelle-webkit-'));
   const x = await startXvfb();
@@ -227,7 +303,8 @@ export async function launchWebKit({
   const a11y = bus ? { DBUS_SESSION_BUS_ADDRESS: bus.address, NO_AT_BRIDGE: '0' } : { NO_AT_BRIDGE: '1' };
 
   const child = spawn(process.env.TRIVELLE_PYTHON ?? '/usr/bin/python3',
-                      [join(here, 'webkit-shell.py'), String(width), String(height), profile], {
+                      [join(here, 'webkit-shell.py'), String(width), String(height), profile,
+                       ...(downloads ? [downloads] : [])], {
     stdio: ['pipe', 'pipe', 'inherit'],
     // A process group of its own: WebKit's web and network processes are ended with it.
     detached: true,

@@ -609,14 +609,20 @@ async function link() {
 }
 
 $('lien').addEventListener('click', async () => {
-  const href = await link();
+  const made = link();
+  // WebKit lets a page write the clipboard only while the click is handled, not once the set is
+  // compressed: the clipboard is given the item now, its text to come.
+  const copied = (async () => (typeof ClipboardItem === 'function'
+    ? navigator.clipboard.write([new ClipboardItem({
+      'text/plain': made.then((href) => new Blob([href], { type: 'text/plain' })) })])
+    : navigator.clipboard.writeText(await made)))().then(() => true, () => false);
+  const href = await made;
   $('partage').hidden = false;
   $('lien-texte').value = href;
   $('lien-texte').select();
-  try {
-    await navigator.clipboard.writeText(href);
+  if (await copied) {
     setStatus(`Le lien est copié (${href.length} caractères) : l'ensemble y est en entier, il n'est envoyé à aucun serveur.`);
-  } catch (error) {
+  } else {
     setStatus('Le lien est dans la case sous la figure : copiez-le avec Ctrl+C.');
   }
 });
