@@ -320,6 +320,14 @@ TEST(ActivityReader, BoundsOnFilesAndLines) {
     EXPECT_EQ(erreurDe(litTexte(avecLigne(5, longue.c_str()))),
               figure::testing::fr(
                   "Activité 1, ligne 5 : la ligne a 4001 octets, au plus 4000 sont possibles"));
+    // The bounds themselves are allowed: whatever else is told, not the size.
+    const std::string pleine(activities::kLongueurMaxLigne, 'x');
+    std::string lignesCourtes;
+    while (lignesCourtes.size() < activities::kTailleMaxFichier) lignesCourtes += "x\n";
+    for (const std::string& àLaBorne : {avecLigne(5, pleine.c_str()), lignesCourtes}) {
+        const std::string erreur = erreurDe(litTexte(àLaBorne));
+        EXPECT_EQ(erreur.find("octets, au plus"), std::string::npos) << erreur;
+    }
 }
 
 // A set file of n copies of the activity, with a broken one at place `cassée` (1-based; 0 for

@@ -74,7 +74,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"AT (unité de longueur Uoxy)", 5},
                       Case{"µ(AT<6) (unité de longueur Uoxy)", 1}, Case{"1/0", kUndefined},
                       Case{"1/(AT-5)", kUndefined}, Case{"2+1/0", kUndefined},
-                      Case{"µ(1/0<1)", kUndefined},
+                      // Only a divisor near zero is undefined, not a negative one.
+                      Case{"3/(-2)", -1.5}, Case{"AT/(0-5)", -1}, Case{"µ(1/0<1)", kUndefined},
                       // One side settles "ou" and "et" even when the other is undefined.
                       Case{"µ(1/0<1 ou AT=5)", 1}, Case{"µ(1/0<1 et AT=4)", 0},
                       Case{"µ(1/0<1 et AT=5)", kUndefined}));
