@@ -23,6 +23,7 @@ import { join, resolve } from 'node:path';
 import { createRequire } from 'node:module';
 import { launch } from '../../tests/web/browser.mjs';
 import { serve } from '../../tests/web/serve.mjs';
+import { markLoadScript } from './marks.mjs';
 
 const root = resolve(new URL('../..', import.meta.url).pathname);
 // The browser tests' own puppeteer-core (tests/web/package.json).
@@ -37,27 +38,8 @@ const rounds = Number(process.env.ROUNDS ?? 7);
 const memoryRounds = Number(process.env.MEMORY ?? 7);
 const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
 
-// Before the page's own scripts: when the module was compiled and instantiated, when the canvas
-// said it was ready and the frame after.
-const early = `(() => {
-  const times = (window.loadTimes = {});
-  const mark = (name) => { if (!(name in times)) times[name] = performance.now(); };
-  for (const f of ['compileStreaming', 'compile', 'instantiateStreaming', 'instantiate']) {
-    const original = WebAssembly[f];
-    WebAssembly[f] = function (...args) {
-      mark(f + ' start');
-      const result = original.apply(this, args);
-      result.then(() => mark(f + ' end'), () => {});
-      return result;
-    };
-  }
-  new MutationObserver((changes, observer) => {
-    if (!document.querySelector('canvas[data-ready="true"]')) return;
-    observer.disconnect();
-    mark('ready');
-    requestAnimationFrame(() => mark('first frame'));
-  }).observe(document, { subtree: true, attributes: true, attributeFilter: ['data-ready'] });
-})();`;
+// Before the page's own scripts (marks.mjs).
+const early = markLoadScript;
 
 // The body of an async function: waits for the first frame, answers the times.
 const timesOf = `

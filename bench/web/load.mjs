@@ -17,6 +17,7 @@
 import { join, resolve } from 'node:path';
 import { serve } from '../../tests/web/serve.mjs';
 import { launch } from '../../tests/web/browser.mjs';
+import { markLoad } from './marks.mjs';
 
 const root = resolve(new URL('../..', import.meta.url).pathname);
 const rounds = Number(process.env.ROUNDS ?? 11);
@@ -37,25 +38,7 @@ async function open(context, url, linger = 0) {
   const page = await context.newPage();
   await page.setViewport({ width: 1920, height: 1080 });
   if (cpuSlowdown > 1) await page.emulateCPUThrottling(cpuSlowdown);
-  await page.evaluateOnNewDocument(() => {
-    const times = (window.loadTimes = {});
-    const mark = (name) => { if (!(name in times)) times[name] = performance.now(); };
-    for (const f of ['compileStreaming', 'compile', 'instantiateStreaming', 'instantiate']) {
-      const original = WebAssembly[f];
-      WebAssembly[f] = function (...args) {
-        mark(`${f} start`);
-        const result = original.apply(this, args);
-        result.then(() => mark(`${f} end`), () => {});
-        return result;
-      };
-    }
-    new MutationObserver((changes, observer) => {
-      if (!document.querySelector('canvas[data-ready="true"]')) return;
-      observer.disconnect();
-      mark('ready');
-      requestAnimationFrame(() => mark('first frame'));
-    }).observe(document, { subtree: true, attributes: true, attributeFilter: ['data-ready'] });
-  });
+  await page.evaluateOnNewDocument(markLoad);
   await page.goto(url, { waitUntil: 'load' });
   await page.waitForFunction(() => window.loadTimes['first frame'] !== undefined, { timeout: 30000 });
   const times = await page.evaluate(() => {

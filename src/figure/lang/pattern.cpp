@@ -63,6 +63,20 @@ std::string_view slotMeaning(char slot) {
 
 namespace {
 
+// A handful of candidates is plenty for real sentences and keeps a hostile line from
+// multiplying the attempts.
+constexpr size_t kMostCandidates = 8;
+
+// Where a slot that starts at `from` may end: at the first places the next literal stands.
+std::vector<size_t> slotEnds(std::string_view text, size_t from, std::string_view next) {
+    std::vector<size_t> ends;
+    for (size_t at = text.find(next, from + 1);
+         at != std::string_view::npos && ends.size() < kMostCandidates;
+         at = text.find(next, at + 1))
+        ends.push_back(at);
+    return ends;
+}
+
 std::string missing(char slot) {
     return "il manque " + std::string(slotMeaning(slot)) + " ici";
 }
@@ -112,13 +126,7 @@ struct Matcher {
             ends.push_back(text.size());
         } else {
             const std::string& next = pieces[piece + 1].literal;
-            // A handful of candidates is plenty for real sentences and keeps a hostile line
-            // from multiplying the attempts.
-            constexpr size_t kMostCandidates = 8;
-            for (size_t at = text.find(next, pos + 1);
-                 at != std::string_view::npos && ends.size() < kMostCandidates;
-                 at = text.find(next, at + 1))
-                ends.push_back(at);
+            ends = slotEnds(text, pos, next);
             if (ends.empty()) {
                 // The text ends with the literal, short of the slot that follows it.
                 const std::string_view head = trimRight(next);
@@ -198,11 +206,7 @@ struct Corrector {
             ends.push_back(text.size());
         } else {
             const std::string& next = pieces[piece + 1].literal;
-            constexpr size_t kMostCandidates = 8;
-            for (size_t at = text.find(next, pos + 1);
-                 at != std::string_view::npos && ends.size() < kMostCandidates;
-                 at = text.find(next, at + 1))
-                ends.push_back(at);
+            ends = slotEnds(text, pos, next);
             if (spare && next.starts_with(' '))
                 for (size_t at = text.find(' ', pos + 1);
                      at != std::string_view::npos && ends.size() < 2 * kMostCandidates;
