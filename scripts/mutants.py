@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-# SPDX-FileCopyrightText: 2026 Trivelle contributors
+# SPDX-FileCopyrightText: 2026 The Trivelle developers
+#
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Plant small faults one at a time and tell which ones no test catches.
 
