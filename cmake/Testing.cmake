@@ -4,6 +4,8 @@
 
 # trivelle_add_test(name SOURCES a.cpp b.cpp LIBS lib1 lib2)
 # One GoogleTest executable; its cases are discovered when ctest runs, on Qt's offscreen platform.
+# A parameterised case is listed by the name its suite gives it, not by its printed value, which
+# for a table row is its bytes and changes from run to run.
 function(trivelle_add_test name)
   cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
@@ -12,5 +14,6 @@ function(trivelle_add_test name)
   target_compile_definitions(${name} PRIVATE TRIVELLE_TEST_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
+    NO_PRETTY_VALUES
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen\\;TRIVELLE_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
 endfunction()

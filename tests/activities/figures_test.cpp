@@ -13,6 +13,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <string_view>
 
 #include "activities/FigureTexts.h"
 #include "figure/model/figure.h"
@@ -205,17 +206,19 @@ INSTANTIATE_TEST_SUITE_P(
         Look{12, "N", "rouge, marque épaisse, nom au-dessous, nom à droite"}, Look{12, "d", "bleu"},
         Look{12, "arcM", "gris foncé"}, Look{12, "arcN", "couleur RVB(128,128,255)"}),
     [](const auto& essai) {
+        // The object as its brackets say what it is: [AB] a segment, (AB) a line, [AB) a ray.
+        const std::string_view objet = essai.param.objet;
         std::string nom = "activity" + std::to_string(essai.param.activité) + "_";
-        for (const char* c = essai.param.objet; *c; ++c) {
-            if (std::isalnum(static_cast<unsigned char>(*c))) {
-                nom += *c;
-            } else if (*c == '\'') {
+        if (objet.starts_with('[')) nom += objet.ends_with(')') ? "ray" : "segment";
+        if (objet.starts_with('(')) nom += "line";
+        for (const char c : objet) {
+            if (std::isalnum(static_cast<unsigned char>(c))) {
+                nom += c;
+            } else if (c == '\'') {
                 nom += "prime";
-            } else {
-                nom += '_';
             }
         }
-        return nom + "_" + std::to_string(essai.index);
+        return nom;
     });
 
 }  // namespace

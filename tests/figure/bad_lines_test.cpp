@@ -11,6 +11,7 @@
 #include <cstdio>
 
 #include "helpers.h"
+#include "support/CaseName.h"
 
 namespace figure {
 namespace {
@@ -295,7 +296,13 @@ TEST_P(BadLines, AreRefusedAndChangeNothing) {
     EXPECT_EQ(snapshot(f), snapshot(pristine)) << testing::quote(bad.line);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, BadLines, ::testing::Range<size_t>(0, badLines().size()));
+INSTANTIATE_TEST_SUITE_P(Table, BadLines, ::testing::Range<size_t>(0, badLines().size()),
+                         [](const auto& row) {
+                             std::vector<std::string> names;
+                             for (const Bad& bad : badLines())
+                                 names.push_back(casenames::figureIdentifier(bad.line));
+                             return casenames::unique(names)[row.param];
+                         });
 
 // The nearest name is looked for among a figure's names up to a bound, beyond which a refused
 // line would cost more than the suggestion is worth.

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "helpers.h"
+#include "support/CaseName.h"
 
 namespace figure {
 namespace {
@@ -78,7 +79,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"3/(-2)", -1.5}, Case{"AT/(0-5)", -1}, Case{"µ(1/0<1)", kUndefined},
                       // One side settles "ou" and "et" even when the other is undefined.
                       Case{"µ(1/0<1 ou AT=5)", 1}, Case{"µ(1/0<1 et AT=4)", 0},
-                      Case{"µ(1/0<1 et AT=5)", kUndefined}));
+                      Case{"µ(1/0<1 et AT=5)", kUndefined}),
+    [](const auto& row) { return casenames::expressionIdentifier(row.param.expr); });
 
 TEST(VectorExpressions, TranslateAndScale) {
     Figure f = load(kPoints +
@@ -153,7 +155,8 @@ INSTANTIATE_TEST_SUITE_P(
                 "« µ(1<2 et vec(i)) »"},
         BadCase{"max(1, vec(i))",
                 "un vecteur ne peut pas servir d'argument de fonction dans "
-                "« max(1, vec(i)) »"}));
+                "« max(1, vec(i)) »"}),
+    [](const auto& row) { return casenames::expressionIdentifier(row.param.expr); });
 
 }  // namespace
 }  // namespace figure

@@ -10,6 +10,7 @@
 #include <numbers>
 
 #include "helpers.h"
+#include "support/CaseName.h"
 
 namespace figure {
 namespace {
@@ -357,7 +358,7 @@ INSTANTIATE_TEST_SUITE_P(
         Anew{"F", {1, 0}, {1, 0}, "F point libre dans le cadre cd2", {1.5, -0.5}},
         // Another kind starts at its default: the middle of the segment.
         Anew{"M", {1.5, -0.5}, {1.5, -0.5}, "M point libre sur le segment [PQ]", {0, 1}}),
-    [](const auto& essai) { return essai.param.name + std::to_string(essai.index); });
+    [](const auto& essai) { return casenames::identifier(essai.param.line); });
 
 TEST(RunTime, ARedefinitionThatMakesACycleIsRefused) {
     Figure f = load(kMidpoint);

@@ -11,6 +11,7 @@
 #include <numbers>
 
 #include "helpers.h"
+#include "support/CaseName.h"
 
 namespace figure {
 namespace {
@@ -223,7 +224,13 @@ INSTANTIATE_TEST_SUITE_P(
         Row{"X point libre sur la demi-droite [BD)", Want::Point, 4, 0},
         Row{"X point libre sur la demi-droite [ZA)", Want::Undefined},
         Row{"X point libre dans le cadre cd", Want::Point, 2, 1.5},
-        Row{"X point libre", Want::Point, 0, 0}));
+        Row{"X point libre", Want::Point, 0, 0}),
+    [](const auto& row) {
+        // The construction X is defined by, without the name every row gives it.
+        std::string_view line = row.param.line;
+        line.remove_prefix(line.rfind("X ") + 2);
+        return casenames::figureIdentifier(line);
+    });
 
 // Angles in sentences follow "Angles en degrés par défaut"; without it they are radians.
 TEST(Angles, SentencesUseRadiansUnlessTheFigureSaysDegrees) {

@@ -108,6 +108,7 @@ TEST(Reader, ReadsTextsWithBareLineFeedsAndWithoutHeader) {
 }
 
 struct BadText {
+    const char* name;
     const char* text;
     const char* want;  // the line number, a colon, and the whole message (testing::fr)
 };
@@ -121,48 +122,59 @@ TEST_P(ReaderErrors, NameTheLineAndWhatWasExpected) {
 INSTANTIATE_TEST_SUITE_P(
     Texts, ReaderErrors,
     ::testing::Values(
-        BadText{"Figure géométrique\nA point libre\nB milieu du segment [AC]\n",
+        BadText{"pointNotDefined", "Figure géométrique\nA point libre\nB milieu du segment [AC]\n",
                 "3: « AC » ne se lit pas comme deux noms de la figure : le nom « C » n'est pas "
                 "défini"},
-        BadText{"A point libre\n\n\nB milieu du segment [AC]\n",
+        BadText{"blankLinesCounted", "A point libre\n\n\nB milieu du segment [AC]\n",
                 "4: « AC » ne se lit pas comme deux noms de la figure : le nom « C » n'est pas "
                 "défini"},
-        BadText{"A point libre\nB point libre\nI milieu du segment [AB]\nJ milieu du sgment [AB]\n",
+        BadText{"misspeltConstruction",
+                "A point libre\nB point libre\nI milieu du segment [AB]\nJ milieu du sgment [AB]\n",
                 "4: « milieu du sgment [AB] » n'est pas une construction connue ; voulez-vous "
                 "dire « milieu du segment [AB] » ?"},
-        BadText{"A point libre\nB image de A par la translation de vecteur vec(A,C)\n"
+        BadText{"pointDefinedLater",
+                "A point libre\nB image de A par la translation de vecteur vec(A,C)\n"
                 "C point libre\n",
                 "2: le nom « C » n'est pas défini"},
-        BadText{"A point libre\n   Objet libre A, paramètre: 3\n",
+        BadText{"parameterCount", "A point libre\n   Objet libre A, paramètre: 3\n",
                 "2: « A » a 2 paramètres, et non 1"},
-        BadText{"Début de [X]\nA point donné\nDescription de l'interface\nm fait A\n",
+        BadText{"macroNotClosed",
+                "Début de [X]\nA point donné\nDescription de l'interface\nm fait A\n",
                 "1: la macro [X] n'est pas fermée ; « Fin de [X] » est attendu avant la fin du "
                 "texte"},
-        BadText{"Début de [X]\nA point donné\nDébut de [Y]\n",
+        BadText{"macroNotClosedBeforeTheNext", "Début de [X]\nA point donné\nDébut de [Y]\n",
                 "3: la macro [X] commencée ligne 1 n'est pas fermée ; « Fin de [X] » est attendu "
                 "avant « Début de [Y] »"},
-        BadText{"Début de [X]\nA point donné\nFin de [X]\n",
+        BadText{"macroWithoutSentence", "Début de [X]\nA point donné\nFin de [X]\n",
                 "3: la macro [X] n'a pas de phrase ; « Description de l'interface » et la ligne "
                 "de sa phrase sont attendues avant « Fin de [X] »"},
-        BadText{"Début de []\n", "1: une macro a un nom : « Début de [Nom de la macro] »"},
-        BadText{"Début de [X]\nA point donné\nB point donné\nDescription de l'interface\n"
+        BadText{"macroWithoutName", "Début de []\n",
+                "1: une macro a un nom : « Début de [Nom de la macro] »"},
+        BadText{"sentenceMissesAParameter",
+                "Début de [X]\nA point donné\nB point donné\nDescription de l'interface\n"
                 "m fait A\nFin de [X]\n",
                 "5: la phrase « m fait A » ne nomme pas le paramètre « B » de la macro [X]"},
         BadText{
+            "errorInsideAMacro",
             "Début de [X]\nA point donné\nI milieu du segment [AQ]\nDescription de l'interface\n"
             "m fait A\nFin de [X]\n",
             "3: « AQ » ne se lit pas comme deux noms de la figure : le nom « Q » n'est pas défini"},
-        BadText{"A point libre\nB point libre\nCm0 (touche R) position mémorisée de A, B\n"
+        BadText{"memoryNumberCount",
+                "A point libre\nB point libre\nCm0 (touche R) position mémorisée de A, B\n"
                 "   Paramètres pour Cm0: 1 2 3\n",
                 "4: la mémoire « Cm0 » attend 4 nombres pour ses objets, et non 3"},
-        BadText{"A point libre\n\xFF\xFE\n", "2: la ligne n'est pas un texte UTF-8 valable"},
-        BadText{"A point libre\nA point de coordonnées (A, 1)\n",
+        BadText{"notUtf8", "A point libre\n\xFF\xFE\n",
+                "2: la ligne n'est pas un texte UTF-8 valable"},
+        BadText{"pointIsNoNumber", "A point libre\nA point de coordonnées (A, 1)\n",
                 "2: le point « A » seul n'est pas un nombre"},
-        BadText{"A point libre\nx = 2.5.1\n", "2: « 2.5.1 » n'est pas un nombre bien écrit"},
-        BadText{"A point libre\nB point libre\nd droite (AB)\nP point libre sur le cercle d\n",
+        BadText{"badlyWrittenNumber", "A point libre\nx = 2.5.1\n",
+                "2: « 2.5.1 » n'est pas un nombre bien écrit"},
+        BadText{"lineWhereACircleIsExpected",
+                "A point libre\nB point libre\nd droite (AB)\nP point libre sur le cercle d\n",
                 "4: « d » est une droite ; un cercle est attendu ici"},
-        BadText{"Position de Roxy: Xmin: 3, Xmax: 1, Ymax: 2\n",
-                "1: la fenêtre du repère demande Xmin < Xmax et des nombres d'au plus 1e9"}));
+        BadText{"windowBoundsInReverse", "Position de Roxy: Xmin: 3, Xmax: 1, Ymax: 2\n",
+                "1: la fenêtre du repère demande Xmin < Xmax et des nombres d'au plus 1e9"}),
+    [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace
 }  // namespace figure

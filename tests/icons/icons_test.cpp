@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QSet>
 #include <QString>
+#include <string>
 
 #include "platform/qt/IconImage.h"
 
@@ -78,7 +79,10 @@ TEST_P(ShippedIcon, DrawsTheNineSegmentsOnTheBackground) {
         EXPECT_EQ(image.pixel(corner), trivelle_icon::kBackground);
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, ShippedIcon, testing::Values(16, 32));
+INSTANTIATE_TEST_SUITE_P(Sizes, ShippedIcon, testing::Values(16, 32),
+                         [](const testing::TestParamInfo<int>& row) {
+                             return "px" + std::to_string(row.param);
+                         });
 
 // A web page asks for 192 and 512 pixels: the same drawing, strokes and margin scaled with it.
 class LargeIcon : public testing::TestWithParam<int> {};
@@ -108,7 +112,10 @@ TEST_P(LargeIcon, ScalesTheDrawing) {
     EXPECT_EQ(icon.argb(size - 1, size - 1), trivelle_icon::kBackground);
 }
 
-INSTANTIATE_TEST_SUITE_P(WebSizes, LargeIcon, testing::Values(192, 512));
+INSTANTIATE_TEST_SUITE_P(WebSizes, LargeIcon, testing::Values(192, 512),
+                         [](const testing::TestParamInfo<int>& row) {
+                             return "px" + std::to_string(row.param);
+                         });
 
 TEST(ScalableIcon, MatchesTheDrawingCode) {
     QFile file(QStringLiteral(":/icons/trivelle.svg"));

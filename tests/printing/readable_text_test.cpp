@@ -6,11 +6,14 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "printing/ReadableText.h"
 
 namespace {
 
 struct Case {
+    const char* name;
     const char* markup;
     bool summaryMarks;
     const char* read;
@@ -24,11 +27,15 @@ TEST_P(ReadableText, MarksBecomeWhatTheyStandFor) {
 
 INSTANTIATE_TEST_SUITE_P(
     Marks, ReadableText,
-    ::testing::Values(Case{"Déplace le point M.\rDonc", false, "Déplace le point M.\nDonc"},
-                      Case{"AB = 4.5 cm et 4.", false, "AB = 4,5 cm et 4."},
-                      Case{"(d)//(d') et 1/2", false, "(d)∥(d') et 1/2"},
-                      Case{"l'angle A^BN", false, "l'angle ABN"},
-                      Case{"M_1 et N_'", false, "M1 et N'"}, Case{"x_", false, "x"},
-                      Case{"¶a>b, c>=d$e", true, "a>b, c≥de"}, Case{"a>=b$", false, "a>=b$"}));
+    ::testing::Values(Case{"lineBreak", "Déplace le point M.\rDonc", false,
+                           "Déplace le point M.\nDonc"},
+                      Case{"decimalComma", "AB = 4.5 cm et 4.", false, "AB = 4,5 cm et 4."},
+                      Case{"parallelSign", "(d)//(d') et 1/2", false, "(d)∥(d') et 1/2"},
+                      Case{"angleHat", "l'angle A^BN", false, "l'angle ABN"},
+                      Case{"subscripts", "M_1 et N_'", false, "M1 et N'"},
+                      Case{"emptySubscript", "x_", false, "x"},
+                      Case{"summaryMarks", "¶a>b, c>=d$e", true, "a>b, c≥de"},
+                      Case{"marksOutsideASummary", "a>=b$", false, "a>=b$"}),
+    [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace

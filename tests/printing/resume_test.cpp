@@ -5,9 +5,11 @@
 // The summary box: pages built over several calls, the paragraph Tag, and its own marks.
 
 #include <algorithm>
+#include <string>
 #include <variant>
 
 #include "PrintCheck.h"
+#include "support/CaseName.h"
 
 namespace printing_test {
 namespace {
@@ -86,7 +88,10 @@ TEST_P(Continuation, OpeningMarksGoThroughTheLoop) {
 
 INSTANTIATE_TEST_SUITE_P(NonZeroReprise, Continuation,
                          testing::Values(std::int16_t{-1}, std::int16_t{1}, std::int16_t{32767},
-                                         std::int16_t{-32768}));
+                                         std::int16_t{-32768}),
+                         [](const testing::TestParamInfo<std::int16_t>& row) {
+                             return "reprise_" + casenames::identifier(std::to_string(row.param));
+                         });
 
 TEST(EcritRésumé, TextAfterACarriageReturnStartsAtTheLeftOfTheNextLine) {
     RecordingSurface box;

@@ -5,9 +5,12 @@
 // The wrap rule and the marks that the instruction box and the summary box share, run through the
 // same tables on both printers.
 
+#include <sstream>
+#include <string>
 #include <tuple>
 
 #include "PrintCheck.h"
+#include "support/CaseName.h"
 
 namespace printing_test {
 namespace {
@@ -325,7 +328,13 @@ INSTANTIATE_TEST_SUITE_P(
     BothPrinters, SubscriptFont,
     testing::Combine(testing::ValuesIn(bothPrinters()),
                      testing::Values(SubscriptSize{9, 7.5f}, SubscriptSize{12, 10.5f},
-                                     SubscriptSize{7.5f, 6.75f}, SubscriptSize{6.75f, 6})));
+                                     SubscriptSize{7.5f, 6.75f}, SubscriptSize{6.75f, 6})),
+    [](const testing::TestParamInfo<SubscriptFont::ParamType>& row) {
+        std::ostringstream base;
+        base << std::get<1>(row.param).base;
+        return std::string(std::get<0>(row.param).name) + "_" + casenames::identifier(base.str()) +
+               "pt";
+    });
 
 }  // namespace
 }  // namespace printing_test
