@@ -92,13 +92,14 @@ std::string snapshot(Figure& f) {
 
 struct Bad {
     std::string line;
-    std::string message;  // whole, typed with plain spaces (testing::fr)
+    std::string message;    // whole, typed with plain spaces (testing::fr)
+    const char* name = "";  // the case's name where the line's words do not tell it apart
 };
 
 std::vector<Bad> badLines() {
     return {
         {"", "la ligne est vide"},
-        {"     ", "la ligne est vide"},
+        {"     ", "la ligne est vide", "spacesOnly"},
         // Constructions: what was expected, and the nearest one when the line misspells it.
         {"Q milieux du segment [AB]",
          "« milieux du segment [AB] » n'est pas une construction connue ; voulez-vous dire "
@@ -127,8 +128,10 @@ std::vector<Bad> badLines() {
         {"Q milieu du segment [Ab]",
          "« Ab » ne se lit pas comme deux noms de la figure : le nom « b » n'est pas défini ; "
          "voulez-vous dire « B » ?"},
-        {"Q milieu du segment [AB", "« [AB » n'est pas un segment de la figure"},
-        {"Q milieu du segment AB", "le nom « AB » n'est pas défini ; voulez-vous dire « [AB] » ?"},
+        {"Q milieu du segment [AB", "« [AB » n'est pas un segment de la figure",
+         "segmentNotClosed"},
+        {"Q milieu du segment AB", "le nom « AB » n'est pas défini ; voulez-vous dire « [AB] » ?",
+         "segmentWithoutBrackets"},
         {"Q projeté orthogonal de M sur AB",
          "le nom « AB » n'est pas défini ; voulez-vous dire « (AB) » ?"},
         {"Q projeté orthogonal de Z sur d", "le nom « Z » n'est pas défini"},
@@ -162,8 +165,8 @@ std::vector<Bad> badLines() {
         {"Q point de coordonnées 1, 2", "des coordonnées s'écrivent (x, y), et non « 1, 2 »"},
         {"Q point d'intersection 3 de la droite d et du cercle c",
          "le point d'intersection est le 1 ou le 2, pas « 3 »"},
-        {"test = µ(MI<0.04", "il manque « ) » à la fin de « µ(MI<0.04 »"},
-        {"test = µ(MI<0.04))", "« ) » est de trop dans « µ(MI<0.04)) »"},
+        {"test = µ(MI<0.04", "il manque « ) » à la fin de « µ(MI<0.04 »", "closingBracketMissing"},
+        {"test = µ(MI<0.04))", "« ) » est de trop dans « µ(MI<0.04)) »", "closingBracketTooMany"},
         {"test = µMI", "« ( » après µ est attendu à la place de « MI » dans « µMI »"},
         {"test = MI # 2", "le caractère « # » n'a pas sa place dans « MI # 2 »"},
         {"test = éM", "le caractère « é » n'a pas sa place dans « éM »"},
@@ -171,7 +174,8 @@ std::vector<Bad> badLines() {
         {"test = 1..2", "« 1..2 » n'est pas un nombre bien écrit"},
         {"test = 1+", "l'expression « 1+ » s'arrête trop tôt"},
         {"test = ", "il manque une expression"},
-        {"test = " + std::string(1000, '(') + "1", "l'expression a trop de niveaux imbriqués"},
+        {"test = " + std::string(1000, '(') + "1", "l'expression a trop de niveaux imbriqués",
+         "nestedTooDeep"},
         {"vec(i) = vec(j)",
          "vec(i) et vec(j) sont les vecteurs du repère et ne peuvent pas être redéfinis"},
         // Looks.
@@ -248,18 +252,22 @@ std::vector<Bad> badLines() {
          "voulez-vous dire « marque l'angle droit en I à la droite (IM) » ?"},
         {"m2 marque l angle droit en I à la droite (IM)",
          "« marque l angle droit en I à la droite (IM) » n'est pas une construction connue ; "
-         "voulez-vous dire « marque l'angle droit en I à la droite (IM) » ?"},
+         "voulez-vous dire « marque l'angle droit en I à la droite (IM) » ?",
+         "apostropheMissing"},
         {"m2 marque l'angle droit en  I à la droite (IM)",
          "« marque l'angle droit en  I à la droite (IM) » ne suit pas la phrase de la macro "
-         "[Marquer un angle droit] : « m marque l'angle droit en A à la droite (AB) »"},
+         "[Marquer un angle droit] : « m marque l'angle droit en A à la droite (AB) »",
+         "twoSpacesBeforeAName"},
         // The line as text.
         {"Q milieu du segment [AB]" + std::string(5000, ' '),
-         "la ligne est trop longue (5024 octets, 4000 au plus)"},
+         "la ligne est trop longue (5024 octets, 4000 au plus)", "tooLong"},
         {"Q milieu du segment [A\xC3"
          "B]",
-         "la ligne n'est pas un texte UTF-8 valable"},
-        {"Q milieu du segment [A\xED\xA0\x80]", "la ligne n'est pas un texte UTF-8 valable"},
-        {"Q milieu\x01 du segment [AB]", "la ligne contient un caractère de contrôle"},
+         "la ligne n'est pas un texte UTF-8 valable", "utf8CutShort"},
+        {"Q milieu du segment [A\xED\xA0\x80]", "la ligne n'est pas un texte UTF-8 valable",
+         "utf8Surrogate"},
+        {"Q milieu\x01 du segment [AB]", "la ligne contient un caractère de contrôle",
+         "controlCharacter"},
         {"Fin de la figure",
          "« Fin de la figure » a sa place dans un texte de figure entier, pas dans une ligne "
          "envoyée seule"},
@@ -298,10 +306,9 @@ TEST_P(BadLines, AreRefusedAndChangeNothing) {
 
 INSTANTIATE_TEST_SUITE_P(Table, BadLines, ::testing::Range<size_t>(0, badLines().size()),
                          [](const auto& row) {
-                             std::vector<std::string> names;
-                             for (const Bad& bad : badLines())
-                                 names.push_back(casenames::figureIdentifier(bad.line));
-                             return casenames::unique(names)[row.param];
+                             const Bad bad = badLines()[row.param];
+                             return *bad.name ? std::string(bad.name)
+                                              : casenames::figureIdentifier(bad.line);
                          });
 
 // The nearest name is looked for among a figure's names up to a bound, beyond which a refused

@@ -7,11 +7,9 @@
 // title) so that a failing case can be told from ctest's list: GoogleTest takes only letters,
 // digits and underscores, and prints a row it cannot name by its bytes.
 
-#include <algorithm>
 #include <cstddef>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace casenames {
 
@@ -72,7 +70,7 @@ inline std::string identifier(std::string_view text, std::size_t maxLength = 48)
 }
 
 // An expression's identifier, its operators spelt as words so that rows differing by one sign
-// keep two names ("int(0.3/0.1+0.5)" → "int0_3Over0_1Plus0_5").
+// keep two names ("int(0.3/0.1+0.5)" → "int0_3Over0_1Plus0_5", "µ(AT<5)" → "muATLt5").
 inline std::string expressionIdentifier(std::string_view expr, std::size_t maxLength = 48) {
     std::string spelt;
     const auto digit = [&](std::size_t i) {
@@ -80,6 +78,11 @@ inline std::string expressionIdentifier(std::string_view expr, std::size_t maxLe
     };
     for (std::size_t i = 0; i < expr.size(); ++i) {
         const char c = expr[i];
+        if (expr.substr(i).starts_with("µ")) {
+            spelt += " mu ";
+            i += std::string_view("µ").size() - 1;
+            continue;
+        }
         // A decimal point is the underscore between two digits; any other point is a word.
         if (c == '.' && !(i > 0 && digit(i - 1) && digit(i + 1))) {
             spelt += " dot ";
@@ -122,7 +125,7 @@ inline std::string expressionIdentifier(std::string_view expr, std::size_t maxLe
 
 // A line of a figure text's identifier, where the brackets round two or more point names say
 // what they name: "[AB]" a segment, "(AB)" a line, "[AB)" a ray ("perpendiculaire à (AB)" →
-// "perpendiculaireALineAB"); an equals sign reads "eq".
+// "perpendiculaireALineAB", but "droite (AB)" → "droiteAB"); an equals sign reads "eq".
 inline std::string figureIdentifier(std::string_view line, std::size_t maxLength = 48) {
     std::string spelt;
     for (std::size_t i = 0; i < line.size(); ++i) {
@@ -144,25 +147,20 @@ inline std::string figureIdentifier(std::string_view line, std::size_t maxLength
                 spelt += open;
             continue;
         }
-        spelt += what;
+        // Not twice where the line says it already: "segment [AB]" is "segmentAB".
+        const std::string_view before =
+            std::string_view(spelt).substr(0, spelt.find_last_not_of(' ') + 1);
+        const bool said = close == ']' ? before.ends_with("segment")
+                          : open == '['
+                              ? before.ends_with("demi-droite")
+                              : before.ends_with("droite") && !before.ends_with("demi-droite");
+        if (!said) spelt += what;
+        spelt += ' ';
         spelt.append(line.substr(i + 1, end - i - 1));
         spelt += ' ';
         i = end;
     }
     return identifier(spelt, maxLength);
-}
-
-// A whole table's names, in order, each told apart from the ones before it that read the same by
-// "_2", "_3"…
-inline std::vector<std::string> unique(std::vector<std::string> names) {
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        const std::string base = names[i];
-        for (int n = 2; std::find(names.begin(), names.begin() + static_cast<std::ptrdiff_t>(i),
-                                  names[i]) != names.begin() + static_cast<std::ptrdiff_t>(i);
-             ++n)
-            names[i] = base + "_" + std::to_string(n);
-    }
-    return names;
 }
 
 }  // namespace casenames
