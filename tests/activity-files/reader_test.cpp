@@ -247,6 +247,37 @@ INSTANTIATE_TEST_SUITE_P(
               "qui commence par « Ensemble : »"}),
     [](const ::testing::TestParamInfo<Faute>& p) { return std::string(p.param.cas); });
 
+// A near miss is offered its heading within one change of a short name and two of a name of six
+// letters or more; further off, the line is a line of its section like any other.
+TEST(ActivityReader, ANearMissIsOfferedItsHeadingUpToTwoChangesFromSixLetters) {
+    const struct {
+        const char* ligne;
+        const char* proposé;  // null: read as a line of the instruction
+    } cas[] = {
+        {"Titr :", "Titre"},       // 5 letters, 1 change
+        {"Tit :", nullptr},        // 5 letters, 2 changes
+        {"Figu :", "Figure"},      // 6 letters, 2 changes
+        {"Fig :", nullptr},        // 6 letters, 3 changes
+        {"Résu :", "Résumé"},      // 6 letters, 2 changes
+        {"Consig :", "Consigne"},  // 8 letters, 2 changes
+        {"Consi :", nullptr},      // 8 letters, 3 changes
+    };
+    for (const auto& c : cas) {
+        const Ensemble e = litTexte(avecLigne(7, c.ligne));
+        if (!c.proposé) {
+            EXPECT_EQ(erreurDe(e), "") << c.ligne;
+            EXPECT_TRUE(e.activités[0].consigne.ends_with(c.ligne)) << e.activités[0].consigne;
+            continue;
+        }
+        EXPECT_EQ(erreurDe(e),
+                  figure::testing::fr("Activité 1, ligne 7 : « " + std::string(c.ligne) +
+                                      " » n'est pas un titre de section ; "
+                                      "vouliez-vous écrire « " +
+                                      c.proposé + " : » ?"))
+            << c.ligne;
+    }
+}
+
 // The engine's own message follows the place in the file; whatever its words, the line is the
 // file's and the text is the line's.
 TEST(ActivityReader, AFigureLineThatCannotBeReadIsToldAtItsLineOfTheFile) {
