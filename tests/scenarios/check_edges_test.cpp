@@ -7,7 +7,10 @@
 // words the author reads.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "activities/ActivityReader.h"
 #include "figure-lab/Check.h"
@@ -21,7 +24,9 @@ using figurelab::VérificationNommée;
 // M slides on the horizontal line through T and passes within `tolérance` of T. The frame is
 // 8.875 units across the view's 568 px: 64 px a unit, so that a release a whole number of pixels
 // along the line leaves M exactly that many pixels from T.
-std::string surLaDroite(const std::string& tolérance) {
+const char* const kSolution = "# La solution : M sur T\n> mouse -2 1 1 1\nM\n> value test\n1\n";
+
+std::string surLaDroite(const std::string& tolérance, const std::string& vérification = kSolution) {
     return "Titre :\nSur T\nConsigne :\nAmène M sur T.\nInfo-bulle :\nSur T\nRéussite si :\n"
            "test = 1\nFigure :\n"
            "Figure géométrique\nNuméro de version: 2\n"
@@ -39,8 +44,8 @@ std::string surLaDroite(const std::string& tolérance) {
            "test = µ(MT<" +
            tolérance +
            ") (unité de longueur Uoxy)\n"
-           "Vérification :\n"
-           "# La solution : M sur T\n> mouse -2 1 1 1\nM\n> value test\n1\n";
+           "Vérification :\n" +
+           vérification;
 }
 
 std::string rapportDe(const std::string& texte) {
@@ -100,6 +105,73 @@ TEST(AuthorsCheckEdges, AReachShortOfSixPixelsWithTheMouseOrTwelveWithAFingerIsW
                   "Activité 3 « Le milieu » : vérifiée\n  réussie : La solution\n" + portée +
                       (c.attention ? kAttention : ""))
             << c.souris << " " << c.doigt;
+    }
+}
+
+// An editor's blanks around a check's lines are no part of them: the name the report gives, the
+// command run and the answer expected are the words between.
+TEST(AuthorsCheckEdges, BlanksAroundTheLinesOfACheckAreNotPartOfThem) {
+    const std::string texte = surLaDroite("0.04");
+    const std::string section = "Vérification :\n";
+    const std::string avecBlancs =
+        texte.substr(0, texte.find(section) + section.size()) +
+        "\t # La solution : M sur T \t \n  > mouse -2 1 1 1\t\n\tM \n> value test \t\n 1\t \n";
+    const activities::Ensemble set = activities::litTexte(avecBlancs);
+    ASSERT_FALSE(set.erreur);
+    const RapportActivité r = figurelab::vérifieActivité(set.activités.at(0), 1);
+    ASSERT_EQ(r.vérifications.size(), 1u) << figurelab::texteDuRapport(r);
+    EXPECT_EQ(r.vérifications[0].nom, "La solution : M sur T");
+    EXPECT_TRUE(r.vérifications[0].réussie) << r.vérifications[0].détail;
+}
+
+// An expected answer belongs to the command just above it: one with no command before it, or
+// after a command already answered, is an error at its line, and nothing is run.
+TEST(AuthorsCheckEdges, AnAnswerWithoutItsCommandIsToldAtItsLine) {
+    const std::string texte = surLaDroite("0.04");
+    const std::string section = "Vérification :\n";
+    const std::size_t fin = texte.find(section) + section.size();
+    const int ligne = 1 + static_cast<int>(std::count(texte.begin(), texte.begin() + fin, '\n'));
+    for (const auto& [vérification, àLaLigne] :
+         {std::pair{"1\n> value test\n1\n", 0}, std::pair{"> value test\n1\n1\n", 2},
+          std::pair{"# La solution\n> mouse -2 1 1 1\nM\nM\n", 3}}) {
+        const activities::Ensemble set = activities::litTexte(texte.substr(0, fin) + vérification);
+        ASSERT_FALSE(set.erreur);
+        const RapportActivité r = figurelab::vérifieActivité(set.activités.at(0), 1);
+        EXPECT_EQ(r.erreurs,
+                  (std::vector<std::string>{"ligne " + std::to_string(ligne + àLaLigne) +
+                                            " : une réponse attendue sans commande avant elle"}))
+            << vérification;
+        EXPECT_TRUE(r.vérifications.empty()) << vérification;
+    }
+}
+
+// The sweep goes out to 30 px in every direction and stops counting the reach at the first
+// distance where one release fails, whatever passes further out; a point placed twice by the
+// solution is swept once, from where its last gesture left it.
+TEST(AuthorsCheckEdges, TheReachIsTheFirstDistanceEveryReleasePassesUpTo) {
+    const struct {
+        const char* tolérance;
+        const char* solution;
+        const char* portée;
+    } cas[] = {
+        // Held up to 64 px: the whole sweep passes.
+        {"1", kSolution, "jusqu'à 30 px de sa place à la souris, 30 px au doigt"},
+        // Passing up to 3 px and again from 5 px: 4 px along the line fails.
+        {"0.05 ou MT>0.07", kSolution, "jusqu'à 3 px de sa place à la souris, 3 px au doigt"},
+        {"0.06", "# Deux fois\n> mouse -2 1 0 1\nM\n> mouse 0 1 1 1\nM\n> value test\n1\n",
+         "jusqu'à 3 px de sa place à la souris, 3 px au doigt"},
+    };
+    for (const auto& c : cas) {
+        const activities::Ensemble set = activities::litTexte(surLaDroite(c.tolérance, c.solution));
+        ASSERT_FALSE(set.erreur) << set.erreur->texte();
+        const RapportActivité r = figurelab::vérifieActivité(set.activités.at(0), 1);
+        const std::string rapport = figurelab::texteDuRapport(r);
+        ASSERT_EQ(r.portées.size(), 1u) << rapport;
+        EXPECT_NE(
+            rapport.find("  M : réussit lâché " + std::string(c.portée) + " (écran 1920 x 1080)\n"),
+            std::string::npos)
+            << c.tolérance << "\n"
+            << rapport;
     }
 }
 
