@@ -361,6 +361,28 @@ TEST(ActivityReader, BoundsOnFilesAndLines) {
     }
 }
 
+// A frozen value's name: letters without accents, digits, "_" and "'", 64 at most.
+TEST(ActivityReader, AFrozenValuesNameIsMadeOfLettersDigitsUnderscoresAndQuotes) {
+    const std::string longueMax(64, 'x');
+    const std::string tropLongue(65, 'x');
+    for (const std::string& nom :
+         {std::string("a"), std::string("z"), std::string("A"), std::string("Z"), std::string("x0"),
+          std::string("x9"), std::string("_"), std::string("x'"), longueMax}) {
+        const Ensemble e = litTexte(avecLigne(31, ("t2\n" + nom).c_str()), Contrôle::FigureNonLue);
+        ASSERT_EQ(erreurDe(e), "") << nom;
+        EXPECT_EQ(e.activités[0].valeursFigées, (std::vector<std::string>{"t2", nom}));
+    }
+    for (const std::string& nom :
+         {std::string("x`"), std::string("x{"), std::string("x@"), std::string("x["),
+          std::string("x/"), std::string("é"), tropLongue}) {
+        EXPECT_EQ(erreurDe(litTexte(avecLigne(31, ("t2\n" + nom).c_str()), Contrôle::FigureNonLue)),
+                  figure::testing::fr("Activité 1, ligne 32 : « " + nom +
+                                      " » n'est pas un nom de valeur de la figure : un nom par "
+                                      "ligne, par exemple « tst2 »"))
+            << nom;
+    }
+}
+
 // A set file of n copies of the activity, with a broken one at place `cassée` (1-based; 0 for
 // none).
 std::string ensembleDe(int n, int cassée = 0) {
@@ -383,6 +405,18 @@ TEST(ActivitySets, OneFileHoldsSeveralInTheBoardsOrder) {
     EXPECT_TRUE(
         e.activités[1].erreur->texte().starts_with(figure::testing::fr("Activité 2, ligne 71 : ")));
     EXPECT_EQ(e.activités[2].ligneDeLaFigure, 3 + 2 * 43 + 1 + 16);
+}
+
+// The set's last activity ends with the file: a line of it that is not UTF-8 is told there too.
+TEST(ActivitySets, ALineNotInUtf8InTheLastActivityIsToldAtItsLine) {
+    const Ensemble e = litTexte(ensembleDe(1) + "Activité :\n" + avecLigne(5, "D\xE9place M"));
+    ASSERT_EQ(e.activités.size(), 2u);
+    EXPECT_FALSE(e.activités[0].erreur);
+    ASSERT_TRUE(e.activités[1].erreur);
+    EXPECT_EQ(
+        e.activités[1].erreur->texte(),
+        figure::testing::fr("Activité 2, ligne 52 : le texte n'est pas en UTF-8 (colonne 2) : "
+                            "enregistrez le fichier avec le codage UTF-8"));
 }
 
 TEST(ActivitySets, HoldOneToTwelve) {
