@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -1027,6 +1028,22 @@ TEST_F(ShellOverStub, RefreshPaintsWhatChangedAtOnce) {
     EXPECT_EQ(covered, long(button.width) * button.height) << "where the button was";
 }
 
+// The window's picture boxes lie flat on its background, without a frame: the instruction, the
+// summary, the table and the logo.
+TEST_F(ShellOverStub, NoPictureBoxIsFramed) {
+    form->Form_Load();
+    stub->processPendingEvents();
+    form->Figure(1).appliquer_ligne("test=1");
+    click(*form->CmdTest);
+    stub->processPendingEvents();
+    paintWhole();
+    for (const platform::PictureBox* box :
+         {form->PictHypo, form->PictDonc, form->PictTab, form->PictLogo}) {
+        ASSERT_TRUE(box->isShown());
+        EXPECT_FALSE(outlined(*native, *box));
+    }
+}
+
 }  // namespace
 
 namespace {
@@ -1064,6 +1081,24 @@ TEST(ShellOverStubRatios, TheFiguresUnderTheOneInFrontAreNeitherPaintedNorRead) 
         }
         platform::installBackend(nullptr);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// "Quitter" ends the program as a success: a launcher or a school's session manager reads its
+// status.
+TEST(ShellOverStubDeathTest, QuitEndsTheProgramWithSuccess) {
+    EXPECT_EXIT(
+        {
+            platform::installBackend(std::make_unique<StubBackend>());
+            shell::Form1 form(std::make_shared<platform::FixedScreen>(1920 * 15.0f, 1080 * 15.0f));
+            form.Form_Load();
+            form.CommandFin_Click();
+            std::abort();
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace
