@@ -192,6 +192,13 @@ TEST(CommandLine, ReadsTheWaysOfOpeningAndRefusesTheRest) {
          "",
          "option inconnue « --vite » (trivelle --help dit lesquelles existent)"},
         {{"a", "b"}, false, false, "a", "un seul chemin à la fois : « a » et « b »"},
+        {{"--aide"}, true, false, "", ""},
+        {{"-"}, false, false, "-", ""},
+        {{"--suivre", "--help"}, true, true, "", ""},
+        {{"--", "--suivre"}, false, false, "--suivre", ""},
+        {{"--", "--help"}, false, false, "--help", ""},
+        {{"--", "--"}, false, false, "--", ""},
+        {{"--", "a", "b"}, false, false, "a", "un seul chemin à la fois : « a » et « b »"},
     };
     for (const Arguments& c : cas) {
         const LigneDeCommande l = shell::litLaLigneDeCommande(c.arguments);
