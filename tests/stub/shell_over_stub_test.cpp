@@ -1044,6 +1044,44 @@ TEST_F(ShellOverStub, NoPictureBoxIsFramed) {
     }
 }
 
+// A success a platform gives back reaches either end of the board; the current activity's shows
+// at once as after the test, its title in place of the instruction.
+TEST_F(ShellOverStub, AKeptSuccessComesBackAtEitherEndOfTheBoard) {
+    form->Form_Load();
+    stub->processPendingEvents();
+    const activities::Activité& première = activities::lesDouze().activités[0];
+    ASSERT_EQ(form->ConsigneAffichée, première.consigne);
+    form->RestaureRéussite(12, {});
+    EXPECT_EQ(form->LblNumAct(11).backColor(), shell::kCouleurRéussi);
+    EXPECT_EQ(form->ConsigneAffichée, première.consigne) << "activity 1 stays as it was";
+    form->RestaureRéussite(1, {});
+    stub->processPendingEvents();
+    EXPECT_EQ(form->LblNumAct(0).backColor(), shell::kCouleurRéussi);
+    EXPECT_EQ(form->ConsigneAffichée, première.titre);
+    EXPECT_TRUE(form->PictDonc->isShown());
+    EXPECT_FALSE(form->CmdTest->isShown());
+    paintWhole();
+    EXPECT_EQ(colourShownAt(*native, middleOf(form->LblNumAct(11))),
+              platform::toColour(shell::kCouleurRéussi));
+}
+
+// The hover goes from every number once the pointer is on the board between them, the last one
+// too.
+TEST_F(ShellOverStub, TheHoverGoesFromEachNumberOnceThePointerLeavesIt) {
+    form->Form_Load();
+    stub->processPendingEvents();
+    const platform::OleColor neutral = form->LblNumAct(2).backColor();
+    for (const int i : {1, 11}) {
+        form->LblNumAct_MouseMove(i);
+        ASSERT_EQ(form->LblNumAct(i).backColor(), shell::kCouleurSurvol) << i;
+        form->Frame1_MouseMove();
+        EXPECT_EQ(form->LblNumAct(i).backColor(), neutral) << i;
+        paintWhole();
+        EXPECT_EQ(colourShownAt(*native, middleOf(form->LblNumAct(i))), platform::toColour(neutral))
+            << i;
+    }
+}
+
 }  // namespace
 
 namespace {
