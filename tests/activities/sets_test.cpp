@@ -89,4 +89,13 @@ TEST(SetBoardOfNothing, ASetThatCannotBeReadAtAllHoldsOnePlaceSayingWhy) {
     EXPECT_FALSE(form.CmdTest->Visible());
 }
 
+// A board handed no activity and no reason: its one place says so, for the set as a whole.
+TEST(SetBoardOfNothing, ABoardGivenNoActivityAndNoReasonSaysSoForTheSet) {
+    TestForm form(1920, 1080, activities::Ensemble{});
+    form.Form_Load();
+    ASSERT_EQ(form.NombreDActivités(), 1);
+    EXPECT_EQ(form.ConsigneAffichée, figure::testing::fr("Ensemble : aucune activité"));
+    EXPECT_FALSE(form.CmdTest->Visible());
+}
+
 }  // namespace

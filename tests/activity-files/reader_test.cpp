@@ -247,6 +247,37 @@ INSTANTIATE_TEST_SUITE_P(
               "qui commence par « Ensemble : »"}),
     [](const ::testing::TestParamInfo<Faute>& p) { return std::string(p.param.cas); });
 
+// A near miss is offered its heading within one change of a short name and two of a name of six
+// letters or more; further off, the line is a line of its section like any other.
+TEST(ActivityReader, ANearMissIsOfferedItsHeadingUpToTwoChangesFromSixLetters) {
+    const struct {
+        const char* ligne;
+        const char* proposé;  // null: read as a line of the instruction
+    } cas[] = {
+        {"Titr :", "Titre"},       // 5 letters, 1 change
+        {"Tit :", nullptr},        // 5 letters, 2 changes
+        {"Figu :", "Figure"},      // 6 letters, 2 changes
+        {"Fig :", nullptr},        // 6 letters, 3 changes
+        {"Résu :", "Résumé"},      // 6 letters, 2 changes
+        {"Consig :", "Consigne"},  // 8 letters, 2 changes
+        {"Consi :", nullptr},      // 8 letters, 3 changes
+    };
+    for (const auto& c : cas) {
+        const Ensemble e = litTexte(avecLigne(7, c.ligne));
+        if (!c.proposé) {
+            EXPECT_EQ(erreurDe(e), "") << c.ligne;
+            EXPECT_TRUE(e.activités[0].consigne.ends_with(c.ligne)) << e.activités[0].consigne;
+            continue;
+        }
+        EXPECT_EQ(erreurDe(e),
+                  figure::testing::fr("Activité 1, ligne 7 : « " + std::string(c.ligne) +
+                                      " » n'est pas un titre de section ; "
+                                      "vouliez-vous écrire « " +
+                                      c.proposé + " : » ?"))
+            << c.ligne;
+    }
+}
+
 // The engine's own message follows the place in the file; whatever its words, the line is the
 // file's and the text is the line's.
 TEST(ActivityReader, AFigureLineThatCannotBeReadIsToldAtItsLineOfTheFile) {
@@ -330,6 +361,28 @@ TEST(ActivityReader, BoundsOnFilesAndLines) {
     }
 }
 
+// A frozen value's name: letters without accents, digits, "_" and "'", 64 at most.
+TEST(ActivityReader, AFrozenValuesNameIsMadeOfLettersDigitsUnderscoresAndQuotes) {
+    const std::string longueMax(64, 'x');
+    const std::string tropLongue(65, 'x');
+    for (const std::string& nom :
+         {std::string("a"), std::string("z"), std::string("A"), std::string("Z"), std::string("x0"),
+          std::string("x9"), std::string("_"), std::string("x'"), longueMax}) {
+        const Ensemble e = litTexte(avecLigne(31, ("t2\n" + nom).c_str()), Contrôle::FigureNonLue);
+        ASSERT_EQ(erreurDe(e), "") << nom;
+        EXPECT_EQ(e.activités[0].valeursFigées, (std::vector<std::string>{"t2", nom}));
+    }
+    for (const std::string& nom :
+         {std::string("x`"), std::string("x{"), std::string("x@"), std::string("x["),
+          std::string("x/"), std::string("é"), tropLongue}) {
+        EXPECT_EQ(erreurDe(litTexte(avecLigne(31, ("t2\n" + nom).c_str()), Contrôle::FigureNonLue)),
+                  figure::testing::fr("Activité 1, ligne 32 : « " + nom +
+                                      " » n'est pas un nom de valeur de la figure : un nom par "
+                                      "ligne, par exemple « tst2 »"))
+            << nom;
+    }
+}
+
 // A set file of n copies of the activity, with a broken one at place `cassée` (1-based; 0 for
 // none).
 std::string ensembleDe(int n, int cassée = 0) {
@@ -352,6 +405,18 @@ TEST(ActivitySets, OneFileHoldsSeveralInTheBoardsOrder) {
     EXPECT_TRUE(
         e.activités[1].erreur->texte().starts_with(figure::testing::fr("Activité 2, ligne 71 : ")));
     EXPECT_EQ(e.activités[2].ligneDeLaFigure, 3 + 2 * 43 + 1 + 16);
+}
+
+// The set's last activity ends with the file: a line of it that is not UTF-8 is told there too.
+TEST(ActivitySets, ALineNotInUtf8InTheLastActivityIsToldAtItsLine) {
+    const Ensemble e = litTexte(ensembleDe(1) + "Activité :\n" + avecLigne(5, "D\xE9place M"));
+    ASSERT_EQ(e.activités.size(), 2u);
+    EXPECT_FALSE(e.activités[0].erreur);
+    ASSERT_TRUE(e.activités[1].erreur);
+    EXPECT_EQ(
+        e.activités[1].erreur->texte(),
+        figure::testing::fr("Activité 2, ligne 52 : le texte n'est pas en UTF-8 (colonne 2) : "
+                            "enregistrez le fichier avec le codage UTF-8"));
 }
 
 TEST(ActivitySets, HoldOneToTwelve) {

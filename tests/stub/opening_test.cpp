@@ -151,6 +151,23 @@ TEST_F(Opening, FollowingReadsTheFileAgainAfterASaveInTheSameWindow) {
     EXPECT_EQ(stub->windows.size(), 1u) << "the same window";
 }
 
+// A folder followed is read again when one of its activity files is saved, and only then: a save
+// in another kind of file changes nothing.
+TEST_F(Opening, FollowingAFolderReadsItAgainWhenOneOfItsActivityFilesIsSaved) {
+    écrit(racine / "a.activite", activité("Un"));
+    écrit(racine / "b.activite", activité("Deux"));
+    écrit(racine / "notes.txt", "x");
+    ouvre({"--suivre", racine.string()});
+    ASSERT_EQ(titres(), "Un;Deux;");
+    const platform::FigureControl* avant = &form->Figure(2);
+    écrit(racine / "notes.txt", "xy");
+    stub->tick();
+    EXPECT_EQ(&form->Figure(2), avant) << "nothing read again";
+    écrit(racine / "b.activite", activité("Deux bis"));
+    stub->tick();
+    EXPECT_EQ(titres(), "Un;Deux bis;");
+}
+
 // Where the platform asks the window to state itself, the new board is stated whole.
 TEST_F(Opening, ANewSetIsStatedToAssistiveTechnology) {
     platform::stub::StubAccessibility& told = stub->recordAccessibility();
@@ -192,6 +209,13 @@ TEST(CommandLine, ReadsTheWaysOfOpeningAndRefusesTheRest) {
          "",
          "option inconnue « --vite » (trivelle --help dit lesquelles existent)"},
         {{"a", "b"}, false, false, "a", "un seul chemin à la fois : « a » et « b »"},
+        {{"--aide"}, true, false, "", ""},
+        {{"-"}, false, false, "-", ""},
+        {{"--suivre", "--help"}, true, true, "", ""},
+        {{"--", "--suivre"}, false, false, "--suivre", ""},
+        {{"--", "--help"}, false, false, "--help", ""},
+        {{"--", "--"}, false, false, "--", ""},
+        {{"--", "a", "b"}, false, false, "a", "un seul chemin à la fois : « a » et « b »"},
     };
     for (const Arguments& c : cas) {
         const LigneDeCommande l = shell::litLaLigneDeCommande(c.arguments);

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -1027,6 +1028,60 @@ TEST_F(ShellOverStub, RefreshPaintsWhatChangedAtOnce) {
     EXPECT_EQ(covered, long(button.width) * button.height) << "where the button was";
 }
 
+// The window's picture boxes lie flat on its background, without a frame: the instruction, the
+// summary, the table and the logo.
+TEST_F(ShellOverStub, NoPictureBoxIsFramed) {
+    form->Form_Load();
+    stub->processPendingEvents();
+    form->Figure(1).appliquer_ligne("test=1");
+    click(*form->CmdTest);
+    stub->processPendingEvents();
+    paintWhole();
+    for (const platform::PictureBox* box :
+         {form->PictHypo, form->PictDonc, form->PictTab, form->PictLogo}) {
+        ASSERT_TRUE(box->isShown());
+        EXPECT_FALSE(outlined(*native, *box));
+    }
+}
+
+// A success a platform gives back reaches either end of the board; the current activity's shows
+// at once as after the test, its title in place of the instruction.
+TEST_F(ShellOverStub, AKeptSuccessComesBackAtEitherEndOfTheBoard) {
+    form->Form_Load();
+    stub->processPendingEvents();
+    const activities::Activité& première = activities::lesDouze().activités[0];
+    ASSERT_EQ(form->ConsigneAffichée, première.consigne);
+    form->RestaureRéussite(12, {});
+    EXPECT_EQ(form->LblNumAct(11).backColor(), shell::kCouleurRéussi);
+    EXPECT_EQ(form->ConsigneAffichée, première.consigne) << "activity 1 stays as it was";
+    form->RestaureRéussite(1, {});
+    stub->processPendingEvents();
+    EXPECT_EQ(form->LblNumAct(0).backColor(), shell::kCouleurRéussi);
+    EXPECT_EQ(form->ConsigneAffichée, première.titre);
+    EXPECT_TRUE(form->PictDonc->isShown());
+    EXPECT_FALSE(form->CmdTest->isShown());
+    paintWhole();
+    EXPECT_EQ(colourShownAt(*native, middleOf(form->LblNumAct(11))),
+              platform::toColour(shell::kCouleurRéussi));
+}
+
+// The hover goes from every number once the pointer is on the board between them, the last one
+// too.
+TEST_F(ShellOverStub, TheHoverGoesFromEachNumberOnceThePointerLeavesIt) {
+    form->Form_Load();
+    stub->processPendingEvents();
+    const platform::OleColor neutral = form->LblNumAct(2).backColor();
+    for (const int i : {1, 11}) {
+        form->LblNumAct_MouseMove(i);
+        ASSERT_EQ(form->LblNumAct(i).backColor(), shell::kCouleurSurvol) << i;
+        form->Frame1_MouseMove();
+        EXPECT_EQ(form->LblNumAct(i).backColor(), neutral) << i;
+        paintWhole();
+        EXPECT_EQ(colourShownAt(*native, middleOf(form->LblNumAct(i))), platform::toColour(neutral))
+            << i;
+    }
+}
+
 }  // namespace
 
 namespace {
@@ -1064,6 +1119,24 @@ TEST(ShellOverStubRatios, TheFiguresUnderTheOneInFrontAreNeitherPaintedNorRead) 
         }
         platform::installBackend(nullptr);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// "Quitter" ends the program as a success: a launcher or a school's session manager reads its
+// status.
+TEST(ShellOverStubDeathTest, QuitEndsTheProgramWithSuccess) {
+    EXPECT_EXIT(
+        {
+            platform::installBackend(std::make_unique<StubBackend>());
+            shell::Form1 form(std::make_shared<platform::FixedScreen>(1920 * 15.0f, 1080 * 15.0f));
+            form.Form_Load();
+            form.CommandFin_Click();
+            std::abort();
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace
