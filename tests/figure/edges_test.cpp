@@ -61,5 +61,35 @@ TEST(Edges, EmptyBracketsAreReadAsNames) {
         });
 }
 
+// Numbers of a position or of the window go up to 1e9 in absolute value, the bound included.
+TEST(Edges, PositionsAndTheWindowTakeNumbersUpToABillion) {
+    expectEdges(
+        kPoints + "M point libre\n",
+        {
+            {"Objet libre M, paramètres: 1000000000, -1000000000", ""},
+            {"Objet libre M, paramètres: 1000000001, 0",
+             "« 1000000001 » est trop grand (au plus 1e9 en valeur absolue)"},
+            {"Objet libre M, paramètres: 0, -1000000001",
+             "« -1000000001 » est trop grand (au plus 1e9 en valeur absolue)"},
+            {"Position de Roxy: Xmin: -1000000000, Xmax: 1000000000, Ymax: -1000000000", ""},
+            {"Position de Roxy: Xmin: 1, Xmax: 1.5, Ymax: 0", ""},
+            {"Position de Roxy: Xmin: -1000000001, Xmax: 1, Ymax: 1",
+             "la fenêtre du repère demande Xmin < Xmax et des nombres d'au plus 1e9"},
+            {"Position de Roxy: Xmin: 1, Xmax: 1000000001, Ymax: 1",
+             "la fenêtre du repère demande Xmin < Xmax et des nombres d'au plus 1e9"},
+            {"Position de Roxy: Xmin: 1, Xmax: 2, Ymax: -1000000001",
+             "la fenêtre du repère demande Xmin < Xmax et des nombres d'au plus 1e9"},
+            {"Position de Roxy: Xmin: 2, Xmax: 1, Ymax: 1",
+             "la fenêtre du repère demande Xmin < Xmax et des nombres d'au plus 1e9"},
+        });
+    Figure f = testing::load(kPoints + "M point libre\n");
+    ASSERT_FALSE(f.apply("Position de Roxy: Xmin: -1000000000, Xmax: 1000000000, Ymax: 3"));
+    EXPECT_EQ(f.window().xmin, -1e9);
+    EXPECT_EQ(f.window().xmax, 1e9);
+    EXPECT_EQ(f.window().ymax, 3);
+    ASSERT_FALSE(f.apply("Objet libre M, paramètres: 1000000000, -1000000000"));
+    EXPECT_TRUE(testing::near(f.point("M"), {1e9, -1e9}));
+}
+
 }  // namespace
 }  // namespace figure
