@@ -156,6 +156,9 @@ INSTANTIATE_TEST_SUITE_P(
                 "   Paramètres pour Cm0: 1 2 3\n",
                 "4: la mémoire « Cm0 » attend 4 nombres pour ses objets, et non 3"},
         BadText{"A point libre\n\xFF\xFE\n", "2: la ligne n'est pas un texte UTF-8 valable"},
+        // A comment is text too, up to the end of the figure.
+        BadText{"A point libre\nCommentaire\nune remarque\n\xFF\nFin de la figure\n",
+                "4: la ligne n'est pas un texte UTF-8 valable"},
         BadText{"A point libre\nA point de coordonnées (A, 1)\n",
                 "2: le point « A » seul n'est pas un nombre"},
         BadText{"A point libre\nx = 2.5.1\n", "2: « 2.5.1 » n'est pas un nombre bien écrit"},
