@@ -158,6 +158,9 @@ std::vector<Bad> badLines() {
         // Numbers and expressions.
         {"Q image de M0 par la translation de vecteur vec(M0,M1",
          "il manque « ) » à la fin de « vec(M0,M1 »"},
+        // Both similarities fail at the angle: the message is the first one's, in degrees.
+        {"Q image de M0 dans la similitude (centre A angle Z (degré) rapport 2)",
+         "le nom « Z » n'est pas défini (ni un nombre, ni deux points)"},
         {"Q point de coordonnées (1e5, 2)",
          "le nom « e5 » n'est pas défini (ni un nombre, ni deux points)"},
         {"Q point de coordonnées (1, 2, 3)",
@@ -176,6 +179,12 @@ std::vector<Bad> badLines() {
         {"test = ", "il manque une expression"},
         {"test = " + std::string(1000, '(') + "1", "l'expression a trop de niveaux imbriqués",
          "nestedTooDeep"},
+        {"vec(u = vec(A,B)",
+         "« vec(u = vec(A,B) » n'est pas une ligne connue du langage des figures",
+         "vectorNameNotClosed"},
+        {"u) = vec(A,B)", "« u) = vec(A,B) » n'est pas une ligne connue du langage des figures",
+         "vectorNameNotOpened"},
+        {"vec() = vec(A,B)", "« vec() » n'est pas un nom de vecteur", "vectorNameEmpty"},
         {"vec(i) = vec(j)",
          "vec(i) et vec(j) sont les vecteurs du repère et ne peuvent pas être redéfinis"},
         // Looks.
@@ -196,6 +205,22 @@ std::vector<Bad> badLines() {
         {"Objet dessinabel M, particularités: rouge",
          "« Objet dessinabel M, particularités: rouge » n'est pas une ligne connue du langage "
          "des figures ; voulez-vous dire « Objet dessinable M, particularités: rouge » ?"},
+        // Misspelt words ending in a colon: put right once, the colon not written twice.
+        {"Objets libres bloqés: M",
+         "« Objets libres bloqés: M » n'est pas une ligne connue du langage des figures ; "
+         "voulez-vous dire « Objets libres bloqués: M » ?"},
+        {"objets libres bloqués: M",
+         "« objets libres bloqués: M » n'est pas une ligne connue du langage des figures ; "
+         "voulez-vous dire « Objets libres bloqués: M » ?"},
+        {"Objets libres bloqés:",
+         "« Objets libres bloqés: » n'est pas une ligne connue du langage des figures ; "
+         "voulez-vous dire « Objets libres bloqués: » ?"},
+        {"Options interdits: 2",
+         "« Options interdits: 2 » n'est pas une ligne connue du langage des figures ; "
+         "voulez-vous dire « Options interdites: 2 » ?"},
+        {"Positon de Roxy: Xmin: 1, Xmax: 2, Ymax: 3",
+         "« Positon de Roxy: Xmin: 1, Xmax: 2, Ymax: 3 » n'est pas une ligne connue du langage "
+         "des figures ; voulez-vous dire « Position de Roxy: Xmin: 1, Xmax: 2, Ymax: 3 » ?"},
         // Free objects, magnetism, locks and the memo.
         {"Objet libre M, paramètres: 1", "« M » a 2 paramètres, et non 1"},
         {"Objet libre M0, paramètres: 2, 0.5",

@@ -31,6 +31,12 @@ c cercle de centre A et de rayon 2
 h perpendiculaire à oy passant par C
 cd cadre de diagonale [BC]
 s segment [AB]
+U milieu du segment [AZ]
+u = AB/AZ
+g droite (AZ)
+cu cercle de centre A passant par Z
+t segment [AZ]
+r demi-droite [ZA)
 )";
 
 enum class Want { Point, Number, Line, Circle, Segment, Ray, Arc, Polygon, Frame, Undefined };
@@ -224,12 +230,78 @@ INSTANTIATE_TEST_SUITE_P(
         Row{"X point libre sur la demi-droite [BD)", Want::Point, 4, 0},
         Row{"X point libre sur la demi-droite [ZA)", Want::Undefined},
         Row{"X point libre dans le cadre cd", Want::Point, 2, 1.5},
-        Row{"X point libre", Want::Point, 0, 0}),
+        Row{"X point libre", Want::Point, 0, 0},
+        // Built on something undefined (U, u, g, cu, t, r): undefined, whichever place it holds.
+        Row{"X point de coordonnées (u, 1)", Want::Undefined},
+        Row{"X point de coordonnées (1, u)", Want::Undefined},
+        Row{"X cadre de diagonale t", Want::Undefined},
+        Row{"X milieu du segment t", Want::Undefined},
+        Row{"X médiatrice du segment t", Want::Undefined},
+        Row{"X orthocentre du triangle UBC", Want::Undefined},
+        Row{"X orthocentre du triangle AUC", Want::Undefined},
+        Row{"X orthocentre du triangle ABU", Want::Undefined},
+        Row{"X centre du cercle circonscrit au triangle UBC", Want::Undefined},
+        Row{"X centre du cercle circonscrit au triangle ABU", Want::Undefined},
+        Row{"X projeté orthogonal de U sur (AB)", Want::Undefined},
+        Row{"X projeté orthogonal de D sur g", Want::Undefined},
+        Row{"X projeté de U sur (AB) parallèlement à (AC)", Want::Undefined},
+        Row{"X projeté de D sur g parallèlement à (AC)", Want::Undefined},
+        Row{"X projeté de D sur (AB) parallèlement à g", Want::Undefined},
+        Row{"X image de U par la translation de vecteur vec(A,C)", Want::Undefined},
+        Row{"X image de D par la translation de vecteur vec(A,U)", Want::Undefined},
+        Row{"X image de U par la rotation de centre A et d'angle 90", Want::Undefined},
+        Row{"X image de B par la rotation de centre U et d'angle 90", Want::Undefined},
+        Row{"X image de B par la rotation de centre A et d'angle u", Want::Undefined},
+        Row{"X image de U par la symétrie de centre A", Want::Undefined},
+        Row{"X image de B par la symétrie de centre U", Want::Undefined},
+        Row{"X image de U par la symétrie d'axe (AB)", Want::Undefined},
+        Row{"X image de D par la symétrie d'axe g", Want::Undefined},
+        Row{"X image de U dans la similitude (centre A angle 90 (degré) rapport 2)",
+            Want::Undefined},
+        Row{"X image de B dans la similitude (centre U angle 90 (degré) rapport 2)",
+            Want::Undefined},
+        Row{"X image de B dans la similitude (centre A angle u (degré) rapport 2)",
+            Want::Undefined},
+        Row{"X image de B dans la similitude (centre A angle 90 (degré) rapport u)",
+            Want::Undefined},
+        Row{"X image de U dans la similitude (centre A angle 90 rapport 2)", Want::Undefined},
+        Row{"X image de B dans la similitude (centre A angle 90 rapport u)", Want::Undefined},
+        Row{"X point d'intersection des droites g et (CD)", Want::Undefined},
+        Row{"X point d'intersection des droites (CD) et g", Want::Undefined},
+        Row{"X point d'intersection 1 de la droite g et du cercle c", Want::Undefined},
+        Row{"X point d'intersection 1 de la droite (AB) et du cercle cu", Want::Undefined},
+        Row{"X point de la demi-droite r à la distance 1 de A", Want::Undefined},
+        Row{"X point de la demi-droite [AB) à la distance u de A", Want::Undefined},
+        Row{"X point de la demi-droite [AB) à la distance 1 de U", Want::Undefined},
+        Row{"X point du cercle cu d'angle 90", Want::Undefined},
+        Row{"X point du cercle c d'angle u", Want::Undefined}, Row{"X droite g", Want::Undefined},
+        Row{"X demi-droite r", Want::Undefined}, Row{"X segment t", Want::Undefined},
+        Row{"X perpendiculaire à g passant par D", Want::Undefined},
+        Row{"X perpendiculaire à (AB) passant par U", Want::Undefined},
+        Row{"X parallèle à g passant par D", Want::Undefined},
+        Row{"X parallèle à (AB) passant par U", Want::Undefined},
+        Row{"X cercle de centre U passant par B", Want::Undefined},
+        Row{"X cercle de centre A passant par U", Want::Undefined},
+        Row{"X cercle de centre U et de rayon 1", Want::Undefined},
+        Row{"X cercle de centre A et de rayon u", Want::Undefined},
+        Row{"X arc de centre U allant de B à C", Want::Undefined},
+        Row{"X arc de centre A allant de U à C", Want::Undefined},
+        Row{"X arc de centre A allant de B à U", Want::Undefined},
+        Row{"X polygone ABUC", Want::Undefined}, Row{"X polygone UABC", Want::Undefined},
+        Row{"X abscisse de U dans Roxy", Want::Undefined},
+        Row{"X ordonnée de U dans Roxy", Want::Undefined},
+        Row{"X mesure de l'angle géométrique UAB en degré", Want::Undefined},
+        Row{"X mesure de l'angle géométrique BUA en degré", Want::Undefined},
+        Row{"X mesure de l'angle géométrique BAU en degré", Want::Undefined},
+        Row{"X point libre sur le segment t", Want::Undefined},
+        Row{"X point libre sur la droite g", Want::Undefined},
+        Row{"X point libre sur le cercle cu", Want::Undefined}),
     [](const auto& row) {
-        // The construction X is defined by, without the name every row gives it.
+        // The construction X is defined by, without the name every row gives it; long
+        // enough that the similitudes, which differ only in their last word, stay apart.
         std::string_view line = row.param.line;
         line.remove_prefix(line.rfind("X ") + 2);
-        return casenames::figureIdentifier(line);
+        return casenames::figureIdentifier(line, 72);
     });
 
 // Angles in sentences follow "Angles en degrés par défaut"; without it they are radians.

@@ -165,6 +165,15 @@ INSTANTIATE_TEST_SUITE_P(
                 "4: la mémoire « Cm0 » attend 4 nombres pour ses objets, et non 3"},
         BadText{"notUtf8", "A point libre\n\xFF\xFE\n",
                 "2: la ligne n'est pas un texte UTF-8 valable"},
+        // An indented line among a macro's parameters belongs to its body.
+        BadText{"indentedLineInAMacrosParameters",
+                "Début de [X]\nA point donné\n   B point donné\nI milieu du segment [AB]\n"
+                "Description de l'interface\nm fait A B\nFin de [X]\n",
+                "3: « point donné » n'est pas une construction connue"},
+        // A comment is text too, up to the end of the figure.
+        BadText{"notUtf8InAComment",
+                "A point libre\nCommentaire\nune remarque\n\xFF\nFin de la figure\n",
+                "4: la ligne n'est pas un texte UTF-8 valable"},
         BadText{"pointIsNoNumber", "A point libre\nA point de coordonnées (A, 1)\n",
                 "2: le point « A » seul n'est pas un nombre"},
         BadText{"badlyWrittenNumber", "A point libre\nx = 2.5.1\n",

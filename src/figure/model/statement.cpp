@@ -49,14 +49,24 @@ std::optional<std::string> correctedDirective(std::string_view line) {
         // Its first word as written, or nearly: a cheap refusal of every other line.
         const std::string_view word = d.words.substr(0, d.words.find(' '));
         if (first != word && !lang::closeEnough(first, word)) continue;
+        // Of the beginnings close enough to the words, the nearest: the first may stop inside
+        // them ("Objets libres bloqé" of "Objets libres bloqés: M") and leave their end to be
+        // written twice.
         const size_t length = d.words.size();
+        std::optional<size_t> best;
+        size_t bestDistance = 0;
         for (size_t n = length > 4 ? length - 4 : 1; n <= length + 4 && n <= line.size(); ++n) {
             const std::string_view written = line.substr(0, n);
             if (!lang::validUtf8(written) || written.ends_with(' ') != d.words.ends_with(' '))
                 continue;
-            if (lang::closeEnough(trim(written), trim(d.words)))
-                return std::string(d.words) + std::string(line.substr(n));
+            if (!lang::closeEnough(trim(written), trim(d.words))) continue;
+            const size_t distance = lang::editDistance(trim(written), trim(d.words));
+            if (!best || distance < bestDistance) {
+                best = n;
+                bestDistance = distance;
+            }
         }
+        if (best) return std::string(d.words) + std::string(line.substr(*best));
     }
     return std::nullopt;
 }
