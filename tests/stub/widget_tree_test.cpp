@@ -140,6 +140,31 @@ TEST(WidgetTree, TheFrontmostShownWidgetUnderThePointGetsItInItsOwnPixels) {
     EXPECT_EQ(log.events.back(), "inner press 2,3");
 }
 
+TEST(WidgetTree, AWidgetReachesFromItsFirstPixelToItsLastAndNoFurther) {
+    Log log;
+    Tree tree(log);
+    // Its pixels are x 10 to 39, y 20 to 59.
+    auto* box = new Box(tree.root(), "box", log, {10, 20, 30, 40});
+    struct Case {
+        PointF at;
+        bool reached;
+    };
+    const Case cases[] = {
+        {{10, 20}, true},   {{39, 59}, true},  {{39.5, 59.5}, true}, {{40, 30}, false},
+        {{9.5, 30}, false}, {{20, 60}, false}, {{20, 19.5}, false},  {{10, 59}, true},
+        {{39, 20}, true},   {{40, 60}, false}, {{25, 40}, true},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(tree.widgetAt(c.at), c.reached ? box : tree.root())
+            << "at " << c.at.x << "," << c.at.y;
+        log.events.clear();
+        tree.deliverPointer(at(PointerEvent::Kind::Press, c.at.x, c.at.y, 1));
+        tree.deliverPointer(at(PointerEvent::Kind::Release, c.at.x, c.at.y, 0));
+        const bool pressed = !log.events.empty() && log.events.front().rfind("box press", 0) == 0;
+        EXPECT_EQ(pressed, c.reached) << "a press at " << c.at.x << "," << c.at.y;
+    }
+}
+
 TEST(WidgetTree, APressHoldsThePointerUntilReleasedOrCancelledEvenOutsideTheWidget) {
     Log log;
     Tree tree(log);
