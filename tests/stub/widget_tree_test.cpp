@@ -295,5 +295,35 @@ TEST(WidgetTree, MovingOrShowingAWidgetAsksToRepaintWhereItWasAndWhereItIs) {
     EXPECT_EQ(tree.toolTipAt({105, 55}), "a");
 }
 
+TEST(WidgetTree, AWidgetOutOfSightAsksForNoPaintWhenMovedAndKeepsTheFocusWhenShown) {
+    Log log;
+    Tree tree(log);
+    auto* hidden = new Box(tree.root(), "hidden", log, {0, 0, 10, 10});
+    hidden->setVisible(false);
+    auto* parent = new Box(tree.root(), "parent", log, {50, 0, 40, 40});
+    auto* inside = new Box(parent, "inside", log, {0, 0, 10, 10});
+    parent->setVisible(false);
+    tree.dirty = {};
+    hidden->setGeometry({100, 50, 10, 10});
+    inside->setGeometry({20, 20, 10, 10});
+    tree.root()->setGeometry({0, 0, 300, 100});
+    hidden->repaint();
+    inside->repaint();
+    EXPECT_TRUE(tree.dirty.isEmpty()) << "nothing on the screen changed";
+
+    // The keyboard given while out of sight waits for it to be shown, and stays.
+    inside->setFocus();
+    log.events.clear();
+    parent->setVisible(true);
+    EXPECT_EQ(tree.focusWidget(), inside);
+    EXPECT_EQ(log.events, std::vector<std::string>{}) << "no blur";
+    EXPECT_EQ(tree.dirty, (RectI{50, 0, 40, 40})) << "shown where it is";
+
+    auto* refusing = new Box(tree.root(), "refusing", log, {0, 60, 10, 10});
+    refusing->setAcceptsFocus(false);
+    refusing->setFocus();
+    EXPECT_EQ(tree.focusWidget(), inside) << "one that does not take the keyboard is not given it";
+}
+
 }  // namespace
 }  // namespace platform
