@@ -173,5 +173,106 @@ TEST_F(Stub, AnImageDrawnShowsItsOwnMarksWhereItIsDrawnClippedAsThePainterIs) {
     EXPECT_EQ(fillsShown(kRed), 0);
 }
 
+TEST_F(Stub, AnOutlineIsShownWhereItMeetsTheClipOnly) {
+    struct Case {
+        RectF outline;
+        bool shown;
+    };
+    const Case cases[] = {
+        {{30, 30, 10, 10}, true},
+        {{0, 0, 25, 25}, true},
+        {{0, 0, 10, 10}, false},
+        {{100, 30, 10, 10}, false},
+    };
+    for (const Case& c : cases) {
+        Stub::paint([&](Painter& p) {
+            p.fillRect({0, 0, 200, 200}, kBlue);
+            p.save();
+            p.clipRect({20, 20, 40, 30});
+            p.drawRect(c.outline, Pen{kRed});
+            p.restore();
+        });
+        int outlines = 0;
+        for (const StubMark& m : native.marksShown()) outlines += m.kind == StubMark::Kind::Outline;
+        EXPECT_EQ(outlines, c.shown ? 1 : 0) << c.outline.x << "," << c.outline.y;
+    }
+}
+
+// An image of some other backend's, as a test may make.
+class ForeignImage : public Image {
+  public:
+    SizeI deviceSize() const override { return {1, 1}; }
+    double ratio() const override { return 1; }
+    std::uint32_t* pixels() override { return &pixel_; }
+    const std::uint32_t* pixels() const override { return &pixel_; }
+    int stride() const override { return 1; }
+    std::unique_ptr<Painter> paint() override { return nullptr; }
+
+  private:
+    std::uint32_t pixel_ = 0;
+};
+
+TEST_F(Stub, AnImageNotItsOwnIsCountedAndShowsNothing) {
+    const ForeignImage image;
+    Stub::paint([&](Painter& p) {
+        p.fillRect({0, 0, 200, 200}, kBlue);
+        p.drawImage({10, 10}, image);
+    });
+    EXPECT_EQ(native.imagesCopied(), 1);
+    ASSERT_EQ(native.marksShown().size(), 1u);
+    EXPECT_EQ(native.marksShown()[0].colour, kBlue);
+}
+
+// What the stub's native window tells its window, as a platform does.
+class Told : public Scene {
+  public:
+    void nativeResized(SizeI size) override { sizes.push_back(size); }
+    void nativeStateChanged(NativeState state) override { states.push_back(state); }
+    std::vector<SizeI> sizes;
+    std::vector<NativeState> states;
+};
+
+TEST(StubWindow, TellsOfANewSizeAndOfAStateItCanEnterOnceEach) {
+    StubBackend backend;
+    backend.canMaximise = false;
+    Told told;
+    std::unique_ptr<NativeWindow> native = backend.createWindow(told);
+    native->setFrameGeometry({0, 0, 300, 200});
+    native->setFrameGeometry({50, 50, 300, 200});
+    native->setFrameGeometry({50, 50, 301, 200});
+    EXPECT_EQ(told.sizes, (std::vector<SizeI>{{300, 200}, {301, 200}})) << "a move is no resize";
+
+    native->setState(NativeState::Maximised);
+    native->setState(NativeState::Normal);
+    native->setState(NativeState::Minimised);
+    native->setState(NativeState::Minimised);
+    EXPECT_EQ(told.states, std::vector<NativeState>{NativeState::Minimised})
+        << "refused, already in it, entered, already in it";
+    EXPECT_EQ(static_cast<StubWindow&>(*native).state(), NativeState::Minimised);
+}
+
+TEST(StubBackend, MeasuresEachFontAtItsOwnSize) {
+    StubBackend backend;
+    const FontSpec small{"Comic Sans MS", 10}, large{"Comic Sans MS", 20};
+    const FontMetrics& first = backend.metrics(small);
+    EXPECT_DOUBLE_EQ(first.advance("abc"), 15);
+    EXPECT_DOUBLE_EQ(backend.metrics(large).advance("abc"), 30);
+    EXPECT_DOUBLE_EQ(backend.metrics(small).advance("abc"), 15);
+    EXPECT_EQ(&backend.metrics(small), &first) << "kept for as long as the backend lives";
+}
+
+TEST(StubAccessibility, CountsEveryNumberToldOutsideTheBoard) {
+    StubAccessibility stated;
+    stated.setBoard("Activités", {"1", "2", "3"}, "réussie");
+    stated.setBoardState(0, true, false);
+    stated.setBoardState(2, false, true);
+    EXPECT_EQ(stated.badIndices, 0);
+    EXPECT_TRUE(stated.board[0].done);
+    EXPECT_TRUE(stated.board[2].current);
+    stated.setBoardState(3, true, true);
+    stated.setBoardState(-1, true, true);
+    EXPECT_EQ(stated.badIndices, 2);
+}
+
 }  // namespace
 }  // namespace platform::stub
