@@ -325,5 +325,34 @@ TEST(WidgetTree, AWidgetOutOfSightAsksForNoPaintWhenMovedAndKeepsTheFocusWhenSho
     EXPECT_EQ(tree.focusWidget(), inside) << "one that does not take the keyboard is not given it";
 }
 
+TEST(WidgetTree, AHiddenRootPaintsNothing) {
+    Log log;
+    Tree tree(log);
+    new Box(tree.root(), "a", log, {0, 0, 50, 50});
+    tree.root()->setVisible(false);
+    LoggingPainter painter(log);
+    tree.paintTree(painter, {0, 0, 200, 100});
+    EXPECT_EQ(log.events, std::vector<std::string>{});
+    tree.root()->setVisible(true);
+    tree.paintTree(painter, {0, 0, 200, 100});
+    EXPECT_EQ(paintsIn(log), (std::vector<std::string>{"root", "a"}));
+}
+
+TEST(WidgetTree, AWidgetIsToldItLostTheKeyboardOnlyIfItWasToldItHadIt) {
+    Log log;
+    Tree tree(log);
+    tree.focused = false;
+    auto* a = new Box(tree.root(), "a", log, {0, 0, 50, 50});
+    a->setFocus();
+    a->setVisible(false);
+    EXPECT_EQ(tree.focusWidget(), nullptr);
+    EXPECT_EQ(log.events, std::vector<std::string>{}) << "the window never had the keyboard";
+    tree.focused = true;
+    a->setVisible(true);
+    a->setFocus();
+    a->setVisible(false);
+    EXPECT_EQ(log.events, (std::vector<std::string>{"a focus", "a blur"}));
+}
+
 }  // namespace
 }  // namespace platform

@@ -3,12 +3,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The window and its widgets over the recording stub, as the native window sees them: the
-// pointer's shape, and what reaches the screen of a control out of sight.
+// pointer's shape, what reaches the screen of a control out of sight and of a picture box, the
+// keyboard's path and the window's states.
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <memory>
+#include <string>
+#include <vector>
 
+#include "platform/Fonts.h"
+#include "platform/PictureBox.h"
+#include "platform/ProbeWindow.h"
 #include "platform/Screen.h"
 #include "platform/Window.h"
 #include "platform/stub/StubBackend.h"
@@ -85,6 +92,169 @@ TEST_F(OverStub, AWidgetOutOfSightPaintsNothingWhenMovedOrRepainted) {
     hidden->repaint();
     EXPECT_EQ(native->paints(), before + 1) << "shown, it is painted where it is";
     EXPECT_EQ(native->lastPaint(), (std::vector<platform::RectI>{{100, 100, 50, 50}}));
+}
+
+TEST_F(OverStub, TabGoesThroughTheShownWidgetsThatTakeTheKeyboardInTurn) {
+    auto make = [&](bool takes, bool shown) {
+        auto* w = new platform::Widget(window.get());
+        w->setAcceptsFocus(takes);
+        w->setVisible(shown);
+        return w;
+    };
+    platform::Widget* first = make(true, true);
+    make(false, true);
+    make(true, false);
+    platform::Widget* second = make(true, true);
+    platform::Widget* third = make(true, true);
+    auto press = [&](graphics::Key k, unsigned modifiers = graphics::NoModifier) {
+        return input::key(*window, k, modifiers);
+    };
+    EXPECT_TRUE(press(graphics::Key::Tab));
+    EXPECT_EQ(window->focusWidget(), first) << "from nowhere, the first";
+    press(graphics::Key::Tab);
+    EXPECT_EQ(window->focusWidget(), second);
+    press(graphics::Key::Tab);
+    EXPECT_EQ(window->focusWidget(), third);
+    press(graphics::Key::Tab);
+    EXPECT_EQ(window->focusWidget(), first) << "round again";
+    press(graphics::Key::Backtab, graphics::ShiftModifier);
+    EXPECT_EQ(window->focusWidget(), third) << "back round";
+    press(graphics::Key::Backtab, graphics::ShiftModifier);
+    EXPECT_EQ(window->focusWidget(), second);
+    // With Ctrl or Alt the key is the focused widget's, as any other.
+    for (unsigned modifiers :
+         {unsigned(graphics::ControlModifier), unsigned(graphics::AltModifier)}) {
+        EXPECT_FALSE(press(graphics::Key::Tab, modifiers));
+        EXPECT_EQ(window->focusWidget(), second);
+    }
+    window->setFocusWidget(nullptr);
+    press(graphics::Key::Backtab, graphics::ShiftModifier);
+    EXPECT_EQ(window->focusWidget(), third) << "from nowhere backwards, the last";
+}
+
+TEST_F(OverStub, AStateOutOfTheThreeChangesNothing) {
+    int resizes = 0;
+    platform_tests::ProbeWindow probe(std::make_shared<platform::FixedScreen>(15360.0f, 11520.0f));
+    probe.handler = [&] { ++resizes; };
+    probe.setWidth(6000);
+    probe.setHeight(4500);
+    probe.Show();
+    resizes = 0;
+    for (int state : {-1, 3, 11}) {
+        probe.changeWindowState(state);
+        EXPECT_EQ(probe.WindowState(), platform::Window::Normal) << state;
+    }
+    probe.changeWindowState(platform::Window::Maximised);
+    for (int state : {-1, 3}) probe.changeWindowState(state);
+    EXPECT_EQ(probe.WindowState(), platform::Window::Maximised);
+    EXPECT_FLOAT_EQ(probe.Width(), 15360.0f);
+    EXPECT_EQ(resizes, 1) << "only for the maximised window";
+}
+
+TEST_F(OverStub, OnTheSystemsScreenTheNativeWindowTakesEachState) {
+    platform::Window own(nullptr);
+    StubWindow* ownNative = backend->windows.back();
+    own.setWidth(6000);
+    own.setHeight(4500);
+    own.Show();
+    using platform::NativeState;
+    own.changeWindowState(platform::Window::Minimised);
+    EXPECT_EQ(ownNative->state(), NativeState::Minimised);
+    own.changeWindowState(platform::Window::Normal);
+    EXPECT_EQ(ownNative->state(), NativeState::Normal);
+    own.changeWindowState(platform::Window::Maximised);
+    EXPECT_EQ(ownNative->state(), NativeState::Maximised);
+    own.changeWindowState(platform::Window::Normal);
+    backend->canMaximise = false;
+    own.changeWindowState(platform::Window::Maximised);
+    EXPECT_EQ(own.WindowState(), platform::Window::Normal) << "the platform refuses it";
+    EXPECT_EQ(ownNative->state(), NativeState::Normal);
+}
+
+TEST_F(OverStub, AChangeTheSystemMadeRunsTheHandlerOnceLaterAndNotForAWindowGone) {
+    auto probe = std::make_unique<platform_tests::ProbeWindow>(
+        std::make_shared<platform::FixedScreen>(15360.0f, 11520.0f));
+    StubWindow* probeNative = backend->windows.back();
+    probe->setLeft(300);
+    probe->setTop(450);
+    probe->setWidth(6000);
+    probe->setHeight(4500);
+    probe->Show();
+    probe->resizes = 0;
+    probeNative->setState(platform::NativeState::Maximised);
+    EXPECT_EQ(probe->resizes, 0) << "not inside the platform's notice";
+    platform::processPendingEvents();
+    EXPECT_EQ(probe->resizes, 1);
+    EXPECT_EQ(probe->WindowState(), platform::Window::Maximised);
+    // The program's own resize, before the notice's turn, answers it.
+    probeNative->setState(platform::NativeState::Normal);
+    probe->setWidth(7000);
+    EXPECT_EQ(probe->resizes, 2);
+    platform::processPendingEvents();
+    EXPECT_EQ(probe->resizes, 2) << "run once for both";
+    // Maximised by the system, the window the program restores is the one it had before.
+    probeNative->setState(platform::NativeState::Maximised);
+    platform::processPendingEvents();
+    probe->changeWindowState(platform::Window::Normal);
+    EXPECT_FLOAT_EQ(probe->Left(), 300);
+    EXPECT_FLOAT_EQ(probe->Top(), 450);
+    EXPECT_FLOAT_EQ(probe->Width(), 7000);
+    EXPECT_FLOAT_EQ(probe->Height(), 4500);
+    probeNative->setState(platform::NativeState::Minimised);
+    probe.reset();
+    platform::processPendingEvents();  // reaches no window gone
+}
+
+// The texts the window shows, each with where it stands to a tenth of a pixel: its baseline's
+// start, for a text printed from a point.
+std::vector<std::string> textsAt(const StubWindow& native) {
+    std::vector<std::string> texts;
+    char at[64];
+    for (const platform::stub::StubMark& m : native.marksShown()) {
+        if (m.kind != platform::stub::StubMark::Kind::Text) continue;
+        std::snprintf(at, sizeof at, " %.1f,%.1f", m.area.x, m.area.y);
+        texts.push_back(m.text + at);
+    }
+    return texts;
+}
+
+int outlinesShown(const StubWindow& native) {
+    int n = 0;
+    for (const platform::stub::StubMark& m : native.marksShown())
+        n += m.kind == platform::stub::StubMark::Kind::Outline;
+    return n;
+}
+
+TEST_F(OverStub, APictureBoxShowsWhatIsPrintedOnItWhereItWasPrinted) {
+    using Texts = std::vector<std::string>;
+    auto* box = new platform::PictureBox(window.get(), platform::kComicSans);
+    box->Move(20 * 15.0f, 40 * 15.0f, 200 * 15.0f, 100 * 15.0f);
+    // The stub's 12 points: 6 pixels a character, lines of 12 with the baseline at 9.6.
+    box->setFontSize(12);
+    box->print("ab");
+    box->print("c\r\nde\n");
+    box->print("");
+    box->print("\rf");
+    window->Refresh();
+    EXPECT_EQ(textsAt(*native),
+              (Texts{"ab 20.0,49.6", "c 32.0,49.6", "de 20.0,61.6", "f 20.0,85.6"}));
+    EXPECT_EQ(outlinesShown(*native), 0) << "no border";
+    // Drawn on again at the same size, the box keeps its picture rather than copying it anew.
+    const platform::Image* kept = box->image();
+    box->line(0, 0, 150, 150);
+    EXPECT_EQ(box->image(), kept);
+    // A border takes a pixel around the drawing, which keeps what was drawn.
+    box->setBorderStyle(1);
+    window->Refresh();
+    EXPECT_EQ(textsAt(*native),
+              (Texts{"ab 21.0,50.6", "c 33.0,50.6", "de 21.0,62.6", "f 21.0,86.6"}));
+    EXPECT_EQ(outlinesShown(*native), 1);
+    box->cls();
+    window->Refresh();
+    EXPECT_EQ(textsAt(*native), Texts{});
+    box->print("g");
+    window->Refresh();
+    EXPECT_EQ(textsAt(*native), Texts{"g 21.0,50.6"}) << "from the top left again";
 }
 
 }  // namespace
