@@ -4,19 +4,26 @@
 
 // The window and its widgets over the recording stub, as the native window sees them: the
 // pointer's shape, what reaches the screen of a control out of sight and of a picture box, the
-// keyboard's path and the window's states.
+// keyboard's path and the window's states, a button's symbols, a figure's keyboard and what the
+// window paints under it.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/CommandButton.h"
+#include "platform/FigureControl.h"
 #include "platform/Fonts.h"
+#include "platform/Label.h"
 #include "platform/PictureBox.h"
 #include "platform/ProbeWindow.h"
 #include "platform/Screen.h"
+#include "platform/Twips.h"
 #include "platform/Window.h"
 #include "platform/stub/StubBackend.h"
 #include "support/WindowInput.h"
@@ -255,6 +262,70 @@ TEST_F(OverStub, APictureBoxShowsWhatIsPrintedOnItWhereItWasPrinted) {
     box->print("g");
     window->Refresh();
     EXPECT_EQ(textsAt(*native), Texts{"g 21.0,50.6"}) << "from the top left again";
+}
+
+TEST_F(OverStub, OnlyTheSymbolFontItselfDrawsAButtonsCaptionAsASymbol) {
+    struct Case {
+        const char* family;
+        bool symbol;
+    };
+    const Case cases[] = {
+        {"Webdings", true}, {"WEBDINGS", true},   {"Webding", false},
+        {"Web", false},     {"Webdingsx", false}, {"Comic Sans MS", false},
+    };
+    for (const Case& c : cases) {
+        auto button = std::make_unique<platform::CommandButton>(window.get(), c.family);
+        button->Move(0, 0, 30 * 15.0f, 30 * 15.0f);
+        button->setCaption("1");
+        window->Refresh();
+        const auto& texts = native->textsDrawn();
+        const bool asText = std::find(texts.begin(), texts.end(), "1") != texts.end();
+        EXPECT_EQ(asText, !c.symbol) << c.family;
+    }
+}
+
+TEST_F(OverStub, OnlyALeftPressGivesAFigureTheKeyboardAndLeavingItForgetsItsChosenPoint) {
+    native->takeFocus();
+    auto* figure = new platform::FigureControl(window.get());
+    figure->Move(0, 0, 200 * 15.0f, 200 * 15.0f);
+    figure->setTextedelafigure("A point libre\nB point libre\n");
+    auto* other = new platform::Label(window.get(), platform::kComicSans);
+    other->Move(250 * 15.0f, 0, 30 * 15.0f, 20 * 15.0f);
+    for (int button : {2, 3}) {
+        input::pointer(*figure, input::Kind::Press, {1, 1}, button);
+        input::pointer(*figure, input::Kind::Release, {1, 1}, button);
+        EXPECT_EQ(window->focusWidget(), nullptr) << "button " << button;
+    }
+    input::click(*figure, {1, 1});
+    EXPECT_EQ(window->focusWidget(), figure);
+    ASSERT_TRUE(figure->choisitPoint("A"));
+    EXPECT_EQ(figure->pointChoisi(), "A");
+    other->setFocus();
+    figure->setFocus();
+    EXPECT_EQ(figure->pointChoisi(), "") << "the keyboard went to another control meanwhile";
+}
+
+TEST_F(OverStub, TheWindowPaintsUnderAFigureOnlyWhereItsImageMayEndShort) {
+    constexpr platform::OleColor kGreen = 0x00C000;
+    window->setBackColor(kGreen);
+    auto* figure = new platform::FigureControl(window.get());
+    figure->Move(50 * 15.0f, 50 * 15.0f, 100 * 15.0f, 100 * 15.0f);
+    figure->setTextedelafigure("A point libre\n");
+    const platform::RectF place{50, 50, 100, 100};
+    for (double ratio : {1.0, 2.0, 1.5, 1.25}) {
+        backend->setScreen({{1920, 1080}, 96, ratio});
+        window->update();
+        window->Refresh();
+        bool under = false;
+        for (const platform::stub::StubMark& m : native->marksShown()) {
+            const double w = std::min(m.area.right(), place.right()) - std::max(m.area.x, place.x);
+            const double h =
+                std::min(m.area.bottom(), place.bottom()) - std::max(m.area.y, place.y);
+            under = under || (m.kind == platform::stub::StubMark::Kind::Fill &&
+                              m.colour == platform::toColour(kGreen) && w > 0 && h > 0);
+        }
+        EXPECT_EQ(under, ratio != std::floor(ratio)) << "at " << ratio;
+    }
 }
 
 }  // namespace
