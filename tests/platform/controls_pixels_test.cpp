@@ -34,6 +34,13 @@ TEST(Fonts, TheDesignsFontsResolveToInstalledOnes) {
     }
 }
 
+TEST(Fonts, ASizeOfNothingGivesTheSmallestFontNotTheDefaultOne) {
+    for (float points : {0.0f, -3.0f})
+        EXPECT_DOUBLE_EQ(platform::qt::qtFont({platform::kComicSans, points}).pointSizeF(), 0.75)
+            << points;
+    EXPECT_DOUBLE_EQ(platform::qt::qtFont({platform::kComicSans, 12}).pointSizeF(), 12);
+}
+
 TEST(CommandButton, WindowButtonsKeepTheirCaptionsAndDrawTheirSymbols) {
     platform::Window parent(nullptr);
     for (const char* caption : {"0", "1", "2", "r"}) {

@@ -5,7 +5,7 @@
 // The window and its widgets over the recording stub, as the native window sees them: the
 // pointer's shape, what reaches the screen of a control out of sight and of a picture box, the
 // keyboard's path and the window's states, a button's symbols, a figure's keyboard and what the
-// window paints under it.
+// window paints under it, and twips.
 
 #include <gtest/gtest.h>
 
@@ -325,6 +325,17 @@ TEST_F(OverStub, TheWindowPaintsUnderAFigureOnlyWhereItsImageMayEndShort) {
                               m.colour == platform::toColour(kGreen) && w > 0 && h > 0);
         }
         EXPECT_EQ(under, ratio != std::floor(ratio)) << "at " << ratio;
+    }
+}
+
+TEST_F(OverStub, TwipsFollowTheScreensDotsAnInchAndAScreenThatGivesNoneIsTakenAtNinetySix) {
+    struct Case {
+        double dpi;
+        float twips;
+    };
+    for (const Case& c : {Case{96, 15}, Case{120, 12}, Case{144, 10}, Case{0, 15}, Case{-1, 15}}) {
+        backend->setScreen({{1920, 1080}, c.dpi, 1});
+        EXPECT_FLOAT_EQ(platform::twipsPerPixel(), c.twips) << c.dpi;
     }
 }
 
