@@ -97,6 +97,26 @@ TEST(Frame, MovesOverItsControlsAreNotItsOwn) {
     EXPECT_EQ(moves, 1);
 }
 
+TEST(Frame, AMoveHeldFromItsOwnSurfaceOverOneOfItsControlsIsNotItsOwnEither) {
+    platform::Window window(nullptr);
+    platform::Frame frame(&window, platform::kComicSans);
+    frame.Move(0, 0, 3000, 3000);
+    platform::Label label(&frame, platform::kComicSans);
+    label.Move(0, 0, 600, 600);
+    int moves = 0;
+    frame.mouseMoved = [&] { ++moves; };
+    input::pointer(frame, Kind::Press, {100, 100});
+    input::pointer(frame, Kind::Move, {10, 10}, 0, 1);
+    EXPECT_EQ(moves, 0);
+    input::pointer(frame, Kind::Move, {150, 150}, 0, 1);
+    EXPECT_EQ(moves, 1);
+    input::pointer(frame, Kind::Release, {150, 150});
+    // One with no handler is moved over as well.
+    platform::Frame bare(&window, platform::kComicSans);
+    bare.Move(3000, 0, 1500, 1500);
+    EXPECT_NO_THROW(input::pointer(bare, Kind::Move, {10, 10}, 0));
+}
+
 TEST(FigureControl, ForwardsToTheFigureAndKeepsItsProperties) {
     platform::Window parent(nullptr);
     platform::FigureControl control(&parent);

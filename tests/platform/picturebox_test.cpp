@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <variant>
 
 #include "platform/PictureBoxTest.h"
@@ -71,6 +72,43 @@ TEST_F(PictureBoxTest, TagAndVisibilityAreThePrograms) {
     EXPECT_FALSE(box->Visible());
     box->setVisible(true);
     EXPECT_TRUE(box->Visible()) << "the flag set, even while the parent is hidden";
+}
+
+TEST_F(PictureBoxTest, AMeasureCountsEachLineEndOnceAndReadsNothingPastItsText) {
+    const std::string held = "ab\r\ncd\n";
+    struct Case {
+        std::string_view text;
+        int lines;
+        std::string_view widest;
+    };
+    const Case cases[] = {
+        {"", 1, ""},
+        {"abc", 1, "abc"},
+        {"a\rbcd", 2, "bcd"},
+        {"a\nbcd", 2, "bcd"},
+        {"a\r\nbcd", 2, "bcd"},
+        {"a\n\rbcd", 3, "bcd"},
+        {"ab\n\nb", 3, "ab"},
+        {"\r\n", 2, ""},
+        {"abcd\r", 2, "abcd"},
+        {std::string_view(held).substr(0, 2), 1, "ab"},
+        {std::string_view(held).substr(0, 3), 2, "ab"},
+        {std::string_view(held).substr(0, 6), 2, "ab"},
+    };
+    const float line = box->textHeight("A");
+    for (const Case& c : cases) {
+        EXPECT_FLOAT_EQ(box->textHeight(c.text), static_cast<float>(c.lines) * line)
+            << testing::PrintToString(std::string(c.text));
+        EXPECT_FLOAT_EQ(box->textWidth(c.text), box->textWidth(c.widest))
+            << testing::PrintToString(std::string(c.text));
+    }
+}
+
+TEST_F(PictureBoxTest, PrintingATextCutJustBeforeALineEndEndsNoLine) {
+    const std::string held = "ab\r\ncd";
+    box->print(std::string_view(held).substr(0, 2));
+    EXPECT_FLOAT_EQ(box->currentX(), box->textWidth("ab"));
+    EXPECT_FLOAT_EQ(box->currentY(), 0);
 }
 
 }  // namespace

@@ -3,11 +3,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The window over Qt's native one: one run of the resize handler per change made by the system,
-// the window states as the native window takes them, and the pointer's shape.
+// the window states as the native window takes them, the pointer's shape and the device that
+// moved it.
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QMouseEvent>
+#include <QPointingDevice>
 #include <QWindow>
 #include <vector>
 
@@ -142,6 +145,79 @@ TEST(Window, MousePointerIsKept) {
     EXPECT_EQ(desktop::surface(window)->cursor().shape(), Qt::WaitCursor);
     window.setMousePointer(platform::Window::DefaultPointer);
     EXPECT_EQ(window.mousePointer(), 0);
+}
+
+// The pointer's device, as the window is told of it.
+class DeviceWindow : public platform::Window {
+  public:
+    DeviceWindow() : platform::Window(screenOf(1024, 768)) {}
+    void nativePointer(const platform::PointerEvent& event) override {
+        devices.push_back(event.device);
+        platform::Window::nativePointer(event);
+    }
+    std::vector<platform::PointerEvent::Device> devices;
+};
+
+TEST(Window, APressSaysWhetherAMouseAFingerOrAPenMadeIt) {
+    using Device = platform::PointerEvent::Device;
+    using Type = QInputDevice::DeviceType;
+    using Pointer = QPointingDevice::PointerType;
+    DeviceWindow window;
+    window.setWidth(6000);
+    window.setHeight(4500);
+    window.Show();
+    QApplication::processEvents();
+    struct Case {
+        const char* what;
+        Type type;
+        Pointer pointer;
+        Device device;
+    };
+    const Case cases[] = {
+        {"a mouse", Type::Mouse, Pointer::Generic, Device::Mouse},
+        {"a finger on the screen", Type::TouchScreen, Pointer::Finger, Device::Touch},
+        {"a touchpad", Type::TouchPad, Pointer::Generic, Device::Touch},
+        {"a finger elsewhere", Type::Unknown, Pointer::Finger, Device::Touch},
+        {"a pen", Type::Stylus, Pointer::Pen, Device::Pen},
+    };
+    QWidget* native = desktop::surface(window);
+    for (const Case& c : cases) {
+        const QPointingDevice device(c.what, 1000 + static_cast<int>(c.device), c.type, c.pointer,
+                                     QInputDevice::Capability::Position, 1, 3);
+        window.devices.clear();
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(10, 10), QPointF(10, 10),
+                          native->mapToGlobal(QPointF(10, 10)), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier, &device);
+        QApplication::sendEvent(native, &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, QPointF(10, 10), QPointF(10, 10),
+                            native->mapToGlobal(QPointF(10, 10)), Qt::LeftButton, Qt::NoButton,
+                            Qt::NoModifier, &device);
+        QApplication::sendEvent(native, &release);
+        ASSERT_FALSE(window.devices.empty()) << c.what;
+        EXPECT_EQ(window.devices.front(), c.device) << c.what;
+    }
+}
+
+TEST(Window, OnTheSystemsScreenTheNativeWindowIsMaximisedAndRestoredButNotMinimisedOffscreen) {
+    platform::Window window(nullptr);
+    window.setWidth(6000);
+    window.setHeight(4500);
+    window.Show();
+    QApplication::processEvents();
+    QWidget* native = desktop::surface(window);
+    window.changeWindowState(platform::Window::Maximised);
+    QApplication::processEvents();
+    EXPECT_EQ(window.WindowState(), platform::Window::Maximised);
+    EXPECT_EQ(native->windowState(), Qt::WindowMaximized);
+    // Drawn into memory, the window has nowhere to be minimised into.
+    window.changeWindowState(platform::Window::Minimised);
+    QApplication::processEvents();
+    EXPECT_EQ(window.WindowState(), platform::Window::Maximised);
+    EXPECT_EQ(native->windowState(), Qt::WindowMaximized);
+    window.changeWindowState(platform::Window::Normal);
+    QApplication::processEvents();
+    EXPECT_EQ(window.WindowState(), platform::Window::Normal);
+    EXPECT_EQ(native->windowState(), Qt::WindowNoState);
 }
 
 }  // namespace

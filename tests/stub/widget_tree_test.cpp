@@ -140,6 +140,31 @@ TEST(WidgetTree, TheFrontmostShownWidgetUnderThePointGetsItInItsOwnPixels) {
     EXPECT_EQ(log.events.back(), "inner press 2,3");
 }
 
+TEST(WidgetTree, AWidgetReachesFromItsFirstPixelToItsLastAndNoFurther) {
+    Log log;
+    Tree tree(log);
+    // Its pixels are x 10 to 39, y 20 to 59.
+    auto* box = new Box(tree.root(), "box", log, {10, 20, 30, 40});
+    struct Case {
+        PointF at;
+        bool reached;
+    };
+    const Case cases[] = {
+        {{10, 20}, true},   {{39, 59}, true},  {{39.5, 59.5}, true}, {{40, 30}, false},
+        {{9.5, 30}, false}, {{20, 60}, false}, {{20, 19.5}, false},  {{10, 59}, true},
+        {{39, 20}, true},   {{40, 60}, false}, {{25, 40}, true},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(tree.widgetAt(c.at), c.reached ? box : tree.root())
+            << "at " << c.at.x << "," << c.at.y;
+        log.events.clear();
+        tree.deliverPointer(at(PointerEvent::Kind::Press, c.at.x, c.at.y, 1));
+        tree.deliverPointer(at(PointerEvent::Kind::Release, c.at.x, c.at.y, 0));
+        const bool pressed = !log.events.empty() && log.events.front().rfind("box press", 0) == 0;
+        EXPECT_EQ(pressed, c.reached) << "a press at " << c.at.x << "," << c.at.y;
+    }
+}
+
 TEST(WidgetTree, APressHoldsThePointerUntilReleasedOrCancelledEvenOutsideTheWidget) {
     Log log;
     Tree tree(log);
@@ -268,6 +293,65 @@ TEST(WidgetTree, MovingOrShowingAWidgetAsksToRepaintWhereItWasAndWhereItIs) {
     EXPECT_EQ(tree.toolTipAt({105, 55}), "the window");
     a->setToolTip("a");
     EXPECT_EQ(tree.toolTipAt({105, 55}), "a");
+}
+
+TEST(WidgetTree, AWidgetOutOfSightAsksForNoPaintWhenMovedAndKeepsTheFocusWhenShown) {
+    Log log;
+    Tree tree(log);
+    auto* hidden = new Box(tree.root(), "hidden", log, {0, 0, 10, 10});
+    hidden->setVisible(false);
+    auto* parent = new Box(tree.root(), "parent", log, {50, 0, 40, 40});
+    auto* inside = new Box(parent, "inside", log, {0, 0, 10, 10});
+    parent->setVisible(false);
+    tree.dirty = {};
+    hidden->setGeometry({100, 50, 10, 10});
+    inside->setGeometry({20, 20, 10, 10});
+    tree.root()->setGeometry({0, 0, 300, 100});
+    hidden->repaint();
+    inside->repaint();
+    EXPECT_TRUE(tree.dirty.isEmpty()) << "nothing on the screen changed";
+
+    // The keyboard given while out of sight waits for it to be shown, and stays.
+    inside->setFocus();
+    log.events.clear();
+    parent->setVisible(true);
+    EXPECT_EQ(tree.focusWidget(), inside);
+    EXPECT_EQ(log.events, std::vector<std::string>{}) << "no blur";
+    EXPECT_EQ(tree.dirty, (RectI{50, 0, 40, 40})) << "shown where it is";
+
+    auto* refusing = new Box(tree.root(), "refusing", log, {0, 60, 10, 10});
+    refusing->setAcceptsFocus(false);
+    refusing->setFocus();
+    EXPECT_EQ(tree.focusWidget(), inside) << "one that does not take the keyboard is not given it";
+}
+
+TEST(WidgetTree, AHiddenRootPaintsNothing) {
+    Log log;
+    Tree tree(log);
+    new Box(tree.root(), "a", log, {0, 0, 50, 50});
+    tree.root()->setVisible(false);
+    LoggingPainter painter(log);
+    tree.paintTree(painter, {0, 0, 200, 100});
+    EXPECT_EQ(log.events, std::vector<std::string>{});
+    tree.root()->setVisible(true);
+    tree.paintTree(painter, {0, 0, 200, 100});
+    EXPECT_EQ(paintsIn(log), (std::vector<std::string>{"root", "a"}));
+}
+
+TEST(WidgetTree, AWidgetIsToldItLostTheKeyboardOnlyIfItWasToldItHadIt) {
+    Log log;
+    Tree tree(log);
+    tree.focused = false;
+    auto* a = new Box(tree.root(), "a", log, {0, 0, 50, 50});
+    a->setFocus();
+    a->setVisible(false);
+    EXPECT_EQ(tree.focusWidget(), nullptr);
+    EXPECT_EQ(log.events, std::vector<std::string>{}) << "the window never had the keyboard";
+    tree.focused = true;
+    a->setVisible(true);
+    a->setFocus();
+    a->setVisible(false);
+    EXPECT_EQ(log.events, (std::vector<std::string>{"a focus", "a blur"}));
 }
 
 }  // namespace
