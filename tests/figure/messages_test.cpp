@@ -66,6 +66,64 @@ TEST(Messages, OffersOnlyWordsCloseForTheirLength) {
         EXPECT_EQ(closeEnough(c.written, c.known), c.offered) << c.written << " / " << c.known;
 }
 
+// Only neighbours swapped count as one edit, and every character counts as one whatever its
+// bytes: a lead byte E0 or F0 starts a character of three or four bytes.
+TEST(Messages, EditDistanceSwapsOnlyNeighboursAndCountsCharactersOfEveryLength) {
+    struct Case {
+        const char* a;
+        const char* b;
+        size_t distance;
+    };
+    for (const Case& c : {
+             Case{"a", "b", 1},
+             Case{"ab", "ba", 1},
+             Case{"xab", "xba", 1},
+             Case{"ab", "bc", 2},
+             Case{"ab", "ca", 2},
+             Case{"abcd", "badc", 2},
+             Case{"ca", "abc", 3},  // a swap is not edited again
+             Case{"M1", "Mq", 1},
+             Case{"\u00e9a", "\u00e9b", 1},
+             Case{"\u0800", "x", 1},
+             Case{"\u0800a", "\u0801a", 1},
+             Case{"\U00010000", "x", 1},
+             Case{"\U0001F600b", "a\U0001F600", 2},
+             Case{"\u20ac", "\u00e9", 1},
+         }) {
+        EXPECT_EQ(editDistance(c.a, c.b), c.distance) << c.a << " / " << c.b;
+        EXPECT_EQ(editDistance(c.b, c.a), c.distance) << c.b << " / " << c.a;
+    }
+}
+
+// The edits allowed grow with the known word's length in characters: none below 3, one below
+// 12, two below 18, three from 18 on; each length at its step and one short of it.
+TEST(Messages, EditsAllowedStepUpAtThreeTwelveAndEighteenCharacters) {
+    struct Case {
+        const char* written;
+        const char* known;
+        bool offered;
+    };
+    for (const Case& c : {
+             Case{"ad", "ab", false},
+             Case{"abd", "abc", true},
+             Case{"\u00e9a", "\u00e9\u00e9", false},  // two characters in four bytes
+             Case{"abcdefghiXY", "abcdefghijk", false},
+             Case{"abcdefghijX", "abcdefghijk", true},
+             Case{"abcdefghijXY", "abcdefghijkl", true},
+             Case{"abcdefghiXYZ", "abcdefghijkl", false},
+             Case{"abcdefghijklmnXYZ", "abcdefghijklmnopq", false},
+             Case{"abcdefghijklmnoXY", "abcdefghijklmnopq", true},
+             Case{"abcdefghijklmnoXYZ", "abcdefghijklmnopqr", true},
+             Case{"abcdefghijklmnWXYZ", "abcdefghijklmnopqr", false},
+             // A length apart by the edits allowed is still close; one more is not.
+             Case{"abcdefghijkl", "abcdefghijk", true},
+             Case{"abcdefghijklm", "abcdefghijk", false},
+             Case{"abcdefghijklmnopqrstu", "abcdefghijklmnopqr", true},
+             Case{"abcdefghijklmnopqrstuv", "abcdefghijklmnopqr", false},
+         })
+        EXPECT_EQ(closeEnough(c.written, c.known), c.offered) << c.written << " / " << c.known;
+}
+
 TEST(Messages, TheNearestIsTheClosestThenTheFirstAlphabetically) {
     EXPECT_EQ(nearest("tst", {"text", "tst1", "test"}), "test");  // test and tst1 one edit away
     EXPECT_EQ(nearest("tst", {"text", "tst1", "tsst", "tst"}), "tsst");

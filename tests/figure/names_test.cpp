@@ -76,6 +76,71 @@ TEST(SplitNames, AmbiguousUnknownAndWrongKindsAreErrors) {
               "«\u00a0M-I\u00a0» n'est pas fait de noms de la figure");
 }
 
+TEST(SplitNames, ACountOfNamesIsSpeltUpToFourThenWrittenInDigits) {
+    const std::string start = "\u00ab\u00a0QQQQQ\u00a0\u00bb ne se lit pas comme ";
+    const auto points = [](size_t n) { return std::vector<Type>(n, Type::Point); };
+    EXPECT_EQ(splitExactly("QQQQQ", kScope, points(2)).error, start + "deux noms de la figure");
+    EXPECT_EQ(splitExactly("QQQQQ", kScope, points(3)).error, start + "trois noms de la figure");
+    EXPECT_EQ(splitExactly("QQQQQ", kScope, points(4)).error, start + "quatre noms de la figure");
+    EXPECT_EQ(splitExactly("QQQQQ", kScope, points(5)).error, start + "5 noms de la figure");
+    EXPECT_EQ(splitExactly("MIMIM", kScope, points(5)).indices, ids({"M", "I", "M", "I", "M"}));
+}
+
+TEST(SplitNames, OfTwoNamesTheUnknownOneIsNamed) {
+    const std::vector<Type> two{Type::Point, Type::Point};
+    // The known one first, the other the rest of the token, as long as the rest is a name.
+    EXPECT_EQ(splitExactly("MQ", kScope, two).error,
+              "\u00ab\u00a0MQ\u00a0\u00bb ne se lit pas comme deux noms de la figure\u00a0: le nom "
+              "\u00ab\u00a0Q\u00a0\u00bb n'est pas d\u00e9fini");
+    EXPECT_EQ(
+        splitExactly("Mq1", kScope, two).error,
+        "\u00ab\u00a0Mq1\u00a0\u00bb ne se lit pas comme deux noms de la figure\u00a0: le nom "
+        "\u00ab\u00a0q1\u00a0\u00bb n'est pas d\u00e9fini");
+    // A line first is no point: nothing more is said.
+    EXPECT_EQ(splitExactly("dQ", kScope, two).error,
+              "\u00ab\u00a0dQ\u00a0\u00bb ne se lit pas comme deux noms de la figure");
+    // Nor when the rest is no name, nor for other counts than two.
+    EXPECT_EQ(splitExactly("M9x", kScope, two).error,
+              "\u00ab\u00a0M9x\u00a0\u00bb ne se lit pas comme deux noms de la figure");
+    EXPECT_EQ(splitExactly("MQ", kScope, {Type::Point, Type::Point, Type::Point}).error,
+              "\u00ab\u00a0MQ\u00a0\u00bb ne se lit pas comme trois noms de la figure");
+    EXPECT_EQ(splitExactly("", kScope, two).error, "il manque un nom");
+    EXPECT_EQ(splitExactly("Q", kScope, {Type::Point}).error,
+              "le nom \u00ab\u00a0Q\u00a0\u00bb n'est pas d\u00e9fini");
+}
+
+TEST(SplitNames, TokensOfUpTo256CharactersAreSplit) {
+    const MapScope scope{{"A", Type::Point}, {"B", Type::Point}};
+    std::string token;
+    for (int i = 0; i < 128; ++i) token += "AB";
+    ASSERT_EQ(token.size(), 256u);
+    ASSERT_EQ(splitPoints(token, scope, 2).size(), 1u);
+    EXPECT_EQ(splitPoints(token, scope, 2)[0].size(), 256u);
+    EXPECT_TRUE(splitPoints(token + "A", scope, 2).empty());
+    EXPECT_TRUE(splitNames(token + "A", scope, std::vector<Type>(257, Type::Point)).empty());
+    EXPECT_EQ(splitNames(token, scope, std::vector<Type>(256, Type::Point)).size(), 1u);
+}
+
+TEST(SplitNames, AtMostTheLimitOfReadingsAndAtLeastTheMinimumOfPoints) {
+    // "ABAB" is AB AB, A B AB, AB A B and A B A B.
+    EXPECT_EQ(splitPoints("ABAB", kScope, 2, 10).size(), 4u);
+    EXPECT_EQ(splitPoints("ABAB", kScope, 2, 3).size(), 3u);
+    EXPECT_EQ(splitPoints("ABAB", kScope, 3, 10).size(), 3u);
+    EXPECT_EQ(splitPoints("ABAB", kScope, 4, 10).size(), 1u);
+    EXPECT_TRUE(splitPoints("ABAB", kScope, 5, 10).empty());
+    EXPECT_EQ(splitPoints("M", kScope, 1).size(), 1u);
+}
+
+TEST(SplitNames, TheKindExpectedAgreesWithItsGender) {
+    const std::string c = "\u00ab\u00a0c\u00a0\u00bb est un cercle\u00a0; ";
+    EXPECT_EQ(wrongType("c", Type::Circle, Type::Line), c + "une droite est attendue ici");
+    EXPECT_EQ(wrongType("c", Type::Circle, Type::Ray), c + "une demi-droite est attendue ici");
+    EXPECT_EQ(wrongType("c", Type::Circle, Type::Macro),
+              c + "une application de macro est attendue ici");
+    EXPECT_EQ(wrongType("c", Type::Circle, Type::Segment), c + "un segment est attendu ici");
+    EXPECT_EQ(wrongType("c", Type::Circle, Type::Point), c + "un point est attendu ici");
+}
+
 TEST(SplitNames, LongTokensWithoutAReadingEndQuickly) {
     // Many prefixes match at every position; the failed positions are remembered, so this
     // finishes at once instead of trying every combination.
