@@ -105,12 +105,11 @@ def mutants(text, ops, lines):
 
 def run(cmd, timeout):
     try:
-        p = subprocess.run(cmd, shell=True, cwd=ROOT, capture_output=True, text=True,
-                           timeout=timeout)
-        return p.returncode, p.stdout + p.stderr
+        p = subprocess.run(cmd, shell=True, cwd=ROOT, capture_output=True, timeout=timeout)
+        return p.returncode, (p.stdout + p.stderr).decode(errors="replace")
     except subprocess.TimeoutExpired as e:
-        out = (e.stdout or b"").decode(errors="replace") if isinstance(e.stdout, bytes) else (e.stdout or "")
-        return 124, out + "\n(timed out)"
+        # A failing test may print any bytes; a mutant may loop.
+        return 124, (e.stdout or b"").decode(errors="replace") + "\n(timed out)"
 
 
 def failed_tests(output):
@@ -138,7 +137,8 @@ def main():
     args = ap.parse_args()
 
     build = args.build or f"ninja -C {args.build_dir}"
-    test = args.test or (f"QT_QPA_PLATFORM=offscreen ctest --test-dir {args.build_dir} "
+    # The memory cap keeps a mutant that loops while allocating from taking the machine.
+    test = args.test or (f"ulimit -v 4000000; QT_QPA_PLATFORM=offscreen ctest --test-dir {args.build_dir} "
                          f"-j6 --timeout 60 --output-on-failure")
     lines = tuple(int(x) for x in args.lines.split("-")) if args.lines else None
     ops = args.ops.split(",")
