@@ -90,6 +90,8 @@ try {
       return window.API.isTerminated();
     });
     check(finished, 'leaving the page finishes the session (LMSFinish)');
+    r = await record();
+    check(r.exit === 'suspend', `leaving with the set unfinished says the pupil will come back ("${r.exit}")`);
     await page.evaluate(() => window.keep());
   }
   // The pupil comes back next week: the platform gives the record back, the numbers are green
@@ -112,10 +114,10 @@ try {
     }
     const all = await record();
     check(all.raw === '12' && all.status === 'passed', `the whole set solved: passed, 12 out of 12 (${all.status})`);
-    await page.evaluate(() => {
-      document.getElementById('sco').remove();
-      window.keep();
-    });
+    await page.evaluate(() => document.getElementById('sco').remove());
+    const left = await record();
+    check(left.exit === '', `leaving with the whole set solved is a plain exit, nothing to come back to ("${left.exit}")`);
+    await page.evaluate(() => window.keep());
   }
   // Back once more: the record of the whole set gives every number back green, 12 the last.
   {
