@@ -11,8 +11,8 @@
 # platform and the author's page's export of one, and a soak under random input; beside the soak,
 # in Chromium, Firefox ESR and WebKitGTK side by side, the page, then its text in the served fonts
 # whatever comes late, and Firefox's and WebKit's pictures against Chromium's; beside those, in
-# the three, a teacher's set opened in the page, then the author's page. Exits non-zero on any
-# failure.
+# the three, a teacher's set opened in the page, the author's page's tabs, then the author's page.
+# Exits non-zero on any failure.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 source "$root/scripts/deps.sh"
@@ -79,7 +79,8 @@ node "$tests/export-test.mjs" "$web/site"
 engines="$web/engines"
 fonts="$web/fonts-test"
 sets="$web/sets-test"
-rm -rf "$engines" "$fonts" "$sets" && mkdir -p "$engines" "$fonts" "$sets"
+onglets="$web/onglets-test"
+rm -rf "$engines" "$fonts" "$sets" "$onglets" && mkdir -p "$engines" "$fonts" "$sets" "$onglets"
 (
   status=0
   pids=()
@@ -99,11 +100,11 @@ rm -rf "$engines" "$fonts" "$sets" && mkdir -p "$engines" "$fonts" "$sets"
 ) &
 engines_pid=$!
 
-# Beside them, in the three: a teacher's set opened in the page, then the author's page (WebKit's
-# begun already).
+# Beside them, in the three: a teacher's set opened in the page, the author's page's tabs and
+# starting points, then the author's page (WebKit's begun already).
 (
   status=0
-  for test in sets auteur; do
+  for test in sets onglets auteur; do
     pids=()
     for engine in chromium firefox webkit; do
       [ "$test" = auteur ] && [ "$engine" = webkit ] && continue
@@ -138,6 +139,8 @@ done
 echo "== A teacher's set opened in the page, then the author's page, in the three, ended at ${SECONDS} s"
 echo "-- A teacher's set"
 cat "$sets"/{chromium,firefox,webkit}.log
+echo "-- The author's page's tabs and starting points"
+cat "$onglets"/{chromium,firefox,webkit}.log
 echo "-- The author's page"
 cat "$auteur"/{chromium,firefox,webkit}.log
 [ "$soak" -eq 0 ] && [ "$engines_status" -eq 0 ] || exit 1
