@@ -77,6 +77,46 @@ await guarded(check, 'the test ran to its end', async () => {
           `a work kept at tab index ${JSON.stringify(courant)} opens at tab ${selected} (${describe(s)})`);
   }
 
+  // A kept work the page cannot use: the page starts afresh from its blank activity.
+  for (const [what, work] of [
+    ['no text', { titre: 'Essai', textes: [], courant: 0 }],
+    ['thirteen texts', { titre: 'Essai', textes: Array(13).fill(kA), courant: 0 }],
+    ['texts that are not a list', { titre: 'Essai', textes: kA, courant: 0 }],
+    ['a text that is not one', { titre: 'Essai', textes: [kA, 7], courant: 0 }],
+  ]) {
+    await keep(work);
+    const s = await shown();
+    check(s.count === 1 && s.text.startsWith(kBlankStart), `a kept work of ${what}: the page starts afresh (${describe(s)})`);
+  }
+  await keep({ titre: 'Essai', textes: Array(12).fill(kB), courant: 11 });
+  {
+    const s = await shown();
+    check(s.count === 12 && s.selected === 12 && s.text === kB && !s.add, `a kept work of twelve texts opens whole (${describe(s)})`);
+  }
+
+  // A file dropped that cannot be opened: said in the status line, as a fault, the work kept.
+  for (const [what, bytes, why] of [
+    ['not in UTF-8', [0x45, 0xe9, 0x74, 0xe9], "l'ensemble n'est pas un texte en UTF-8"],
+    ['of 1 Mio and a byte', 'big', 'le fichier dépasse 1024 Kio'],
+  ]) {
+    await keep({ titre: 'Essai', textes: [kA, kB], courant: 1 });
+    const taken = await page.evaluate((bytes) => {
+      const data = new DataTransfer();
+      const content = bytes === 'big' ? new Uint8Array((1 << 20) + 1).fill(0x41) : Uint8Array.from(bytes);
+      data.items.add(new File([content], 'x.activite', { type: 'text/plain' }));
+      const at = { bubbles: true, cancelable: true, dataTransfer: data };
+      const over = !document.body.dispatchEvent(new DragEvent('dragover', at));
+      document.body.dispatchEvent(new DragEvent('drop', at));
+      return over;
+    }, bytes);
+    const expected = `Ce fichier n'a pas pu être ouvert : ${why}.`;
+    await page.waitForFunction((t) => document.getElementById('etat').textContent === t, { timeout: 5000 }, expected).catch(() => {});
+    const status = await page.$eval('#etat', (e) => ({ text: e.textContent, fault: e.classList.contains('faute') }));
+    const s = await shown();
+    check(taken && status.text === expected && status.fault && s.count === 2 && s.text === kB,
+          `a file ${what} dropped: "${status.text}"${status.fault ? ', as a fault' : ''}, the work kept (${describe(s)})`);
+  }
+
   // The arrows go round, the focus with the tab shown.
   await keep({ titre: 'Essai', textes: [kA, kB, kC], courant: 0 });
   await page.focus('[role="tab"]:nth-child(1)');
