@@ -63,13 +63,15 @@ const { browser, close } = await launch();
 try {
   const page = await browser.newPage();
   const problems = pageProblems(page);
+  const warnings = [];
+  page.on('console', (m) => { if (m.type() === 'warn' || m.type() === 'warning') warnings.push(m.text()); });
   page.on('response', (r) => { if (r.status() >= 400) problems.push(`${r.status()}: ${r.url()}`); });
   const open = (platform) => openInPlatform(page, server, platform);
   const record = () => recordOf(page);
 
   // The first visit: incomplete as soon as the page starts, then 1 and 4 solved by pointer.
   {
-    const { driven } = await open('scorm-again');
+    const { sco, driven } = await open('scorm-again');
     let r = await record();
     check(r.initialized && r.status === 'incomplete',
           `at the first visit the platform is told "incomplete" (${r.status})`);
@@ -84,6 +86,11 @@ try {
           `activity 4 solved: score 2, the record says which (${r.suspend})`);
     const s = await state(driven);
     check(s.labels[0].done && s.labels[3].done, 'numbers 1 and 4 are green');
+    // Online by nature there: the page in the platform's frame asks for no offline copy (the
+    // package has no worker: one asked for would be refused, and said so in the console).
+    const worker = await sco.evaluate(async () => !!(await navigator.serviceWorker.getRegistration()));
+    check(!worker && !warnings.some((w) => /offline copy/.test(w)),
+          `in the platform, no service worker is asked for (${warnings.join('; ') || 'nothing said'})`);
     // The pupil leaves: the page tells the platform it is finished.
     const finished = await page.evaluate(() => {
       document.getElementById('sco').remove();

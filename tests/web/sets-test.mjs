@@ -140,6 +140,15 @@ try {
   check(!textTaken, 'a text dragged over the page, no file, is not taken');
   await fresh();
   const ctrlO = () => page.keyboard.down('Control').then(() => page.keyboard.press('o')).then(() => page.keyboard.up('Control'));
+  // O alone, or with Alt beside Ctrl, asks for no file: the input is made only when it would be.
+  await page.keyboard.press('o');
+  await page.keyboard.down('Control');
+  await page.keyboard.down('Alt');
+  await page.keyboard.press('o');
+  await page.keyboard.up('Alt');
+  await page.keyboard.up('Control');
+  await new Promise((r) => setTimeout(r, 500));
+  check(await page.evaluate(() => !document.querySelector('input[type="file"]')), 'O alone, and Ctrl+Alt+O, ask for no file');
   if (engine === 'webkit') {
     // WebKit's shell has no hold on GTK's file chooser: the click that would open it is seen and
     // held back, and the file given to the input as the chooser gives it.
