@@ -42,11 +42,12 @@ rm -rf "$auteur" && mkdir -p "$auteur"
 node "$tests/auteur-test.mjs" "$web/site" webkit >"$auteur/webkit.log" 2>&1 &
 auteur_webkit_pid=$!
 
-echo "== A teacher's set read, the service worker and a package's making, in Node (at ${SECONDS} s)"
+echo "== A teacher's set read, the service worker, a package's making, the editor's language, in Node (at ${SECONDS} s)"
 # With Node's own fetch (Response, Request), which the module's loader above must do without.
 NODE_OPTIONS= node "$tests/sets-reading-test.mjs" "$web/site"
 NODE_OPTIONS= node "$tests/worker-test.mjs" "$web/site"
 node "$tests/paquet-test.mjs"
+node "$tests/langage-test.mjs"
 
 echo "== The accessible mirror, as a screen reader reads it (at ${SECONDS} s)"
 node "$tests/mirror-test.mjs" "$web/site"
