@@ -71,8 +71,9 @@ node "$tests/painter-test.mjs" "$probe"
 echo "== The page against the desktop's screenshots (at ${SECONDS} s)"
 node "$tests/look-test.mjs" "$web/site" "$root/docs/screenshots" "$web/look"
 
-echo "== The bridge to a school's platform, as the platform sees it (at ${SECONDS} s)"
+echo "== The bridge to a school's platform as the platform sees it, a package's set (at ${SECONDS} s)"
 node "$tests/scorm-bridge-test.mjs" "$web/site"
+node "$tests/scorm-set-test.mjs"
 
 echo "== The SCORM package in a platform's frame (at ${SECONDS} s)"
 "$root/scripts/scorm.sh" --site "$web/site" -o "$web/scorm/trivelle.zip"
