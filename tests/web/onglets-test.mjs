@@ -53,6 +53,9 @@ await guarded(check, 'the test ran to its end', async () => {
     };
   });
   const keep = async (work) => {
+    // Not while the frame still fetches what shows the text: WebKit would fail that fetch aloud.
+    await page.waitForFunction(() => trivelleAuteur.shown() === trivelleAuteur.text() ||
+      document.getElementById('etat').classList.contains('faute'), { timeout: 10000 }).catch(() => {});
     await page.evaluate((w) => localStorage.setItem('trivelle-auteur', JSON.stringify(w)), work);
     await page.reload({ waitUntil: 'load' });
     await started();
@@ -115,6 +118,20 @@ await guarded(check, 'the test ran to its end', async () => {
     const s = await shown();
     check(taken && status.text === expected && status.fault && s.count === 2 && s.text === kB,
           `a file ${what} dropped: "${status.text}"${status.fault ? ', as a fault' : ''}, the work kept (${describe(s)})`);
+  }
+
+  // A text that cannot be read is neither checked nor tried: its error stays in the status line.
+  for (const button of ['verifier', 'essayer']) {
+    await keep({ titre: 'Essai', textes: [kA], courant: 0 });
+    await page.waitForFunction(() => document.getElementById('etat').classList.contains('faute'), { timeout: 10000 }).catch(() => {});
+    const before = await page.$eval('#etat', (e) => e.textContent);
+    await page.click(`#${button}`);
+    await new Promise((r) => setTimeout(r, 500));
+    const after = await page.evaluate(() => ({
+      status: document.getElementById('etat').textContent, report: !document.getElementById('rapport').hidden,
+    }));
+    check(/^Activité 1\s:\sla section\s«\s.+\s»\smanque$/.test(before) && after.status === before && !after.report,
+          `"${button}" on a text that cannot be read: its error stays ("${after.status}")${after.report ? ', a report shown' : ''}`);
   }
 
   // The arrows go round, the focus with the tab shown.
