@@ -11,8 +11,8 @@
 # platform and the author's page's export of one, and a soak under random input; beside the soak,
 # in Chromium, Firefox ESR and WebKitGTK side by side, the page, then its text in the served fonts
 # whatever comes late, and Firefox's and WebKit's pictures against Chromium's; beside those, in
-# the three, a teacher's set opened in the page, then the author's page. Exits non-zero on any
-# failure.
+# the three, a teacher's set opened in the page, the author's page's tabs, then the author's page.
+# Exits non-zero on any failure.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 source "$root/scripts/deps.sh"
@@ -42,6 +42,13 @@ rm -rf "$auteur" && mkdir -p "$auteur"
 node "$tests/auteur-test.mjs" "$web/site" webkit >"$auteur/webkit.log" 2>&1 &
 auteur_webkit_pid=$!
 
+echo "== A teacher's set read, the service worker, a package's making, the editor's language, in Node (at ${SECONDS} s)"
+# With Node's own fetch (Response, Request), which the module's loader above must do without.
+NODE_OPTIONS= node "$tests/sets-reading-test.mjs" "$web/site"
+NODE_OPTIONS= node "$tests/worker-test.mjs" "$web/site"
+node "$tests/paquet-test.mjs"
+node "$tests/langage-test.mjs"
+
 echo "== The accessible mirror, as a screen reader reads it (at ${SECONDS} s)"
 node "$tests/mirror-test.mjs" "$web/site"
 
@@ -64,6 +71,10 @@ node "$tests/painter-test.mjs" "$probe"
 echo "== The page against the desktop's screenshots (at ${SECONDS} s)"
 node "$tests/look-test.mjs" "$web/site" "$root/docs/screenshots" "$web/look"
 
+echo "== The bridge to a school's platform as the platform sees it, a package's set (at ${SECONDS} s)"
+node "$tests/scorm-bridge-test.mjs" "$web/site"
+node "$tests/scorm-set-test.mjs"
+
 echo "== The SCORM package in a platform's frame (at ${SECONDS} s)"
 "$root/scripts/scorm.sh" --site "$web/site" -o "$web/scorm/trivelle.zip"
 "$root/scripts/scorm.sh" "$root/examples" --site "$web/site" -o "$web/scorm/exemples.zip"
@@ -79,7 +90,8 @@ node "$tests/export-test.mjs" "$web/site"
 engines="$web/engines"
 fonts="$web/fonts-test"
 sets="$web/sets-test"
-rm -rf "$engines" "$fonts" "$sets" && mkdir -p "$engines" "$fonts" "$sets"
+onglets="$web/onglets-test"
+rm -rf "$engines" "$fonts" "$sets" "$onglets" && mkdir -p "$engines" "$fonts" "$sets" "$onglets"
 (
   status=0
   pids=()
@@ -99,11 +111,11 @@ rm -rf "$engines" "$fonts" "$sets" && mkdir -p "$engines" "$fonts" "$sets"
 ) &
 engines_pid=$!
 
-# Beside them, in the three: a teacher's set opened in the page, then the author's page (WebKit's
-# begun already).
+# Beside them, in the three: a teacher's set opened in the page, the author's page's tabs and
+# starting points, then the author's page (WebKit's begun already).
 (
   status=0
-  for test in sets auteur; do
+  for test in sets onglets auteur; do
     pids=()
     for engine in chromium firefox webkit; do
       [ "$test" = auteur ] && [ "$engine" = webkit ] && continue
@@ -138,6 +150,8 @@ done
 echo "== A teacher's set opened in the page, then the author's page, in the three, ended at ${SECONDS} s"
 echo "-- A teacher's set"
 cat "$sets"/{chromium,firefox,webkit}.log
+echo "-- The author's page's tabs and starting points"
+cat "$onglets"/{chromium,firefox,webkit}.log
 echo "-- The author's page"
 cat "$auteur"/{chromium,firefox,webkit}.log
 [ "$soak" -eq 0 ] && [ "$engines_status" -eq 0 ] || exit 1

@@ -110,6 +110,8 @@ export function writePlatform(work) {
     status: window.API.cmi.core.lesson_status, raw: window.API.cmi.core.score.raw,
     min: window.API.cmi.core.score.min, max: window.API.cmi.core.score.max,
     suspend: window.API.cmi.suspend_data, initialized: window.API.isInitialized(),
+    // Write-only to the content: read as the platform keeps it.
+    exit: window.API.renderCommitCMI(false).cmi.core.exit,
   } : null;
   window.keep = () => sessionStorage.setItem('cmi', JSON.stringify(window.API.renderCommitCMI(false)));
 </script></head>

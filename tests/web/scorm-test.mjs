@@ -63,13 +63,15 @@ const { browser, close } = await launch();
 try {
   const page = await browser.newPage();
   const problems = pageProblems(page);
+  const warnings = [];
+  page.on('console', (m) => { if (m.type() === 'warn' || m.type() === 'warning') warnings.push(m.text()); });
   page.on('response', (r) => { if (r.status() >= 400) problems.push(`${r.status()}: ${r.url()}`); });
   const open = (platform) => openInPlatform(page, server, platform);
   const record = () => recordOf(page);
 
   // The first visit: incomplete as soon as the page starts, then 1 and 4 solved by pointer.
   {
-    const { driven } = await open('scorm-again');
+    const { sco, driven } = await open('scorm-again');
     let r = await record();
     check(r.initialized && r.status === 'incomplete',
           `at the first visit the platform is told "incomplete" (${r.status})`);
@@ -84,12 +86,19 @@ try {
           `activity 4 solved: score 2, the record says which (${r.suspend})`);
     const s = await state(driven);
     check(s.labels[0].done && s.labels[3].done, 'numbers 1 and 4 are green');
+    // Online by nature there: the page in the platform's frame asks for no offline copy (the
+    // package has no worker: one asked for would be refused, and said so in the console).
+    const worker = await sco.evaluate(async () => !!(await navigator.serviceWorker.getRegistration()));
+    check(!worker && !warnings.some((w) => /offline copy/.test(w)),
+          `in the platform, no service worker is asked for (${warnings.join('; ') || 'nothing said'})`);
     // The pupil leaves: the page tells the platform it is finished.
     const finished = await page.evaluate(() => {
       document.getElementById('sco').remove();
       return window.API.isTerminated();
     });
     check(finished, 'leaving the page finishes the session (LMSFinish)');
+    r = await record();
+    check(r.exit === 'suspend', `leaving with the set unfinished says the pupil will come back ("${r.exit}")`);
     await page.evaluate(() => window.keep());
   }
   // The pupil comes back next week: the platform gives the record back, the numbers are green
@@ -112,10 +121,10 @@ try {
     }
     const all = await record();
     check(all.raw === '12' && all.status === 'passed', `the whole set solved: passed, 12 out of 12 (${all.status})`);
-    await page.evaluate(() => {
-      document.getElementById('sco').remove();
-      window.keep();
-    });
+    await page.evaluate(() => document.getElementById('sco').remove());
+    const left = await record();
+    check(left.exit === '', `leaving with the whole set solved is a plain exit, nothing to come back to ("${left.exit}")`);
+    await page.evaluate(() => window.keep());
   }
   // Back once more: the record of the whole set gives every number back green, 12 the last.
   {

@@ -117,20 +117,38 @@ try {
     const s = await state(page);
     check(s.labels.length === 12, `the plain address shows the twelve (${s.labels.length} numbers)`);
   };
+  // Answers whether the page took the drag over it (a drop is allowed only then).
   const drop = (name, text) => page.evaluate((name, text) => {
     const data = new DataTransfer();
     data.items.add(new File([text], name, { type: 'text/plain' }));
     const canvas = document.getElementById('window');
     const at = { bubbles: true, cancelable: true, dataTransfer: data, clientX: 400, clientY: 300 };
     canvas.dispatchEvent(new DragEvent('dragenter', at));
-    canvas.dispatchEvent(new DragEvent('dragover', at));
+    const taken = !canvas.dispatchEvent(new DragEvent('dragover', at));
     canvas.dispatchEvent(new DragEvent('drop', at));
+    return taken;
   }, name, text);
   await fresh();
-  await drop('deux.activite', kSet);
+  check(await drop('deux.activite', kSet), 'a file dragged over the page is taken');
   await opened('dropped');
+  const textTaken = await page.evaluate(() => {
+    const data = new DataTransfer();
+    data.setData('text/plain', 'Ensemble :');
+    const at = { bubbles: true, cancelable: true, dataTransfer: data, clientX: 400, clientY: 300 };
+    return !document.getElementById('window').dispatchEvent(new DragEvent('dragover', at));
+  });
+  check(!textTaken, 'a text dragged over the page, no file, is not taken');
   await fresh();
   const ctrlO = () => page.keyboard.down('Control').then(() => page.keyboard.press('o')).then(() => page.keyboard.up('Control'));
+  // O alone, or with Alt beside Ctrl, asks for no file: the input is made only when it would be.
+  await page.keyboard.press('o');
+  await page.keyboard.down('Control');
+  await page.keyboard.down('Alt');
+  await page.keyboard.press('o');
+  await page.keyboard.up('Alt');
+  await page.keyboard.up('Control');
+  await new Promise((r) => setTimeout(r, 500));
+  check(await page.evaluate(() => !document.querySelector('input[type="file"]')), 'O alone, and Ctrl+Alt+O, ask for no file');
   if (engine === 'webkit') {
     // WebKit's shell has no hold on GTK's file chooser: the click that would open it is seen and
     // held back, and the file given to the input as the chooser gives it.
@@ -168,13 +186,20 @@ try {
     ['a fragment cut short', (url) => `${url}#ensemble=${fragment(kSet).slice(0, 200)}`, /le lien ne contient pas un ensemble lisible/i],
     ['a file not on the site', (url) => `${url}?ensemble=ensembles/absent.activite`, /n'a pas été trouvé sur ce site/i],
   ];
+  // The whole line as the pupil reads it, the reason's first letter capitalised.
+  const exactly = {
+    'a file not on the site': "Cet ensemble d'activités n'a pas pu être ouvert. L'ensemble « ensembles/absent.activite » " +
+      "n'a pas été trouvé sur ce site. Les activités déjà ouvertes restent à leur place.",
+    'a fragment cut short': "Cet ensemble d'activités n'a pas pu être ouvert. Le lien ne contient pas un ensemble lisible : " +
+      "il a peut-être été coupé. Les activités déjà ouvertes restent à leur place.",
+  };
   for (const [what, address, why] of unreadable) {
     await page.goto(address(server.url), { waitUntil: 'load' });
     await ready();
     await waitForError();
     const line = await errorLine();
     const s = await state(page);
-    check(why.test(line) && /n'a pas pu être ouvert/.test(line),
+    check(why.test(line) && /n'a pas pu être ouvert/.test(line) && (!exactly[what] || line === exactly[what]),
           `${what}: the page says why in French ("${line}")`);
     check(s.labels.length === 12, `${what}: the twelve stay (${s.labels.length} numbers)`);
   }
@@ -196,6 +221,25 @@ try {
   await openActivity(page, 1);
   const test = await solve(page, 1);
   check(test === 1 && (await state(page)).labels[0].done, 'the set\'s other activity still works');
+
+  // A path as long as the page takes, 400 characters, opens; one more is refused unasked.
+  {
+    const name = (length) => `ensembles/${'d'.repeat(200)}/${'f'.repeat(length - 211 - '.activite'.length)}.activite`;
+    mkdirSync(join(folder, 'ensembles', 'd'.repeat(200)));
+    for (const length of [400, 401]) writeFileSync(join(folder, name(length)), kSet);
+    await page.goto(`${server.url}?ensemble=${encodeURIComponent(name(400))}`, { waitUntil: 'load' });
+    await ready();
+    const long = await boardOf(2);
+    check(long.labels.length === 2 && await errorLine() === '',
+          `a path of 400 characters opens its set (${long.labels.length} numbers, "${await errorLine()}")`);
+    asked.length = 0;
+    await page.goto(`${server.url}?ensemble=${encodeURIComponent(name(401))}`, { waitUntil: 'load' });
+    await ready();
+    await waitForError();
+    check(/n'est pas le chemin d'un fichier \.activite de ce site/.test(await errorLine()) &&
+          !asked.some((p) => p.endsWith('.activite')) && (await state(page)).labels.length === 12,
+          'a path of 401 characters is refused, asked of no server, the twelve stay');
+  }
 
   // Paths that lead out of the site's folder, or to what is not a set: refused, never asked for.
   const outside = ['../secret.activite', '/etc/passwd', 'http://example.org/x.activite',

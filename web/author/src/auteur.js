@@ -332,6 +332,8 @@ function listObjects(list) {
 
 function markTabs() {
   const bar = $('onglets');
+  // Made afresh at each reading: a focus on a tab would be lost with it, and the arrows with it.
+  const focused = bar.contains(document.activeElement);
   bar.replaceChildren(...work.textes.map((t, i) => {
     const tab = document.createElement('button');
     tab.type = 'button';
@@ -349,6 +351,7 @@ function markTabs() {
     });
     return tab;
   }));
+  if (focused) bar.children[work.courant]?.focus();
   $('retirer').disabled = work.textes.length <= 1;
   $('ajouter').disabled = work.textes.length >= 12;
 }
