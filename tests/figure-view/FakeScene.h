@@ -42,6 +42,9 @@ class FakeScene final : public Scene {
     std::vector<std::string> heldByMagnetism;  // free points whose own move changes nothing
     std::map<std::string, double> numbers;
     std::vector<std::pair<std::string, Vec>> drags;  // every drag asked for
+    // Points that keep an offset from another, by the other's name, as a translation's image
+    // does: a drag of the other moves them too.
+    std::map<std::string, std::vector<std::pair<std::string, Vec>>> followers;
 
     FakeObject& add(FakeObject o) {
         objects.push_back(std::move(o));
@@ -94,6 +97,12 @@ class FakeScene final : public Scene {
         if (!o) return DragResult::Unknown;
         if (o->isLocked) return DragResult::Locked;
         o->value = PointValue{target};
+        if (auto it = followers.find(std::string(name)); it != followers.end()) {
+            for (const auto& [follower, offset] : it->second) {
+                if (FakeObject* f = find(follower))
+                    f->value = PointValue{{target.x + offset.x, target.y + offset.y}};
+            }
+        }
         return DragResult::Ok;
     }
     std::unique_ptr<Scene> scratch() const override {

@@ -1,0 +1,122 @@
+// SPDX-FileCopyrightText: 2026 The Trivelle developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The strokes the scene painter hands a painter, read back as the painter was given them: where
+// circles and arcs start and end, whatever their size.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "figure-view/FakeScene.h"
+#include "figure-view/PixelSurface.h"
+#include "figure/view/ScenePainter.h"
+
+namespace figure::view {
+namespace {
+
+using testing::coloured;
+using testing::FakeScene;
+
+// Keeps every stroke's two ends; draws nothing.
+class StrokeLog final : public graphics::Painter {
+  public:
+    std::vector<std::pair<PointF, PointF>> strokes;
+
+    double deviceRatio() const override { return 1; }
+    void save() override {}
+    void restore() override {}
+    void translate(double, double) override {}
+    void useDevicePixels() override {}
+    void clipRect(const RectF&) override {}
+    void fillRect(const RectF&, Colour) override {}
+    void drawRect(const RectF&, const graphics::Pen&) override {}
+    void drawLine(PointF a, PointF b, const graphics::Pen&) override { strokes.push_back({a, b}); }
+    void drawLines(const PointF* ends, int pairs, const graphics::Pen&) override {
+        for (int i = 0; i < pairs; ++i) strokes.push_back({ends[2 * i], ends[2 * i + 1]});
+    }
+    void drawPolyline(const PointF*, int, const graphics::Pen&) override {}
+    void fillPolygon(const PointF*, int, Colour) override {}
+    void drawEllipse(PointF, double, double, const graphics::Pen&) override {}
+    void fillEllipse(PointF, double, double, Colour) override {}
+    void drawRoundedRect(const RectF&, double, double, const graphics::Pen&) override {}
+    void drawText(PointF, std::string_view, const graphics::FontSpec&, Colour) override {}
+    void drawText(const RectF&, unsigned, std::string_view, const graphics::FontSpec&,
+                  Colour) override {}
+    void drawImage(PointF, const graphics::Image&) override {}
+};
+
+double apart(PointF a, PointF b) {
+    return std::hypot(a.x - b.x, a.y - b.y);
+}
+
+// 300 x 200 pixels, 30 a unit.
+class Strokes : public ::testing::Test {
+  protected:
+    Strokes() {
+        scene.view = {5 - 10.0 / 3, 5 + 10.0 / 3, 7};
+        mapping = ViewMapping(scene.view, SizeF(300, 200));
+    }
+
+    std::vector<std::pair<PointF, PointF>> paint() {
+        StrokeLog log;
+        paintScene(log, resources, scene, mapping);
+        return log.strokes;
+    }
+
+    FakeScene scene;
+    ViewMapping mapping;
+    testing::PixelWindow resources;
+};
+
+// An arc is drawn from its start to its end, both included, and no farther: in chords round a
+// circle the view holds, or, past the radius the rasteriser can take, as the pieces of it that
+// cross the view, sampled across it.
+TEST_F(Strokes, AnArcRunsFromItsStartToItsEnd) {
+    // The view's centre, which the samples of a huge circle are spread about: the end of an arc
+    // there, straight right of the centre, is one of them.
+    const Vec middle = mapping.toFigure({150, 100});
+    struct Case {
+        const char* what;
+        double radius;
+        double sweep;
+    };
+    const Case cases[] = {
+        {"an arc in the view", 2, 1},
+        {"past a quarter turn", 3, 2.5},
+        {"a huge arc", 1000, 0.002},
+        {"a huge arc, a few samples long", 5000, 0.0004},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Vec centre{middle.x - c.radius, middle.y};
+        scene.objects.clear();
+        scene.add({"a", ArcValue{centre, c.radius, -c.sweep, c.sweep}, coloured(0, 0, 255)});
+        const auto strokes = paint();
+        ASSERT_FALSE(strokes.empty());
+        const PointF centreView = mapping.toView(centre);
+        const double r = c.radius * mapping.scale();
+        const PointF end{centreView.x + r, centreView.y};
+        const PointF start{centreView.x + r * std::cos(-c.sweep),
+                           centreView.y - r * std::sin(-c.sweep)};
+        // Joined chords, each on the circle, from below the end up to it and never above it.
+        bool reachesEnd = false, reachesStart = false;
+        for (const auto& [a, b] : strokes) {
+            for (const PointF p : {a, b}) {
+                EXPECT_NEAR(apart(p, centreView), r, 1e-6 * r);
+                // Counterclockwise from the start, y down the view.
+                const double angle = std::atan2(centreView.y - p.y, p.x - centreView.x);
+                EXPECT_LE(angle, 1e-9) << "beyond the end";
+                EXPECT_GE(angle, -c.sweep - 1e-9) << "before the start";
+                reachesEnd = reachesEnd || apart(p, end) < 1e-6;
+            }
+            reachesStart = reachesStart || apart(a, start) <= apart(a, b) + 1e-6;
+        }
+        EXPECT_TRUE(reachesEnd) << "the end point is not drawn";
+        EXPECT_TRUE(reachesStart) << "nothing drawn from the start";
+    }
+}
+
+}  // namespace
+}  // namespace figure::view
