@@ -1,0 +1,106 @@
+// SPDX-FileCopyrightText: 2026 The Trivelle developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Which object the hand moves for the point the pupil takes, at the edges of its rules: how near
+// a built point must be drawn to its driver to be taken for it, which of a held point's drivers
+// moves it, and which points are no stops at all.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "figure-view/FakeScene.h"
+#include "figure/view/Hand.h"
+
+namespace figure::view {
+namespace {
+
+using testing::FakeScene;
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double kInf = std::numeric_limits<double>::infinity();
+
+// 300 x 200 pixels for x in 0..16: (0, 0) at the left edge, halfway down.
+class HandChoice : public ::testing::Test {
+  protected:
+    HandChoice() { scene.view = {0, 16, 8}; }
+    ViewMapping mapping() const { return ViewMapping(scene.view, SizeF(300, 200)); }
+    std::optional<Grab> pick(Vec p) {
+        return Hand::pick(scene, mapping(), mapping().toView(p), kMouseTolerancePx);
+    }
+    std::vector<std::string> stops() const {
+        std::vector<std::string> names;
+        for (const Grab& g : Hand::movablePoints(scene)) names.push_back(g.shown);
+        return names;
+    }
+
+    FakeScene scene;
+};
+
+TEST_F(HandChoice, APointWhereverItsCoordinatesAreNoNumberIsNoStop) {
+    scene.freePoint("X", {kNaN, 1});
+    scene.freePoint("Y", {1, kNaN});
+    scene.freePoint("I", {kInf, 1});
+    scene.freePoint("J", {1, -kInf});
+    scene.add({"L", LineValue{{1, 1}, {2, 1}}, {}, true});  // free, but no point
+    scene.freePoint("P", {2, 2});
+    EXPECT_EQ(stops(), (std::vector<std::string>{"P"}));
+    EXPECT_EQ(pick({2, 2}), (Grab{"P", "P"}));
+    EXPECT_EQ(pick({1, 1}), std::nullopt);
+}
+
+// Within a hundredth of the window's width of its driver, a point built on it is what the pupil
+// sees there and takes; a hair beyond, it is another point beside the driver.
+TEST_F(HandChoice, APointBuiltOnADriverIsTakenForItUpToAHundredthOfTheWindow) {
+    const double near = 0.01 * (scene.view.xmax - scene.view.xmin);
+    const double beyond = std::nextafter(near, kInf);
+    struct Case {
+        Vec offset;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {{0, 0}, "M"}, {{near, 0}, "M"}, {{0, -near}, "M"}, {{beyond, 0}, "D"}, {{0, beyond}, "D"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.offset.x << ", " << c.offset.y);
+        scene.objects.clear();
+        scene.freePoint("D", {0, 0});
+        scene.add({"M", PointValue{c.offset}});
+        scene.drivers["M"] = {"D"};
+        EXPECT_EQ(pick({0, 0}), (Grab{"D", c.shown}));
+        EXPECT_EQ(stops(), (std::vector<std::string>{c.shown}));
+    }
+}
+
+// A point held by magnetism moves through the driver nearest it, among those that move and are
+// points; level, the first in the construction's order; failing a point, the first that moves.
+TEST_F(HandChoice, AHeldPointMovesThroughItsNearestDriver) {
+    struct Case {
+        std::vector<std::string> drivers;  // nearest in the construction first
+        const char* moved;
+    };
+    // M at (5, 0); N at a unit from it, F at two, E at two on the other side; k a number.
+    const Case cases[] = {
+        {{"F", "N"}, "N"},      {{"N", "F"}, "N"}, {{"F", "E"}, "F"}, {{"E", "F"}, "E"},
+        {{"k", "F", "N"}, "N"}, {{"k"}, "k"},      {{"M", "F"}, "F"},  // a point is no driver of
+                                                                       // itself
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.drivers.front() << " first of " << c.drivers.size());
+        scene.objects.clear();
+        scene.freePoint("M", {5, 0});
+        scene.freePoint("N", {5, 1});
+        scene.freePoint("F", {7, 0});
+        scene.freePoint("E", {3, 0});
+        scene.add({"k", NumberValue{2}, {}, true});
+        scene.heldByMagnetism = {"M"};
+        scene.drivers["M"] = c.drivers;
+        EXPECT_EQ(pick({5, 0}), (Grab{c.moved, "M"}));
+    }
+}
+
+}  // namespace
+}  // namespace figure::view
