@@ -6,6 +6,7 @@
 // A scene whose objects, driver links and drag outcome a test sets by hand, so the view's own
 // rules can be pinned apart from the engine's.
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -45,6 +46,8 @@ class FakeScene final : public Scene {
     // Points that keep an offset from another, by the other's name, as a translation's image
     // does: a drag of the other moves them too.
     std::map<std::string, std::vector<std::pair<std::string, Vec>>> followers;
+    // Whatever else a drag changes, by the name dragged and where to.
+    std::function<void(FakeScene&, std::string_view, Vec)> afterDrag;
 
     FakeObject& add(FakeObject o) {
         objects.push_back(std::move(o));
@@ -103,6 +106,7 @@ class FakeScene final : public Scene {
                     f->value = PointValue{{target.x + offset.x, target.y + offset.y}};
             }
         }
+        if (afterDrag) afterDrag(*this, name, target);
         return DragResult::Ok;
     }
     std::unique_ptr<Scene> scratch() const override {

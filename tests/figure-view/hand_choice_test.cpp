@@ -102,5 +102,30 @@ TEST_F(HandChoice, AHeldPointMovesThroughItsNearestDriver) {
     }
 }
 
+// Magnetism holds a point where drags all round a place leave it there. A point that is
+// defined at a place and nowhere round it is not held there: the hand does not reach for it.
+TEST_F(HandChoice, APlaceWhereThePointIsDefinedAloneDoesNotPullIt) {
+    // M follows its driver M0, and has no coordinates within half a unit of P but on P itself.
+    const Vec p{6, 0};
+    scene.freePoint("M0", {5, 0});
+    scene.freePoint("M", {5, 0});
+    scene.add({"P", PointValue{p}});
+    scene.heldByMagnetism = {"M"};
+    scene.drivers["M"] = {"M0"};
+    scene.afterDrag = [p](FakeScene& s, std::string_view name, Vec to) {
+        if (name != "M0") return;
+        const double d = std::hypot(to.x - p.x, to.y - p.y);
+        s.find("M")->value = PointValue{d == 0 || d > 0.5 ? to : Vec{kNaN, kNaN}};
+    };
+    const ViewMapping m = mapping();
+    Hand hand;
+    ASSERT_TRUE(hand.press(scene, m, m.toView({5, 0}), kMouseTolerancePx));
+    ASSERT_EQ(hand.grabbed(), (Grab{"M0", "M"}));
+    // Released a twentieth of a unit short of P, well within the hand's reach of it.
+    ASSERT_TRUE(hand.release(scene, m, m.toView({5.95, 0})));
+    EXPECT_NE(scene.point("M0")->x, p.x) << "pulled onto P";
+    EXPECT_LE(scene.point("M0")->x, 5.95);
+}
+
 }  // namespace
 }  // namespace figure::view
