@@ -127,5 +127,46 @@ TEST_F(HandChoice, APlaceWhereThePointIsDefinedAloneDoesNotPullIt) {
     EXPECT_LE(scene.point("M0")->x, 5.95);
 }
 
+// The hand reaches for a place where magnetism holds the point up to its reach, edge included.
+TEST(HandReach, APlaceExactlyAtTheHandsReachPullsThePointAndOneBeyondDoesNot) {
+    // 4 pixels a unit, and whole numbers of quarters: the distances below come out exact.
+    FakeScene scene;
+    scene.view = {0, 105, 105};
+    const ViewMapping m(scene.view, SizeF(630, 420));
+    ASSERT_EQ(m.scale(), 4);
+    const Vec p{30, 50};
+    struct Case {
+        double reachPx;
+        double shortPx;  // how far short of P the hand lets go
+        bool onP;
+    };
+    const Case cases[] = {
+        {kMouseReachPx, kMouseReachPx, true},
+        {kMouseReachPx, kMouseReachPx + 0.25, false},
+        {kTouchReachPx, kTouchReachPx, true},
+        {kTouchReachPx, kTouchReachPx + 0.25, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.shortPx << " short of P, reaching " << c.reachPx);
+        scene.objects.clear();
+        scene.freePoint("A", {10, 50});
+        scene.add({"P", PointValue{p}});
+        // Within a tenth of a unit of P, A is held on it.
+        scene.afterDrag = [p](FakeScene& s, std::string_view, Vec to) {
+            if (std::hypot(to.x - p.x, to.y - p.y) <= 0.1) s.find("A")->value = PointValue{p};
+        };
+        Hand hand;
+        ASSERT_TRUE(hand.press(scene, m, m.toView({10, 50}), kMouseTolerancePx, c.reachPx));
+        ASSERT_TRUE(hand.release(scene, m, m.toView(p) - PointF{c.shortPx, 0}));
+        const Vec a = *scene.point("A");
+        if (c.onP) {
+            EXPECT_EQ(a.x, p.x);
+        } else {
+            EXPECT_EQ(a.x, p.x - c.shortPx / 4);
+        }
+        EXPECT_EQ(a.y, p.y);
+    }
+}
+
 }  // namespace
 }  // namespace figure::view
