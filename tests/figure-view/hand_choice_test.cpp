@@ -127,6 +127,17 @@ TEST_F(HandChoice, APlaceWhereThePointIsDefinedAloneDoesNotPullIt) {
     EXPECT_LE(scene.point("M0")->x, 5.95);
 }
 
+// Magnetism at each of `places`: a point dragged within a tenth of a unit of one is held on it.
+void holdOn(FakeScene& scene, std::vector<Vec> places) {
+    scene.afterDrag = [places](FakeScene& s, std::string_view name, Vec to) {
+        for (const Vec& p : places) {
+            if (std::hypot(to.x - p.x, to.y - p.y) > 0.1) continue;
+            s.find(name)->value = PointValue{p};
+            return;
+        }
+    };
+}
+
 // The hand reaches for a place where magnetism holds the point up to its reach, edge included.
 TEST(HandReach, APlaceExactlyAtTheHandsReachPullsThePointAndOneBeyondDoesNot) {
     // 4 pixels a unit, and whole numbers of quarters: the distances below come out exact.
@@ -151,10 +162,7 @@ TEST(HandReach, APlaceExactlyAtTheHandsReachPullsThePointAndOneBeyondDoesNot) {
         scene.objects.clear();
         scene.freePoint("A", {10, 50});
         scene.add({"P", PointValue{p}});
-        // Within a tenth of a unit of P, A is held on it.
-        scene.afterDrag = [p](FakeScene& s, std::string_view, Vec to) {
-            if (std::hypot(to.x - p.x, to.y - p.y) <= 0.1) s.find("A")->value = PointValue{p};
-        };
+        holdOn(scene, {p});
         Hand hand;
         ASSERT_TRUE(hand.press(scene, m, m.toView({10, 50}), kMouseTolerancePx, c.reachPx));
         ASSERT_TRUE(hand.release(scene, m, m.toView(p) - PointF{c.shortPx, 0}));
@@ -165,6 +173,45 @@ TEST(HandReach, APlaceExactlyAtTheHandsReachPullsThePointAndOneBeyondDoesNot) {
             EXPECT_EQ(a.x, p.x - c.shortPx / 4);
         }
         EXPECT_EQ(a.y, p.y);
+    }
+}
+
+// Of two places as near the hand, the one built first; a step of the keyboard reaches only for
+// the places it goes towards, not one as near behind it as ahead.
+TEST(HandReach, TiesGoToTheFirstPlaceBuiltAndAStepOnlyReachesAhead) {
+    FakeScene scene;
+    scene.view = {0, 105, 105};
+    const ViewMapping m(scene.view, SizeF(630, 420));
+    ASSERT_EQ(m.scale(), 4);
+    {
+        SCOPED_TRACE("a drag half a unit from two places");
+        scene.freePoint("A", {10, 50});
+        scene.add({"P", PointValue{{20, 50.5}}});
+        scene.add({"Q", PointValue{{20, 49.5}}});
+        holdOn(scene, {{20, 50.5}, {20, 49.5}});
+        Hand hand;
+        ASSERT_TRUE(hand.press(scene, m, m.toView({10, 50}), kMouseTolerancePx));
+        ASSERT_TRUE(hand.release(scene, m, m.toView({20, 50})));
+        EXPECT_EQ(scene.point("A")->x, 20);
+        EXPECT_EQ(scene.point("A")->y, 50.5);
+    }
+    struct Case {
+        Vec place;
+        bool reached;
+    };
+    // A step of 4 pixels is a unit, from (10, 50) to (11, 50).
+    for (const Case c : {Case{{10.5, 50.5}, false}, Case{{10.75, 50.5}, true}}) {
+        SCOPED_TRACE(::testing::Message() << "a step towards " << c.place.x << ", " << c.place.y);
+        scene.objects.clear();
+        scene.freePoint("A", {10, 50});
+        scene.add({"P", PointValue{c.place}});
+        holdOn(scene, {c.place});
+        Hand hand;
+        ASSERT_TRUE(hand.focusOn(scene, "A"));
+        ASSERT_TRUE(hand.nudge(scene, m, PointF{kKeyStepPx, 0}));
+        const Vec a = *scene.point("A");
+        EXPECT_EQ(a.x, c.reached ? c.place.x : 11);
+        EXPECT_EQ(a.y, c.reached ? c.place.y : 50);
     }
 }
 
