@@ -132,5 +132,55 @@ TEST(PartialRepaint, MovedSegmentsLeaveNothingBehind) {
     }
 }
 
+// Past a few moved points or straight lines, measuring each one's area costs more than a whole
+// paint: up to 16 moved objects, of which 4 lines, are repainted in pieces, and beyond either,
+// the view is repainted whole at once.
+TEST(PartialRepaint, PastSixteenMovedObjectsOrFourLinesTheViewIsRepaintedWhole) {
+    struct Case {
+        int followers;  // points that move with A
+        int segments;   // from A to a point that stays
+        bool whole;
+    };
+    const Case cases[] = {{15, 0, false}, {16, 0, true}, {3, 4, false}, {3, 5, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message()
+                     << 1 + c.followers << " points and " << c.segments << " segments");
+        std::string objects =
+            "A point libre\n   Objet libre A, paramètres: -3, -3\n"
+            "   Objet dessinable A, particularités: nom non dessiné\n";
+        for (int i = 0; i < c.followers; ++i) {
+            const std::string name = "Q" + std::to_string(i);
+            objects += name + " image de A par la translation de vecteur 0." +
+                       std::to_string(i % 8 + 1) + "vec(i)+0." + std::to_string(i / 8 + 1) +
+                       "vec(j)\n   Objet dessinable " + name +
+                       ", particularités: nom non dessiné\n";
+        }
+        for (int i = 0; i < c.segments; ++i) {
+            const std::string name = "S" + std::to_string(i);
+            objects += name + " point de coordonnées (-3.5, -2." + std::to_string(i + 1) +
+                       ")\n   Objet dessinable " + name + ", particularités: non dessiné\n" +
+                       "segment [A" + name + "]\n";
+        }
+        PixelWindow window;
+        FigureView view(window);
+        ASSERT_FALSE(view.setFigureText(figureWith(objects)));
+        view.resize({630, 630}, 1);
+        window.show(view);
+        using Kind = graphics::PointerEvent::Kind;
+        PointF at = view.mapping().toView({-3, -3});
+        ASSERT_TRUE(view.pointerPressed(pointer(Kind::Press, at)));
+        for (int i = 0; i < 3; ++i) {
+            at = at + PointF{2, 1};
+            view.pointerMoved(pointer(Kind::Move, at));
+            const std::vector<RectI> asked = window.requested;
+            ASSERT_FALSE(asked.empty());
+            const bool whole = asked.size() == 1 && asked.front() == RectI{0, 0, 630, 630};
+            EXPECT_EQ(whole, c.whole) << "move " << i << ": " << asked.size() << " pieces";
+            window.flush(view);
+            ASSERT_EQ(firstDifference(*window.screen, PixelWindow::wholePaint(view, window)), "");
+        }
+    }
+}
+
 }  // namespace
 }  // namespace figure::view
