@@ -6,7 +6,9 @@
 // circles and arcs start and end, whatever their size.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <vector>
 
 #include "figure-view/FakeScene.h"
@@ -115,6 +117,88 @@ TEST_F(Strokes, AnArcRunsFromItsStartToItsEnd) {
         }
         EXPECT_TRUE(reachesEnd) << "the end point is not drawn";
         EXPECT_TRUE(reachesStart) << "nothing drawn from the start";
+    }
+}
+
+double toSegment(PointF p, PointF a, PointF b) {
+    const double dx = b.x - a.x, dy = b.y - a.y;
+    const double len2 = dx * dx + dy * dy;
+    const double t =
+        len2 > 0 ? std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / len2, 0.0, 1.0) : 0.0;
+    return apart(p, {a.x + t * dx, a.y + t * dy});
+}
+
+// A circle crossing the view is drawn wherever it is in the view, chords whose ends both lie
+// beyond one edge (and its margin) aside: small ones, ones whose chords are longer than the
+// margin, and huge ones drawn by pieces of their visible part.
+TEST_F(Strokes, ACircleIsDrawnWhereverItCrossesTheView) {
+    struct Case {
+        const char* what;
+        Vec centre;  // in view pixels
+        double radiusPx;
+    };
+    const Case cases[] = {
+        {"small, across the left edge", {0, 100}, 60},
+        {"small, across a corner", {300, 200}, 90},
+        {"with chords a hundred pixels long", {-14990, 100}, 15000},
+        {"above the view, its chords long", {150, -14900}, 15000},
+        {"huge", {-59990, 100}, 60000},
+        {"huge, below the view", {150, 60050}, 60000},
+    };
+    const double margin = 8;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        scene.objects.clear();
+        const Vec centre = mapping.toFigure({c.centre.x, c.centre.y});
+        scene.add({"c", CircleValue{centre, c.radiusPx / mapping.scale()}, coloured(0, 0, 255)});
+        const auto strokes = paint();
+        ASSERT_FALSE(strokes.empty());
+        for (const auto& [a, b] : strokes) {
+            EXPECT_FALSE((a.x < -margin && b.x < -margin) || (a.y < -margin && b.y < -margin) ||
+                         (a.x > 300 + margin && b.x > 300 + margin) ||
+                         (a.y > 200 + margin && b.y > 200 + margin))
+                << "a chord beyond the view: " << a.x << ", " << a.y << " to " << b.x << ", "
+                << b.y;
+        }
+        // Every point of the circle in the view lies on a chord, within a tenth of a pixel.
+        const PointF o = mapping.toView(centre);
+        const double step = 0.5 / c.radiusPx;
+        int seen = 0;
+        for (double angle = 0; angle < 2 * std::numbers::pi; angle += step) {
+            const PointF p{o.x + c.radiusPx * std::cos(angle), o.y - c.radiusPx * std::sin(angle)};
+            if (p.x < 0 || p.x > 300 || p.y < 0 || p.y > 200) continue;
+            ++seen;
+            double nearest = INFINITY;
+            for (const auto& [a, b] : strokes) nearest = std::min(nearest, toSegment(p, a, b));
+            ASSERT_LT(nearest, 0.15) << "nothing drawn at " << p.x << ", " << p.y;
+        }
+        EXPECT_GT(seen, 100);
+    }
+}
+
+// A circle that goes round the whole view, or passes by it, hands the painter nothing.
+TEST_F(Strokes, ACircleThatMissesTheViewIsNotStroked) {
+    struct Case {
+        const char* what;
+        Vec centre;  // in view pixels
+        double radiusPx;
+        bool stroked;
+    };
+    // The view and its margin reach 191.4 pixels from its centre to its corners.
+    const Case cases[] = {
+        {"round the view", {150, 100}, 400, false},
+        {"through the margin's corners", {150, 100}, 191, true},
+        {"beside the view", {500, 100}, 100, false},
+        {"into the margin beside it", {500, 100}, 195, true},
+        {"huge, round the view", {150, 100}, 90000, false},
+        {"huge, beside it", {90400, 100}, 90000, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        scene.objects.clear();
+        const Vec centre = mapping.toFigure({c.centre.x, c.centre.y});
+        scene.add({"c", CircleValue{centre, c.radiusPx / mapping.scale()}, coloured(0, 0, 255)});
+        EXPECT_EQ(!paint().empty(), c.stroked);
     }
 }
 
