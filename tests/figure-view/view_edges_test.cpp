@@ -16,6 +16,7 @@
 namespace figure::view {
 namespace {
 
+using testing::FakeObject;
 using testing::FakeScene;
 
 // 630 x 420 pixels, 4 a unit, whole numbers of quarters everywhere: the margin is 7 pixels, so
@@ -85,10 +86,61 @@ TEST_P(ViewEdges, APointOnTheEdgeMovesAlongIt) {
     EXPECT_TRUE(inView(shown("B")));
 }
 
+// Short of an edge, a drag that would take the point across it takes it up to the edge.
+TEST_P(ViewEdges, ADragTowardsAnEdgeGoesUpToIt) {
+    const EdgeCase& c = GetParam();
+    // B seven pixels inside the edge: the move halfway leaves it inside, the release would take
+    // it across.
+    const PointF inward = c.out * -0.7;
+    const Vec b{c.onEdge.x + inward.x / 4, c.onEdge.y - inward.y / 4};
+    scene.find("B")->value = PointValue{b};
+    scene.followers["A"] = {{"B", {b.x - a.x, b.y - a.y}}};
+    dragA(c.out);
+    EXPECT_TRUE(inView(shown("B")));
+    const PointF short_ = mapping.toView(c.onEdge) - shown("B");
+    EXPECT_LT(std::hypot(short_.x, short_.y), 0.05) << "stopped short of the edge";
+    const PointF moved = shown("A") - mapping.toView(a);
+    EXPECT_NEAR(std::hypot(moved.x, moved.y), 7, 0.05);
+}
+
 INSTANTIATE_TEST_SUITE_P(Edges, ViewEdges, ::testing::ValuesIn(kEdges),
                          [](const ::testing::TestParamInfo<EdgeCase>& info) {
                              return std::string(info.param.edge);
                          });
+
+// A point shown only as a text in its place (a line's name, say) follows its line out of the
+// view; any other drawn point is kept in it.
+TEST(ViewEdgesText, OnlyAPointShownAsATextAloneMayLeaveTheView) {
+    struct Case {
+        const char* what;
+        bool text;
+        PointMark mark;
+        bool leaves;
+    };
+    const Case cases[] = {
+        {"a text in place of the mark", true, PointMark::None, true},
+        {"a text beside a mark", true, PointMark::Default, false},
+        {"a name without a mark", false, PointMark::None, false},
+        {"a mark", false, PointMark::Thin, false},
+    };
+    const ViewMapping mapping(kWindow, kView);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FakeScene scene;
+        scene.view = kWindow;
+        scene.freePoint("A", {50, 50});
+        Style style;
+        style.mark = c.mark;
+        FakeObject& b = scene.add({"B", PointValue{{129.5, 50}}, style});
+        if (c.text) b.substitution = "d";
+        scene.followers["A"] = {{"B", {79.5, 0}}};
+        Hand hand;
+        const PointF from = mapping.toView({50, 50});
+        ASSERT_TRUE(hand.press(scene, mapping, from, kMouseTolerancePx));
+        ASSERT_TRUE(hand.release(scene, mapping, from + PointF{10, 0}));
+        EXPECT_EQ(scene.point("A")->x, c.leaves ? 52.5 : 50);
+    }
+}
 
 }  // namespace
 }  // namespace figure::view
