@@ -142,5 +142,30 @@ TEST(ViewEdgesText, OnlyAPointShownAsATextAloneMayLeaveTheView) {
     }
 }
 
+// Nor does the hand's reach for a place where magnetism holds the dragged point take another
+// point out of the view: the pull stops where that point reaches the edge.
+TEST(ViewEdgesReach, APullTowardsAPlaceStopsAtTheEdgeOfTheView) {
+    const ViewMapping mapping(kWindow, kView);
+    FakeScene scene;
+    scene.view = kWindow;
+    scene.freePoint("A", {50, 50});
+    scene.add({"P", PointValue{{51, 50}}});  // four pixels right of A
+    // B a pixel inside the right edge, following A.
+    scene.add({"B", PointValue{{129.25, 50}}});
+    scene.followers["A"] = {{"B", {79.25, 0}}};
+    scene.afterDrag = [](FakeScene& s, std::string_view name, Vec to) {
+        if (name != "A" || std::hypot(to.x - 51, to.y - 50) > 0.1) return;
+        s.find("A")->value = PointValue{{51, 50}};
+        s.find("B")->value = PointValue{{130.25, 50}};
+    };
+    Hand hand;
+    const PointF from = mapping.toView({50, 50});
+    ASSERT_TRUE(hand.press(scene, mapping, from, kMouseTolerancePx));
+    // Released three pixels right: within the hand's reach of P, which holds A.
+    ASSERT_TRUE(hand.release(scene, mapping, from + PointF{3, 0}));
+    EXPECT_LE(mapping.toView(*scene.point("B")).x, 623) << "B taken out of the view";
+    EXPECT_NEAR(mapping.toView(*scene.point("A")).x - from.x, 1, 0.05);
+}
+
 }  // namespace
 }  // namespace figure::view
