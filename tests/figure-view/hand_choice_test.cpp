@@ -215,5 +215,77 @@ TEST(HandReach, TiesGoToTheFirstPlaceBuiltAndAStepOnlyReachesAhead) {
     }
 }
 
+// A press takes a point up to its tolerance, edge included; of two points under it, the nearer
+// unless they are within a pixel of each other, edge included, when the one on top wins.
+TEST(HandPress, TakesAPointUpToItsToleranceAndTheTopmostOfTwoLevelOnes) {
+    FakeScene scene;
+    scene.view = {0, 105, 105};
+    const ViewMapping m(scene.view, SizeF(630, 420));
+    ASSERT_EQ(m.scale(), 4);
+    scene.freePoint("P", {50, 50});
+    const PointF p = m.toView({50, 50});
+    EXPECT_EQ(Hand::pick(scene, m, p + PointF{kMouseTolerancePx, 0}, kMouseTolerancePx),
+              (Grab{"P", "P"}));
+    EXPECT_EQ(Hand::pick(scene, m, p + PointF{0, -kMouseTolerancePx}, kMouseTolerancePx),
+              (Grab{"P", "P"}));
+    EXPECT_EQ(Hand::pick(scene, m, p + PointF{kMouseTolerancePx + 0.25, 0}, kMouseTolerancePx),
+              std::nullopt);
+    // Q, built after P and so drawn over it, a unit (4 pixels) to its right.
+    scene.freePoint("Q", {51, 50});
+    struct Case {
+        double x;  // of the press, in pixels right of P
+        const char* grabbed;
+    };
+    const Case cases[] = {
+        {0, "P"},     // 4 pixels nearer P
+        {1.5, "Q"},   // 1.5 and 2.5: level by a pixel exactly
+        {1.25, "P"},  // 1.25 and 2.75
+        {2, "Q"},    {4, "Q"},
+    };
+    for (const Case& c : cases) {
+        const auto grab = Hand::pick(scene, m, p + PointF{c.x, 0}, kMouseTolerancePx);
+        ASSERT_TRUE(grab) << c.x;
+        EXPECT_EQ(grab->moved, c.grabbed) << c.x;
+    }
+}
+
+// A point held on a driver drawn away from it: where following the hand does not bring it onto a
+// place, the driver itself may be brought onto the place, when that lies within the hand's reach
+// of where the driver would go.
+TEST(HandReach, ADriverOffItsPointIsBroughtOntoAPlaceWithinReachOfItsOwnWay) {
+    FakeScene scene;
+    scene.view = {0, 105, 105};
+    const ViewMapping m(scene.view, SizeF(630, 420));
+    const Vec p{60, 50};
+    struct Case {
+        double hand;  // how far the hand moves, in units (4 pixels)
+        bool onP;
+    };
+    // M's way ends 0.5 short of P; its driver's, 2 beyond it: the reach, exactly.
+    const Case cases[] = {{9.5, true}, {9.5625, false}, {9, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.hand);
+        scene.objects.clear();
+        // M is shown 2.5 units left of its driver M0, and held on P while M0 is near it.
+        scene.freePoint("M0", {52.5, 50});
+        scene.freePoint("M", {50, 50});
+        scene.add({"P", PointValue{p}});
+        scene.heldByMagnetism = {"M"};
+        scene.drivers["M"] = {"M0"};
+        scene.afterDrag = [p](FakeScene& s, std::string_view name, Vec to) {
+            if (name != "M0") return;
+            const bool held = std::hypot(to.x - p.x, to.y - p.y) <= 0.1;
+            s.find("M")->value = PointValue{held ? p : Vec{to.x - 2.5, to.y}};
+        };
+        Hand hand;
+        const PointF from = m.toView({50, 50});
+        ASSERT_TRUE(hand.press(scene, m, from, kMouseTolerancePx));
+        ASSERT_EQ(hand.grabbed(), (Grab{"M0", "M"}));
+        ASSERT_TRUE(hand.release(scene, m, from + PointF{c.hand * 4, 0}));
+        EXPECT_EQ(scene.point("M0")->x, c.onP ? p.x : 52.5 + c.hand);
+        EXPECT_EQ(scene.point("M")->x, c.onP ? p.x : 50 + c.hand);
+    }
+}
+
 }  // namespace
 }  // namespace figure::view
