@@ -5,8 +5,9 @@
 #pragma once
 // Images held in memory and a painter that writes their pixels, with no toolkit behind them: the
 // figure view writes its antialiased strokes into its frame itself, and what a painter adds to
-// a figure without names is fills, straight crisp strokes and copies of images. A painter asked
-// for anything else notes it, so a test sees when its figure draws more than this can show.
+// a figure without names is fills, polygons filled without antialiasing, straight crisp strokes
+// and copies of images. A painter asked for anything else notes it, so a test sees when its
+// figure draws more than this can show.
 //
 // Rectangles and clips are rounded to whole device pixels corner by corner; a crisp stroke
 // (horizontal or vertical, as the view draws them) covers the device pixels whose centre lies in
@@ -136,7 +137,31 @@ class PixelPainter final : public graphics::Painter {
 
     void drawRect(const RectF&, const graphics::Pen&) override { note("drawRect"); }
     void drawPolyline(const PointF*, int, const graphics::Pen&) override { note("drawPolyline"); }
-    void fillPolygon(const PointF*, int, Colour) override { note("fillPolygon"); }
+    // Even-odd, without antialiasing: the device pixels whose centre lies inside.
+    void fillPolygon(const PointF* points, int count, Colour colour) override {
+        const double s = scale();
+        const std::uint32_t v = colour.argbPremultiplied();
+        const RectI clip = state_.clip;
+        for (int y = clip.y; y < clip.bottom(); ++y) {
+            const double cy = y + 0.5;
+            std::vector<double> crossings;
+            for (int i = 0; i < count; ++i) {
+                const PointF a = points[i], b = points[(i + 1) % count];
+                const double ay = a.y * s + state_.oy, by = b.y * s + state_.oy;
+                if ((ay <= cy) == (by <= cy)) continue;
+                const double ax = a.x * s + state_.ox, bx = b.x * s + state_.ox;
+                crossings.push_back(ax + (cy - ay) / (by - ay) * (bx - ax));
+            }
+            std::sort(crossings.begin(), crossings.end());
+            std::uint32_t* row = image_.pixels() + y * image_.stride();
+            for (std::size_t k = 0; k + 1 < crossings.size(); k += 2) {
+                const int from = std::max(clip.x, static_cast<int>(std::ceil(crossings[k] - 0.5)));
+                const int to =
+                    std::min(clip.right(), static_cast<int>(std::ceil(crossings[k + 1] - 0.5)));
+                for (int x = from; x < to; ++x) row[x] = over(v, row[x]);
+            }
+        }
+    }
     void drawEllipse(PointF, double, double, const graphics::Pen&) override { note("drawEllipse"); }
     void fillEllipse(PointF, double, double, Colour) override { note("fillEllipse"); }
     void drawRoundedRect(const RectF&, double, double, const graphics::Pen&) override {

@@ -182,5 +182,33 @@ TEST(PartialRepaint, PastSixteenMovedObjectsOrFourLinesTheViewIsRepaintedWhole) 
     }
 }
 
+// A polygon that stays as it is does not stop the pieces round a dragged point from being all
+// that is repainted.
+TEST(PartialRepaint, AStillPolygonLeavesTheRepaintPartial) {
+    const std::string text = figureWith(
+        "A point libre\n   Objet libre A, paramètres: -3, -3\n"
+        "   Objet dessinable A, particularités: nom non dessiné\n"
+        "a01 point de coordonnées (1, 1)\n   Objet dessinable a01, particularités: non dessiné\n"
+        "a02 point de coordonnées (3, 1)\n   Objet dessinable a02, particularités: non dessiné\n"
+        "a03 point de coordonnées (2, 3)\n   Objet dessinable a03, particularités: non dessiné\n"
+        "t polygone a01a02a03\n   Objet dessinable t, particularités: ciel\n");
+    expectDragShowsAWholePaint(text, {630, 630}, 1, {-3, -3}, {3, 2}, 4);
+}
+
+// What is drawn within a frame is repainted when the frame moves, though it has not moved.
+TEST(PartialRepaint, ALineLimitedToAFrameThatMovesIsRepainted) {
+    const std::string text = figureWith(
+        "A point libre\n   Objet libre A, paramètres: -1, -1\n"
+        "   Objet dessinable A, particularités: nom non dessiné\n"
+        "a02 point de coordonnées (1, 1)\n   Objet dessinable a02, particularités: non dessiné\n"
+        "F cadre de diagonale [Aa02]\n   Objet dessinable F, particularités: non dessiné\n"
+        "a03 point de coordonnées (-2, 0)\n   Objet dessinable a03, particularités: non dessiné\n"
+        "a04 point de coordonnées (2, 0.2)\n   Objet dessinable a04, particularités: non dessiné\n"
+        "s segment [a03a04]\n   Objet dessinable s, particularités: bleu, trait épais\n"
+        "Dessins limités au cadre F: s\n");
+    expectDragShowsAWholePaint(text, {630, 630}, 1, {-1, -1}, {-4, 3}, 4);
+    expectDragShowsAWholePaint(text, {630, 630}, 1, {-1, -1}, {5, -1}, 4);
+}
+
 }  // namespace
 }  // namespace figure::view
