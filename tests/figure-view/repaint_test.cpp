@@ -210,5 +210,22 @@ TEST(PartialRepaint, ALineLimitedToAFrameThatMovesIsRepainted) {
     expectDragShowsAWholePaint(text, {630, 630}, 1, {-1, -1}, {5, -1}, 4);
 }
 
+// A figure changed behind the view's back, one object fewer drawn, is repainted whole at the
+// next paint, however small the part painted.
+TEST(PartialRepaint, AFigureChangedOutsideTheViewIsRepaintedWholeAtTheNextPaint) {
+    const std::string text = figureWith(
+        "A point libre\n   Objet libre A, paramètres: -3, -3\n"
+        "P point de coordonnées (2, 2)\n   Objet dessinable P, particularités: bleu\n");
+    PixelWindow window;
+    FigureView view(window);
+    ASSERT_FALSE(view.setFigureText(text));
+    view.resize({630, 630}, 1);
+    window.show(view);
+    ASSERT_FALSE(view.figure()->apply("Objet dessinable P, particularités: non dessiné"));
+    window.requested = {{0, 0, 10, 10}};
+    window.flush(view);
+    EXPECT_EQ(firstDifference(*window.screen, PixelWindow::wholePaint(view, window)), "");
+}
+
 }  // namespace
 }  // namespace figure::view
