@@ -5,9 +5,9 @@
 #pragma once
 // Images held in memory and a painter that writes their pixels, with no toolkit behind them: the
 // figure view writes its antialiased strokes into its frame itself, and what a painter adds to
-// a figure without names is fills, polygons filled without antialiasing, straight crisp strokes
-// and copies of images. A painter asked for anything else notes it, so a test sees when its
-// figure draws more than this can show.
+// a figure without names is fills, polygons filled without antialiasing, straight crisp strokes,
+// circles' outlines (the focus ring) and copies of images. A painter asked for anything else notes
+// it, so a test sees when its figure draws more than this can show.
 //
 // Rectangles and clips are rounded to whole device pixels corner by corner; a crisp stroke
 // (horizontal or vertical, as the view draws them) covers the device pixels whose centre lies in
@@ -162,7 +162,27 @@ class PixelPainter final : public graphics::Painter {
             }
         }
     }
-    void drawEllipse(PointF, double, double, const graphics::Pen&) override { note("drawEllipse"); }
+    // The device pixels whose centre lies within the pen of the outline (dashes drawn whole).
+    void drawEllipse(PointF centre, double rx, double ry, const graphics::Pen& pen) override {
+        if (rx != ry) {
+            note("drawEllipse");
+            return;
+        }
+        const double s = scale();
+        const double cx = centre.x * s + state_.ox, cy = centre.y * s + state_.oy;
+        const double inner = (rx - pen.width / 2) * s, outer = (rx + pen.width / 2) * s;
+        const RectI area = state_.clip.intersected(
+            {static_cast<int>(std::floor(cx - outer)), static_cast<int>(std::floor(cy - outer)),
+             static_cast<int>(2 * outer) + 2, static_cast<int>(2 * outer) + 2});
+        const std::uint32_t v = pen.colour.argbPremultiplied();
+        for (int y = area.y; y < area.bottom(); ++y) {
+            std::uint32_t* row = image_.pixels() + y * image_.stride();
+            for (int x = area.x; x < area.right(); ++x) {
+                const double d = std::hypot(x + 0.5 - cx, y + 0.5 - cy);
+                if (d >= inner && d <= outer) row[x] = over(v, row[x]);
+            }
+        }
+    }
     void fillEllipse(PointF, double, double, Colour) override { note("fillEllipse"); }
     void drawRoundedRect(const RectF&, double, double, const graphics::Pen&) override {
         note("drawRoundedRect");
@@ -243,7 +263,7 @@ class PixelWindow final : public FigureView::Host {
     }
     void requestRepaint(const RectI& area) override { requested.push_back(area); }
     void setCursor(graphics::Cursor) override {}
-    bool hasFocus() const override { return false; }
+    bool hasFocus() const override { return focused; }
     void takeFocus() override {}
 
     // The view's device pixels, white before its first paint.
@@ -283,6 +303,7 @@ class PixelWindow final : public FigureView::Host {
     }
 
     std::unique_ptr<PixelImage> screen;
+    bool focused = false;  // the view has its window's keyboard
     std::vector<RectI> requested;
     std::vector<RectI> lastPainted;
 

@@ -6,6 +6,7 @@
 // pixels as a whole paint, at the device pixel ratios of today's screens.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "figure-view/PixelSurface.h"
@@ -225,6 +226,58 @@ TEST(PartialRepaint, AFigureChangedOutsideTheViewIsRepaintedWholeAtTheNextPaint)
     window.requested = {{0, 0, 10, 10}};
     window.flush(view);
     EXPECT_EQ(firstDifference(*window.screen, PixelWindow::wholePaint(view, window)), "");
+}
+
+// A figure changed behind the view's back after a drag asked for its repaint, and before that
+// paint, shows its change all the same.
+TEST(PartialRepaint, AChangeBetweenADragsRequestAndItsPaintIsRepaintedToo) {
+    const std::string text = figureWith(
+        "A point libre\n   Objet libre A, paramètres: -3, -3\n"
+        "   Objet dessinable A, particularités: nom non dessiné\n"
+        "B point libre\n   Objet libre B, paramètres: 2, 2\n"
+        "   Objet dessinable B, particularités: bleu, nom non dessiné\n");
+    PixelWindow window;
+    FigureView view(window);
+    ASSERT_FALSE(view.setFigureText(text));
+    view.resize({630, 630}, 1);
+    window.show(view);
+    using Kind = graphics::PointerEvent::Kind;
+    const PointF a = view.mapping().toView({-3, -3});
+    ASSERT_TRUE(view.pointerPressed(pointer(Kind::Press, a)));
+    view.pointerMoved(pointer(Kind::Move, a + PointF{5, 3}));
+    ASSERT_FALSE(window.requested.empty());
+    ASSERT_EQ(view.figure()->drag("B", {3, 1}), DragResult::Ok);
+    window.flush(view);
+    EXPECT_EQ(firstDifference(*window.screen, PixelWindow::wholePaint(view, window)), "");
+}
+
+// The point that has the keyboard is ringed: its ring goes with it when it is dragged.
+TEST(PartialRepaint, TheRingedPointLeavesNoRingBehind) {
+    const std::string text = figureWith(
+        "A point libre\n   Objet libre A, paramètres: -3, -3\n"
+        "   Objet dessinable A, particularités: rouge, nom non dessiné\n");
+    PixelImage::unsupported().clear();
+    PixelWindow window;
+    window.focused = true;
+    FigureView view(window);
+    ASSERT_FALSE(view.setFigureText(text));
+    view.resize({630, 630}, 1);
+    ASSERT_TRUE(view.focusPoint("A"));
+    ASSERT_EQ(view.keyboardPoint(), "A");
+    window.show(view);
+    const auto& shown = window.screen->all();
+    ASSERT_NE(std::count(shown.begin(), shown.end(), 0xff0066ccu), 0) << "no ring";
+    using Kind = graphics::PointerEvent::Kind;
+    PointF at = view.mapping().toView({-3, -3});
+    ASSERT_TRUE(view.pointerPressed(pointer(Kind::Press, at)));
+    for (int i = 0; i < 3; ++i) {
+        at = at + PointF{6, 4};
+        view.pointerMoved(pointer(Kind::Move, at));
+        window.flush(view);
+        ASSERT_EQ(firstDifference(*window.screen, PixelWindow::wholePaint(view, window)), "")
+            << "move " << i;
+    }
+    EXPECT_TRUE(PixelImage::unsupported().empty()) << PixelImage::unsupported().front();
 }
 
 }  // namespace
