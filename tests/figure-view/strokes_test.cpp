@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <limits>
 #include <numbers>
 #include <vector>
 
@@ -199,6 +201,32 @@ TEST_F(Strokes, ACircleThatMissesTheViewIsNotStroked) {
         const Vec centre = mapping.toFigure({c.centre.x, c.centre.y});
         scene.add({"c", CircleValue{centre, c.radiusPx / mapping.scale()}, coloured(0, 0, 255)});
         EXPECT_EQ(!paint().empty(), c.stroked);
+    }
+}
+
+// A circle or an arc that cannot be drawn (no radius, a negative one, coordinates that are no
+// numbers, nothing to sweep) hands the painter nothing.
+TEST_F(Strokes, ACircleOrArcWithoutAShapeIsNotStroked) {
+    constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+    constexpr double kInf = std::numeric_limits<double>::infinity();
+    const Vec c{5, 3};
+    const Value cases[] = {
+        CircleValue{c, 0},       CircleValue{c, -2},        CircleValue{c, kNaN},
+        CircleValue{c, kInf},    CircleValue{{kNaN, 3}, 2}, CircleValue{{5, kInf}, 2},
+        ArcValue{c, 2, kNaN, 1}, ArcValue{c, 2, 0, kNaN},   ArcValue{c, 2, 0, 0},
+        ArcValue{c, 2, 0, -1},   ArcValue{c, -2, 0, 1},     ArcValue{c, 0, 0, 1},
+        ArcValue{c, 2, kInf, 1}, ArcValue{c, 2, 0, kInf},   ArcValue{{kNaN, 3}, 2, 0, 1},
+    };
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        scene.objects.clear();
+        scene.add({"c", cases[i], coloured(0, 0, 255)});
+        EXPECT_TRUE(paint().empty()) << "case " << i;
+    }
+    // The same, drawable: a circle and an arc round the view's middle.
+    for (const Value& drawable : {Value{CircleValue{c, 2}}, Value{ArcValue{c, 2, 0, 1}}}) {
+        scene.objects.clear();
+        scene.add({"c", drawable, coloured(0, 0, 255)});
+        EXPECT_FALSE(paint().empty());
     }
 }
 
