@@ -262,7 +262,7 @@ class PixelWindow final : public FigureView::Host {
         return std::make_unique<PixelImage>(device, ratio);
     }
     void requestRepaint(const RectI& area) override { requested.push_back(area); }
-    void setCursor(graphics::Cursor) override {}
+    void setCursor(graphics::Cursor shape) override { cursor = shape; }
     bool hasFocus() const override { return focused; }
     void takeFocus() override {}
 
@@ -304,6 +304,7 @@ class PixelWindow final : public FigureView::Host {
 
     std::unique_ptr<PixelImage> screen;
     bool focused = false;  // the view has its window's keyboard
+    graphics::Cursor cursor = graphics::Cursor::Arrow;
     std::vector<RectI> requested;
     std::vector<RectI> lastPainted;
 
