@@ -249,6 +249,13 @@ TEST(PartialRepaint, AChangeBetweenADragsRequestAndItsPaintIsRepaintedToo) {
     ASSERT_EQ(view.figure()->drag("B", {3, 1}), DragResult::Ok);
     window.flush(view);
     EXPECT_EQ(firstDifference(*window.screen, PixelWindow::wholePaint(view, window)), "");
+    // The same for a change of colour alone.
+    view.pointerMoved(pointer(Kind::Move, a + PointF{9, 6}));
+    ASSERT_FALSE(window.requested.empty());
+    ASSERT_FALSE(
+        view.figure()->apply("Objet dessinable B, particularités: rouge, nom non dessiné"));
+    window.flush(view);
+    EXPECT_EQ(firstDifference(*window.screen, PixelWindow::wholePaint(view, window)), "");
 }
 
 // The point that has the keyboard is ringed: its ring goes with it when it is dragged.

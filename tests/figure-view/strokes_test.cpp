@@ -230,5 +230,39 @@ TEST_F(Strokes, ACircleOrArcWithoutAShapeIsNotStroked) {
     }
 }
 
+// A huge arc that starts on one of the samples across the view is drawn from that very point.
+TEST_F(Strokes, AHugeArcStartingOnASampleIsDrawnFromIt) {
+    const Vec middle = mapping.toFigure({150, 100});
+    const double radius = 1000;
+    const Vec centre{middle.x - radius, middle.y};
+    scene.add({"a", ArcValue{centre, radius, 0, 0.002}, coloured(0, 0, 255)});
+    const PointF o = mapping.toView(centre);
+    const PointF start{o.x + radius * mapping.scale(), o.y};
+    bool drawn = false;
+    for (const auto& [a, b] : paint()) drawn = drawn || apart(a, start) < 1e-6;
+    EXPECT_TRUE(drawn);
+}
+
+// A polygon's outline is one stroke an edge, from each vertex to the next; a point without a
+// mark hands no stroke.
+TEST_F(Strokes, APolygonIsOutlinedEdgeByEdgeAndAPointWithoutAMarkIsNot) {
+    const std::vector<Vec> vertices{{4, 2}, {6, 2.5}, {5, 4}};
+    scene.add({"t", PolygonValue{vertices}, coloured(0, 0, 255)});
+    const auto strokes = paint();
+    ASSERT_EQ(strokes.size(), vertices.size());
+    for (std::size_t i = 0; i < vertices.size(); ++i) {
+        EXPECT_LT(apart(strokes[i].first, mapping.toView(vertices[i])), 0.5) << i;
+        EXPECT_LT(apart(strokes[i].second, mapping.toView(vertices[(i + 1) % 3])), 0.5) << i;
+    }
+    scene.objects.clear();
+    Style none = coloured(0, 0, 255);
+    none.mark = PointMark::None;
+    none.nameHidden = true;
+    scene.add({"P", PointValue{{5, 3}}, none});
+    EXPECT_TRUE(paint().empty());
+    scene.objects.front().style.mark = PointMark::Thin;
+    EXPECT_EQ(paint().size(), 2u) << "a cross, two strokes";
+}
+
 }  // namespace
 }  // namespace figure::view
