@@ -15,6 +15,7 @@
 
 #include "figure-view/FakeScene.h"
 #include "figure-view/PixelSurface.h"
+#include "figure/view/Footprints.h"
 #include "figure/view/ScenePainter.h"
 
 namespace figure::view {
@@ -262,6 +263,28 @@ TEST_F(Strokes, APolygonIsOutlinedEdgeByEdgeAndAPointWithoutAMarkIsNot) {
     EXPECT_TRUE(paint().empty());
     scene.objects.front().style.mark = PointMark::Thin;
     EXPECT_EQ(paint().size(), 2u) << "a cross, two strokes";
+}
+
+// A name placed at a corner of its mark sits closer on each axis than one placed straight
+// beside it, so that it stays near its corner.
+TEST_F(Strokes, ANameAtACornerSitsCloserThanOneBesideTheMark) {
+    const auto area = [&](std::uint8_t placement) {
+        Style style;
+        style.namePlacement = placement;
+        const Value value = PointValue{{5, 3}};
+        const ObjectView point{"A", value, style, false, false, nullptr, nullptr};
+        const std::vector<LabelRun> name{{LabelRun::Kind::Text, "A"}};
+        return pointFootprint(point, name, mapping,
+                              resources.metrics(nameFont(lookUnit(mapping.size()))));
+    };
+    const RectF right = area(NameRight), above = area(NameAbove);
+    const RectF corner = area(NameAbove | NameRight);
+    EXPECT_LT(corner.right(), right.right());
+    EXPECT_GT(corner.y, above.y);
+    const RectF below = area(NameBelow), left = area(NameLeft);
+    const RectF lowerLeft = area(NameBelow | NameLeft);
+    EXPECT_GT(lowerLeft.x, left.x);
+    EXPECT_LT(lowerLeft.bottom(), below.bottom());
 }
 
 }  // namespace
