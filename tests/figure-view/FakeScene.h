@@ -6,6 +6,7 @@
 // A scene whose objects, driver links and drag outcome a test sets by hand, so the view's own
 // rules can be pinned apart from the engine's.
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -42,6 +43,11 @@ class FakeScene final : public Scene {
     std::vector<std::string> heldByMagnetism;  // free points whose own move changes nothing
     std::map<std::string, double> numbers;
     std::vector<std::pair<std::string, Vec>> drags;  // every drag asked for
+    // Points that keep an offset from another, by the other's name, as a translation's image
+    // does: a drag of the other moves them too.
+    std::map<std::string, std::vector<std::pair<std::string, Vec>>> followers;
+    // Whatever else a drag changes, by the name dragged and where to.
+    std::function<void(FakeScene&, std::string_view, Vec)> afterDrag;
 
     FakeObject& add(FakeObject o) {
         objects.push_back(std::move(o));
@@ -94,6 +100,13 @@ class FakeScene final : public Scene {
         if (!o) return DragResult::Unknown;
         if (o->isLocked) return DragResult::Locked;
         o->value = PointValue{target};
+        if (auto it = followers.find(std::string(name)); it != followers.end()) {
+            for (const auto& [follower, offset] : it->second) {
+                if (FakeObject* f = find(follower))
+                    f->value = PointValue{{target.x + offset.x, target.y + offset.y}};
+            }
+        }
+        if (afterDrag) afterDrag(*this, name, target);
         return DragResult::Ok;
     }
     std::unique_ptr<Scene> scratch() const override {

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <numbers>
 
 #include "figure/view/Clipping.h"
 #include "figure/view/Labels.h"
@@ -24,8 +25,9 @@ RectF pointFootprint(const ObjectView& point, const std::optional<std::vector<La
     if (!finite(p)) return {};
     const double unit = lookUnit(mapping.size());
     const MarkShape shape = markShape(point.style.mark, unit);
-    // The antialiased edge of the strokes reaches a pixel beyond them.
-    const double reach = shape.half + shape.width / 2 + 1;
+    // The antialiased edge of the strokes reaches a pixel beyond them; the arms, at 45 degrees,
+    // are cut square across the rows, so that their ends reach √2 times their half width.
+    const double reach = shape.half + shape.width * std::numbers::sqrt2 / 2 + 1;
     RectF area{p.x - reach, p.y - reach, (p.x + reach) - (p.x - reach),
                (p.y + reach) - (p.y - reach)};
     if (auto place = placeLabel(point, label, p, unit, nameFont(unit), nameMetrics)) {
@@ -57,9 +59,10 @@ bool straightFootprint(const ObjectView& object, const ViewMapping& mapping, dou
     if (!finite(p) || !finite(q)) return true;
     const double ratio = std::isfinite(deviceRatio) && deviceRatio > 0 ? deviceRatio : 1.0;
     const double width = strokeWidthAt(object.style.thick, lookUnit(mapping.size()));
-    // The antialiased edge reaches a pixel beyond the pen; a horizontal or vertical stroke is
-    // widened to whole device pixels and moved onto them, by up to one more.
-    const double reach = std::max(width, 1 / ratio) / 2 + 1 + 1.5 / ratio;
+    // The antialiased edge reaches a pixel beyond the pen, and the ends of a slanted stroke, cut
+    // square across its rows (or columns), up to √2 times its half width; a horizontal or
+    // vertical stroke is widened to whole device pixels and moved onto them, by up to one more.
+    const double reach = std::max(width, 1 / ratio) * std::numbers::sqrt2 / 2 + 1 + 1.5 / ratio;
     const double right = mapping.size().width, bottom = mapping.size().height;
     // What of p..q lies within reach of the view (Liang-Barsky).
     const double dx = q.x - p.x, dy = q.y - p.y;
