@@ -9,15 +9,19 @@
 //   xvfb-run -s "-screen 0 1920x1080x24" env QT_QPA_PLATFORM=xcb trivelle-screenshots
 //   docs/screenshots
 // It exits 1 when a drawing does not come out right or the test does not pass.
+// With --against REFDIR it also compares each picture with REFDIR's, pixel for pixel, and exits 1
+// when one differs: the desktop's own look test.
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QImage>
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QScreen>
 #include <QWidget>
 #include <array>
 #include <cstdio>
+#include <string_view>
 #include <vector>
 
 #include "platform/FigureControl.h"
@@ -88,9 +92,43 @@ void geste(platform::FigureControl& hôte, const Geste& g) {
     souris(hôte, QEvent::MouseButtonRelease, à);
 }
 
-bool photographie(const QString& fichier) {
+QImage écran() {
+    return QGuiApplication::primaryScreen()->grabWindow(0).toImage().convertToFormat(
+        QImage::Format_RGB32);
+}
+
+long pixelsDifférents(const QImage& a, const QImage& b) {
+    if (a.size() != b.size()) return static_cast<long>(a.width()) * a.height() + 1;
+    long n = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        const auto* la = reinterpret_cast<const QRgb*>(a.constScanLine(y));
+        const auto* lb = reinterpret_cast<const QRgb*>(b.constScanLine(y));
+        for (int x = 0; x < a.width(); ++x) n += la[x] != lb[x];
+    }
+    return n;
+}
+
+// The picture, compared with the reference when there is one. A loaded machine may grab before
+// the last paint has reached the display server, so a differing picture is taken again a few
+// times: a fault never settles on the reference, a late paint does.
+bool photographie(const QString& fichier, const QString& référence) {
     attends(400);
-    const QPixmap image = QGuiApplication::primaryScreen()->grabWindow(0);
+    QImage image = écran();
+    if (!référence.isEmpty()) {
+        const QImage attendue = QImage(référence).convertToFormat(QImage::Format_RGB32);
+        long écart = pixelsDifférents(image, attendue);
+        for (int essai = 0; écart != 0 && essai < 5; ++essai) {
+            attends(600);
+            image = écran();
+            écart = pixelsDifférents(image, attendue);
+        }
+        if (écart != 0) {
+            std::fprintf(stderr, "%s: %ld pixels differ from %s\n", qPrintable(fichier), écart,
+                         qPrintable(référence));
+            image.save(fichier);
+            return false;
+        }
+    }
     if (image.isNull() || !image.save(fichier)) {
         std::fprintf(stderr, "cannot write %s\n", qPrintable(fichier));
         return false;
@@ -110,11 +148,16 @@ QString nom(const QString& dossier, const char* état, int n) {
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
     platform::installBackend(platform::qt::makeBackend());
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: trivelle-screenshots DIR\n");
+    const bool compare = argc == 4 && std::string_view(argv[2]) == "--against";
+    if (argc != 2 && !compare) {
+        std::fprintf(stderr, "usage: trivelle-screenshots DIR [--against REFDIR]\n");
         return 2;
     }
     const QString dossier = QString::fromLocal8Bit(argv[1]);
+    const QString références = compare ? QString::fromLocal8Bit(argv[3]) : QString();
+    const auto référence = [&](const char* état, int n) {
+        return compare ? nom(références, état, n) : QString();
+    };
     shell::Form1 form;
     form.Form_Load();
     attends(1000);
@@ -122,7 +165,7 @@ int main(int argc, char** argv) {
     bool bon = true;
     for (int n = 1; n <= 12; ++n) {
         clique(&form.LblNumAct(n - 1));
-        bon = photographie(nom(dossier, "unsolved", n)) && bon;
+        bon = photographie(nom(dossier, "unsolved", n), référence("unsolved", n)) && bon;
     }
     for (int n = 1; n <= 12; ++n) {
         clique(&form.LblNumAct(n - 1));
@@ -139,7 +182,7 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "activity %d: the test did not pass\n", n);
             bon = false;
         }
-        bon = photographie(nom(dossier, "solved", n)) && bon;
+        bon = photographie(nom(dossier, "solved", n), référence("solved", n)) && bon;
     }
     return bon ? 0 : 1;
 }
