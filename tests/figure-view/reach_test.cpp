@@ -384,7 +384,9 @@ TEST_P(ReachInEveryActivity, AReleaseWithinReachOfEachRightPlaceSnapsAndTheLastS
                     for (const std::vector<const char*>& names : {aim.places, aim.others}) {
                         for (const char* p : names) ASSERT_TRUE(figure.point(p)) << p;
                     }
-                    if (aim.onLine) ASSERT_TRUE(figure.point(aim.onLine)) << aim.onLine;
+                    if (aim.onLine) {
+                        ASSERT_TRUE(figure.point(aim.onLine)) << aim.onLine;
+                    }
                     const Vec from = *figure.point(aim.shown);
                     const auto at = [&](const char* p) { return mapping.toView(*figure.point(p)); };
                     // The nearer of the right places in the view: a place at its edge, or past

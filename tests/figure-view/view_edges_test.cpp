@@ -104,8 +104,8 @@ TEST_P(ViewEdges, ADragTowardsAnEdgeGoesUpToIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Edges, ViewEdges, ::testing::ValuesIn(kEdges),
-                         [](const ::testing::TestParamInfo<EdgeCase>& info) {
-                             return std::string(info.param.edge);
+                         [](const ::testing::TestParamInfo<EdgeCase>& row) {
+                             return std::string(row.param.edge);
                          });
 
 // A point shown only as a text in its place (a line's name, say) follows its line out of the

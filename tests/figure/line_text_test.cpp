@@ -105,7 +105,9 @@ TEST(LineText, NumbersAreSignedDecimalsWithAPointAndNothingElse) {
          }) {
         const std::optional<double> read = parseNumber(c.text);
         EXPECT_EQ(read.has_value(), c.value.has_value()) << c.text;
-        if (read && c.value) EXPECT_DOUBLE_EQ(*read, *c.value) << c.text;
+        if (read && c.value) {
+            EXPECT_DOUBLE_EQ(*read, *c.value) << c.text;
+        }
     }
 }
 
