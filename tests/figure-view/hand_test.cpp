@@ -341,6 +341,27 @@ TEST_F(Widget, TheMouseDragsThroughTheDriver) {
     EXPECT_NEAR(pos("M").y, 1, 1e-9);
 }
 
+// Only the left button takes a point: a drag with another one leaves the figure as it was.
+TEST_F(Widget, OnlyTheLeftButtonDrags) {
+    const Vec driver = pos("M0"), point = pos("M");
+    for (Qt::MouseButton button : {Qt::RightButton, Qt::MiddleButton}) {
+        SCOPED_TRACE(button);
+        QTest::mousePress(widget.native(), button, {}, at({-2, 1}));
+        QTest::mouseMove(widget.native(), at({-1, 0}));
+        QTest::mouseRelease(widget.native(), button, {}, at({0, 0.5}));
+        EXPECT_FALSE(widget.view().hand().grabbed());
+        EXPECT_NEAR(pos("M0").x, driver.x, 1e-9);
+        EXPECT_NEAR(pos("M0").y, driver.y, 1e-9);
+        EXPECT_NEAR(pos("M").x, point.x, 1e-9);
+        EXPECT_NEAR(pos("M").y, point.y, 1e-9);
+    }
+    // The same gesture with the left button does move it, so the press was on the point.
+    QTest::mousePress(widget.native(), Qt::LeftButton, {}, at({-2, 1}));
+    QTest::mouseMove(widget.native(), at({-1, 0}));
+    QTest::mouseRelease(widget.native(), Qt::LeftButton, {}, at({0, 0.5}));
+    EXPECT_NEAR(pos("M0").x, 0, 1e-9);
+}
+
 TEST_F(Widget, ArrowKeysMoveTheFocusedPoint) {
     widget.setFocus();
     QTest::keyClick(widget.native(), Qt::Key_Right);

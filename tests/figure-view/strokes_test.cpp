@@ -11,11 +11,13 @@
 #include <iterator>
 #include <limits>
 #include <numbers>
+#include <variant>
 #include <vector>
 
 #include "figure-view/FakeScene.h"
 #include "figure-view/PixelSurface.h"
 #include "figure/view/Footprints.h"
+#include "figure/view/Scene.h"
 #include "figure/view/ScenePainter.h"
 
 namespace figure::view {
@@ -28,6 +30,7 @@ using testing::FakeScene;
 class StrokeLog final : public graphics::Painter {
   public:
     std::vector<std::pair<PointF, PointF>> strokes;
+    std::vector<graphics::Colour> colours;  // each stroke's pen
 
     double deviceRatio() const override { return 1; }
     void save() override {}
@@ -37,9 +40,15 @@ class StrokeLog final : public graphics::Painter {
     void clipRect(const RectF&) override {}
     void fillRect(const RectF&, Colour) override {}
     void drawRect(const RectF&, const graphics::Pen&) override {}
-    void drawLine(PointF a, PointF b, const graphics::Pen&) override { strokes.push_back({a, b}); }
-    void drawLines(const PointF* ends, int pairs, const graphics::Pen&) override {
-        for (int i = 0; i < pairs; ++i) strokes.push_back({ends[2 * i], ends[2 * i + 1]});
+    void drawLine(PointF a, PointF b, const graphics::Pen& pen) override {
+        strokes.push_back({a, b});
+        colours.push_back(pen.colour);
+    }
+    void drawLines(const PointF* ends, int pairs, const graphics::Pen& pen) override {
+        for (int i = 0; i < pairs; ++i) {
+            strokes.push_back({ends[2 * i], ends[2 * i + 1]});
+            colours.push_back(pen.colour);
+        }
     }
     void drawPolyline(const PointF*, int, const graphics::Pen&) override {}
     void fillPolygon(const PointF*, int, Colour) override {}
@@ -285,6 +294,31 @@ TEST_F(Strokes, ANameAtACornerSitsCloserThanOneBesideTheMark) {
     const RectF lowerLeft = area(NameBelow | NameLeft);
     EXPECT_GT(lowerLeft.x, left.x);
     EXPECT_LT(lowerLeft.bottom(), below.bottom());
+}
+
+// A colour a figure gives in red, green and blue is the pen its object is drawn with.
+TEST(StrokesOfAFigure, AColourGivenInRedGreenBlueIsThePen) {
+    auto read = Figure::read(
+        "A point de coordonnées (1, 2)\n"
+        "B point de coordonnées (9, 5)\n"
+        "C point de coordonnées (5, 3)\n"
+        "segment [AB]\n"
+        "   Objet dessinable A, particularités: non dessiné\n"
+        "   Objet dessinable B, particularités: non dessiné\n"
+        "   Objet dessinable [AB], particularités: couleur RVB(200,100,50)\n"
+        "   Objet dessinable C, particularités: couleur RVB(10,120,230), marque fine, nom non "
+        "dessiné\n");
+    ASSERT_TRUE(std::holds_alternative<Figure>(read)) << std::get<Error>(read).message;
+    Figure& figure = std::get<Figure>(read);
+    FigureScene scene(figure);
+    testing::PixelWindow resources;
+    StrokeLog log;
+    paintScene(log, resources, scene, ViewMapping(figure.window(), SizeF(300, 200)));
+    // The segment, then the two strokes of the point's cross.
+    ASSERT_EQ(log.colours.size(), 3u);
+    EXPECT_EQ(log.colours[0], (graphics::Colour{200, 100, 50}));
+    EXPECT_EQ(log.colours[1], (graphics::Colour{10, 120, 230}));
+    EXPECT_EQ(log.colours[2], (graphics::Colour{10, 120, 230}));
 }
 
 }  // namespace

@@ -89,8 +89,14 @@ TEST(VectorExpressions, TranslateAndScale) {
                     "vec(w) = -2.5vec(i)-1.5vec(j)\n"
                     "Q image de A par la translation de vecteur vec(u)-vec(w)\n"
                     "R image de A par la translation de vecteur µ(tst2=1)vec(A,T)\n"
-                    "S image de A par la translation de vecteur vec(A,T)/tst2\n");
+                    "S image de A par la translation de vecteur vec(A,T)/tst2\n"
+                    "U image de A par la translation de vecteur vec(A,T)*0.5\n"
+                    "vec(z) = vec(w)*2\n"
+                    "V image de A par la translation de vecteur vec(z)\n");
     EXPECT_TRUE(testing::near(f.point("P"), {0.6, 0.8}));
+    // A vector times a number scales both its coordinates, as a number times a vector does.
+    EXPECT_TRUE(testing::near(f.point("U"), {1.5, 2}));
+    EXPECT_TRUE(testing::near(f.point("V"), {-5, -3}));
     EXPECT_TRUE(testing::near(f.point("Q"), {4.5, 3.5}));
     EXPECT_TRUE(testing::near(f.point("R"), {3, 4}));
     EXPECT_TRUE(testing::near(f.point("S"), {3, 4}));

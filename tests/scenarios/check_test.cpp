@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "activities/ActivityReader.h"
 
@@ -104,6 +105,45 @@ TEST(AuthorsCheck, FailsWhatAnAuthorMustMend) {
         const std::string report = figurelab::texteDuRapport(r);
         EXPECT_FALSE(r.réussi()) << c.what << "\n" << report;
         EXPECT_NE(report.find(c.said), std::string::npos) << c.what << "\n" << report;
+    }
+}
+
+// Two free points, M to take onto T and N onto U: the report gives each point's reach once, in
+// the order the intended solution left the points at their places.
+TEST(AuthorsCheck, ReachesComeInTheOrderTheSolutionLastPlacedThePoints) {
+    const std::string figure =
+        "Titre :\nDeux points\nConsigne :\nAmène M sur T et N sur U.\nInfo-bulle :\nSur T, "
+        "sur U\nRéussite si :\ntest = 1\nFigure :\n"
+        "Figure géométrique\nNuméro de version: 2\n"
+        "Position de Roxy: Xmin: -5, Xmax: 5, Ymax: 4\n"
+        "Objet dessinable Roxy, particularités: rouge, non dessiné\n"
+        "T point de coordonnées (1, 1)\n"
+        "U point de coordonnées (-1, -2)\n"
+        "M point libre\n   Objet libre M, paramètres: -2, 1\n"
+        "N point libre\n   Objet libre N, paramètres: 2, -2\n"
+        "test = µ(MT<0.04 et NU<0.04) (unité de longueur Uoxy)\n"
+        "Vérification :\n# La solution\n";
+    struct Case {
+        const char* gestures;
+        std::vector<std::string> points;
+    };
+    const Case cases[] = {
+        {"> mouse -2 1 1 1\nM\n> mouse 2 -2 -1 -2\nN\n", {"M", "N"}},
+        {"> mouse 2 -2 -1 -2\nN\n> mouse -2 1 1 1\nM\n", {"N", "M"}},
+        // M first taken halfway, then N placed, then M brought to its place.
+        {"> mouse -2 1 0 0\nM\n> mouse 2 -2 -1 -2\nN\n> mouse 0 0 1 1\nM\n", {"N", "M"}},
+    };
+    for (const Case& c : cases) {
+        const auto r = vérifie(figure + c.gestures + "> value test\n1\n");
+        const std::string report = figurelab::texteDuRapport(r);
+        EXPECT_TRUE(r.erreurs.empty()) << c.gestures << "\n" << report;
+        std::vector<std::string> points;
+        for (const auto& p : r.portées) points.push_back(p.point);
+        EXPECT_EQ(points, c.points) << c.gestures << "\n" << report;
+        EXPECT_LT(report.find("  " + c.points[0] + " : réussit lâché"),
+                  report.find("  " + c.points[1] + " : réussit lâché"))
+            << c.gestures << "\n"
+            << report;
     }
 }
 

@@ -4,8 +4,8 @@
 
 // The window and its widgets over the recording stub, as the native window sees them: the
 // pointer's shape, what reaches the screen of a control out of sight and of a picture box, the
-// keyboard's path and the window's states, a button's symbols, a figure's keyboard and what the
-// window paints under it, and twips.
+// keyboard's path and the window's states, a button's symbols and focus ring, a figure's keyboard
+// and what the window paints under it, and twips.
 
 #include <gtest/gtest.h>
 
@@ -282,6 +282,48 @@ TEST_F(OverStub, OnlyTheSymbolFontItselfDrawsAButtonsCaptionAsASymbol) {
         const bool asText = std::find(texts.begin(), texts.end(), "1") != texts.end();
         EXPECT_EQ(asText, !c.symbol) << c.family;
     }
+}
+
+// Whether the window shows a focus ring of `color` drawn inside `control`.
+bool ringShown(const StubWindow& native, const platform::Widget& control,
+               platform::OleColor color) {
+    const platform::RectI r = control.geometry();
+    for (const platform::stub::StubMark& m : native.marksShown())
+        if (m.kind == platform::stub::StubMark::Kind::RoundedOutline &&
+            m.colour == platform::toColour(color) && m.area.x >= r.x && m.area.y >= r.y &&
+            m.area.right() <= r.x + r.width && m.area.bottom() <= r.y + r.height)
+            return true;
+    return false;
+}
+
+// The keyboard's button is ringed as soon as it comes, and the ring goes with it; a button the
+// mouse pressed shows no ring.
+TEST_F(OverStub, AButtonReachedByTheKeyboardIsRingedUntilTheKeyboardLeaves) {
+    constexpr platform::OleColor kBlue = 0xFF0000;
+    native->takeFocus();
+    platform::CommandButton* buttons[2];
+    for (int i = 0; i < 2; ++i) {
+        buttons[i] = new platform::CommandButton(window.get(), platform::kComicSans);
+        buttons[i]->Move(i * 100 * 15.0f, 0, 80 * 15.0f, 30 * 15.0f);
+        buttons[i]->setFocusRingColor(kBlue);
+    }
+    native->flush();
+    EXPECT_FALSE(ringShown(*native, *buttons[0], kBlue));
+    input::key(*window, graphics::Key::Tab);
+    native->flush();
+    ASSERT_EQ(window->focusWidget(), buttons[0]);
+    EXPECT_TRUE(ringShown(*native, *buttons[0], kBlue));
+    input::key(*window, graphics::Key::Tab);
+    native->flush();
+    ASSERT_EQ(window->focusWidget(), buttons[1]);
+    EXPECT_TRUE(ringShown(*native, *buttons[1], kBlue));
+    EXPECT_FALSE(ringShown(*native, *buttons[0], kBlue)) << "the ring left behind";
+    input::pointer(*buttons[0], input::Kind::Press, {5, 5}, 1);
+    input::pointer(*buttons[0], input::Kind::Release, {5, 5}, 1);
+    native->flush();
+    ASSERT_EQ(window->focusWidget(), buttons[0]);
+    EXPECT_FALSE(ringShown(*native, *buttons[0], kBlue)) << "pressed with the mouse";
+    EXPECT_FALSE(ringShown(*native, *buttons[1], kBlue));
 }
 
 TEST_F(OverStub, OnlyALeftPressGivesAFigureTheKeyboardAndLeavingItForgetsItsChosenPoint) {

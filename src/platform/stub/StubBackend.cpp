@@ -89,6 +89,11 @@ class RecordingPainter : public NullPainter {
         if (marks_ && !intersection(area, state_.clip).isEmpty())
             marks_->push_back({StubMark::Kind::Outline, area, pen.colour, {}});
     }
+    void drawRoundedRect(const RectF& r, double, double, const Pen& pen) override {
+        const RectF area = placed(r);
+        if (marks_ && !intersection(area, state_.clip).isEmpty())
+            marks_->push_back({StubMark::Kind::RoundedOutline, area, pen.colour, {}});
+    }
     void drawText(PointF at, std::string_view utf8, const FontSpec&, Colour colour) override {
         note(utf8, placed(RectF{at.x, at.y, 0, 0}), colour);
     }

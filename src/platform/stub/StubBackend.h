@@ -23,12 +23,12 @@ namespace platform::stub {
 class StubBackend;
 
 // What a paint leaves to be seen, as far as a test reads it: a rectangle filled with a colour, a
-// rectangle's outline, or a line of text with the rectangle it was drawn in (empty at the point
-// of a text drawn from its origin), all in the logical pixels of what was painted on, clipped as
-// the painter was. A later fill over the whole of a mark paints it out; an image drawn brings
-// its own marks.
+// rectangle's outline, a rounded rectangle's outline (a focus ring), or a line of text with the
+// rectangle it was drawn in (empty at the point of a text drawn from its origin), all in the
+// logical pixels of what was painted on, clipped as the painter was. A later fill over the whole of
+// a mark paints it out; an image drawn brings its own marks.
 struct StubMark {
-    enum class Kind { Fill, Outline, Text };
+    enum class Kind { Fill, Outline, RoundedOutline, Text };
     Kind kind = Kind::Fill;
     RectF area;
     Colour colour;
