@@ -154,7 +154,9 @@ TEST_F(Setters, AValueSetAgainPaintsNothingAndAChangedOneIsPainted) {
         c.other(controls);
         window->Refresh();
         EXPECT_EQ(native->paints(), before + 1) << c.what << ": changed";
-        if (c.shown) EXPECT_TRUE(c.shown(*native)) << c.what << ": not shown";
+        if (c.shown) {
+            EXPECT_TRUE(c.shown(*native)) << c.what << ": not shown";
+        }
     }
 }
 

@@ -304,7 +304,7 @@ TEST_F(OverStub, AButtonReachedByTheKeyboardIsRingedUntilTheKeyboardLeaves) {
     platform::CommandButton* buttons[2];
     for (int i = 0; i < 2; ++i) {
         buttons[i] = new platform::CommandButton(window.get(), platform::kComicSans);
-        buttons[i]->Move(i * 100 * 15.0f, 0, 80 * 15.0f, 30 * 15.0f);
+        buttons[i]->Move(static_cast<float>(i) * 100 * 15.0f, 0, 80 * 15.0f, 30 * 15.0f);
         buttons[i]->setFocusRingColor(kBlue);
     }
     native->flush();
