@@ -5,9 +5,9 @@
 #pragma once
 // Images held in memory and a painter that writes their pixels, with no toolkit behind them: the
 // figure view writes its antialiased strokes into its frame itself, and what a painter adds to
-// a figure without names is fills, polygons filled without antialiasing, straight crisp strokes,
-// circles' outlines (the focus ring) and copies of images. A painter asked for anything else notes
-// it, so a test sees when its figure draws more than this can show.
+// it is fills, polygons filled without antialiasing, straight crisp strokes, circles' outlines
+// (the focus ring), copies of images and texts, each character drawn as a block. A painter asked
+// for anything else notes it, so a test sees when its figure draws more than this can show.
 //
 // Rectangles and clips are rounded to whole device pixels corner by corner; a crisp stroke
 // (horizontal or vertical, as the view draws them) covers the device pixels whose centre lies in
@@ -187,8 +187,18 @@ class PixelPainter final : public graphics::Painter {
     void drawRoundedRect(const RectF&, double, double, const graphics::Pen&) override {
         note("drawRoundedRect");
     }
-    void drawText(PointF, std::string_view, const graphics::FontSpec&, Colour) override {
-        note("drawText");
+    // Each character a block as wide as PlainMetrics measures it, less a gap, and as high as a
+    // capital, standing on the baseline: where a name is drawn, and at what size, shows.
+    void drawText(PointF at, std::string_view utf8, const graphics::FontSpec& font,
+                  Colour colour) override {
+        const double size = font.pixels > 0 ? font.pixels : 11;
+        double x = at.x;
+        for (unsigned char c : utf8) {
+            if ((c & 0xC0) == 0x80) continue;
+            fill(place(RectF{x, at.y - 0.7 * size, 0.5 * size, 0.7 * size}),
+                 colour.argbPremultiplied());
+            x += 0.6 * size;
+        }
     }
     void drawText(const RectF&, unsigned, std::string_view, const graphics::FontSpec&,
                   Colour) override {

@@ -138,6 +138,23 @@ TEST(ViewInput, AViewWithoutAFigureLeavesThePointerAlone) {
     EXPECT_EQ(std::count(shown.begin(), shown.end(), 0xffffffffu), 300 * 200);
 }
 
+// Escape lets the keyboard's chosen point go: its ring leaves the screen at the next paint.
+TEST(ViewInput, EscapeTakesTheRingOffTheScreen) {
+    constexpr std::uint32_t kRing = 0xff0066cc;
+    Viewed v;
+    v.window.focused = true;
+    ASSERT_TRUE(v.view.focusPoint("A"));
+    v.window.show(v.view);
+    const auto& shown = v.window.screen->all();
+    ASSERT_NE(std::count(shown.begin(), shown.end(), kRing), 0) << "no ring before Escape";
+    graphics::KeyEvent escape;
+    escape.key = graphics::Key::Escape;
+    EXPECT_TRUE(v.view.keyPressed(escape));
+    v.window.flush(v.view);
+    EXPECT_EQ(std::count(shown.begin(), shown.end(), kRing), 0) << "the ring is still shown";
+    EXPECT_TRUE(shown == PixelWindow::wholePaint(v.view, v.window)) << "unlike a whole paint";
+}
+
 // A whole paint shows everything there is: it asks for no other.
 TEST(ViewInput, AWholePaintAsksForNoOtherRepaint) {
     Viewed v;
