@@ -309,6 +309,30 @@ try {
   check(/^Titre :\n/.test(await text()) && second.includes(instructionOf(douze(2))),
         `its second tab shows activity 2 in the frame ("${instructionOf(douze(2))}")`);
 
+  // A set of one, two and three activities in one tab, each lacking its instruction: the status
+  // line tells the first error and how many others, the plural from two on (its spaces before
+  // the colons and inside the quotes unbreakable, as the reader writes them).
+  const lacking = 'la section «\u00a0Consigne\u00a0:\u00a0» manque';
+  const sets = [
+    ['Titre :\nA\n', `Activité 1\u00a0: ${lacking}`],
+    ['Ensemble :\nE\n\nActivité :\nTitre :\nA\n\nActivité :\nTitre :\nB\n', `Activité 1\u00a0: ${lacking} (et 1 autre)`],
+    ['Ensemble :\nE\n\nActivité :\nTitre :\nA\n\nActivité :\nTitre :\nB\n\nActivité :\nTitre :\nC\n',
+     `Activité 1\u00a0: ${lacking} (et 2 autres)`],
+  ];
+  for (const [written, want] of sets) {
+    await page.click('#editeur');
+    await page.keyboard.down('Control');
+    await page.keyboard.press('a');
+    await page.keyboard.up('Control');
+    await page.keyboard.press('Backspace');
+    await page.keyboard.type(written);
+    await page.waitForFunction((want) => document.getElementById('etat').textContent === want,
+                               { timeout: 20000 }, want).catch(() => {});
+    const told = await status();
+    check(told === want && await page.$eval('#etat', (e) => e.classList.contains('faute')),
+          `${Math.max(1, written.split('Activité :').length - 1)} in error: the status reads "${told}" (want "${want}")`);
+  }
+
   check(problems.length === 0, `no error in the author's page (${problems.join('; ')})`);
 } finally {
   await close();

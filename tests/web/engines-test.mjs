@@ -35,6 +35,8 @@ const distance = (a, b) => Math.hypot(a.x - b.x, a.y - b.y);
 const centre = (r) => ({ x: r.x + r.width / 2, y: r.y + r.height / 2 });
 const point = (page, n, name) => page.evaluate((n, name) => trivellePage.figurePoint(n, name), n, name);
 const ready = (page) => page.waitForSelector('canvas[data-ready="true"]', { timeout: 20000 });
+// The page describes its window in a task after the first frame: under load, later than ready.
+const described = (page) => page.waitForSelector('#mirror nav button', { timeout: 20000 }).catch(() => {});
 const listed = (problems) => (problems.length ? `\n  ${problems.join('\n  ')}` : '');
 
 // Console errors, uncaught exceptions, failed requests and error statuses, as they come.
@@ -214,6 +216,7 @@ await guarded(check, 'the test ran to its end', async () => {
   // ---- The mirror: what a screen reader is told, and the focus along the same path.
   await page.reload({ waitUntil: 'load' });
   await ready(page);
+  await described(page);
   s = await state(page);
   let m = await mirror(page);
   const names = s.figure.points.map((p) => p.name);

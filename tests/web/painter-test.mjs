@@ -103,6 +103,9 @@ await guarded(check, 'the test ran to its end', async () => {
     expect([[305 * s, 15 * s, 'red'], [300 * s, 10 * s, 'red'], [299 * s, 15 * s, 'white'], [310 * s, 15 * s, 'white'],
             [305 * s, 10 * s - 1, 'white'], [305 * s, 20 * s, 'white']], 'a translated clip holds a fill inside it');
     expect([[330 * s, 50 * s, 'blue'], [330 * s, 40 * s, 'white']], 'a filled ellipse');
+    expect([[260 * s, 112 * s, 'red'], [283 * s, 132 * s, 'red'], [260 * s, 140 * s, 'white'],
+            [278 * s, 116 * s, 'white']],
+           'a self-crossing polygon fills its points and leaves its middle, wound twice, empty (even-odd)');
 
     if (ratio === 1) {
       const px = await page.evaluate(() => window.probe.interleaved());

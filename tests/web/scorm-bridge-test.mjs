@@ -26,10 +26,12 @@ const { check, finish } = checks();
 const kFingerprint = '3f2a9c10';
 
 // A platform's API keeping what it is told, answering as told: `refuse` names the calls it
-// answers "false" (or `refusal`), `fail` those that throw.
+// answers "false" (or `refusal`), `fail` those that throw. What it would still have if the tab
+// were closed or crashed now is `committed`, the values as they were at the last LMSCommit.
 function platformApi({ kept = {}, refuse = [], fail = [], refusal = 'false' } = {}) {
   const calls = [];
   const store = { ...kept };
+  const committed = { ...kept };
   const answer = (name, value) => (...args) => {
     calls.push([name, ...args]);
     if (fail.includes(name)) throw new Error(`${name} failed`);
@@ -39,6 +41,7 @@ function platformApi({ kept = {}, refuse = [], fail = [], refusal = 'false' } = 
   return {
     calls,
     store,
+    committed,
     setValues: (name) => calls.filter((c) => c[0] === 'LMSSetValue' && c[1] === name).map((c) => c[2]),
     count: (name) => calls.filter((c) => c[0] === name).length,
     api: {
@@ -46,7 +49,7 @@ function platformApi({ kept = {}, refuse = [], fail = [], refusal = 'false' } = 
       LMSFinish: answer('LMSFinish', () => 'true'),
       LMSGetValue: answer('LMSGetValue', (name) => store[name] ?? ''),
       LMSSetValue: answer('LMSSetValue', (name, value) => { store[name] = String(value); return 'true'; }),
-      LMSCommit: answer('LMSCommit', () => 'true'),
+      LMSCommit: answer('LMSCommit', () => { Object.assign(committed, store); return 'true'; }),
       LMSGetLastError: () => '101',
     },
   };
@@ -145,19 +148,26 @@ for (const [status, set] of [['not attempted', true], ['', true], ['incomplete',
 }
 
 // Each success: the score out of the set's count, "passed" once every activity is solved, the
-// record written while it fits.
+// record written while it fits, and committed at once, so that a tab closed or crashed before
+// the page is left loses none of it.
 {
   const p = platformApi();
   const { bridge } = page({ apiAt: 1, api: p.api });
   bridge.start(3, kFingerprint);
   const statuses = [];
+  const kept = [];
+  const score = (cmi) => `${cmi['cmi.core.score.raw']}/${cmi['cmi.core.score.max']}:${cmi['cmi.core.lesson_status']}`;
   for (const n of [2, 1, 2, 3]) {
     bridge.success(n, n === 3 ? { tst2: 1 } : {});
-    statuses.push(`${p.store['cmi.core.score.raw']}/${p.store['cmi.core.score.max']}:${p.store['cmi.core.lesson_status']}`);
+    statuses.push(score(p.store));
+    kept.push(score(p.committed));
   }
-  check(statuses.join(' ') === '1/3:incomplete 2/3:incomplete 2/3:incomplete 3/3:passed' && p.store['cmi.core.score.min'] === '0',
+  const wanted = '1/3:incomplete 2/3:incomplete 2/3:incomplete 3/3:passed';
+  check(statuses.join(' ') === wanted && p.store['cmi.core.score.min'] === '0',
         `successes of 2, 1, 2 again, 3 of a set of three: ${statuses.join(' ')}`);
   check(p.store['cmi.suspend_data'] === `v1;${kFingerprint};1;2;3:tst2=1`, `the record says which (${p.store['cmi.suspend_data']})`);
+  check(kept.join(' ') === wanted && p.committed['cmi.suspend_data'] === p.store['cmi.suspend_data'],
+        `each success committed as it comes, the page not yet left: ${kept.join(' ')}; record ${p.committed['cmi.suspend_data']}`);
 }
 for (const [length, written] of [[4096, true], [4097, false]]) {
   const p = platformApi();

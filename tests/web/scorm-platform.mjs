@@ -79,8 +79,9 @@ export function checkPackage(check, zip, root, work, what) {
 
 // The platform's page in `work`, plateforme.html: the package in a frame filling it, at
 // ?platform=scorm-again|errors|none, the frame's address at &sco= (paquet/index.html otherwise).
-// It tells what it records (window.record()), and keeps it as a platform does when the pupil
-// leaves (window.keep()), to give back next time.
+// It tells what it records (window.record(), and in its `committed` what the last LMSCommit
+// gave it), and keeps it as a platform does when the pupil leaves (window.keep()), to give back
+// next time.
 export function writePlatform(work) {
   // The runtime's browser build (its package's exports name only its modules).
   const runtime = fileURLToPath(new URL('node_modules/scorm-again/dist/scorm12.js', import.meta.url));
@@ -96,6 +97,8 @@ export function writePlatform(work) {
     window.API = new Scorm12API({ autocommit: false, logLevel: 5 });
     const kept = sessionStorage.getItem('cmi');
     if (kept) window.API.loadFromJSON(JSON.parse(kept));
+    // What a platform has of the session should the tab close or crash now: the last commit's.
+    window.API.on('LMSCommit', () => { window.committed = window.API.renderCommitCMI(false).cmi; });
   } else if (kind === 'errors') {
     const refuse = (name) => (...args) => { calls.push(name); return 'false'; };
     window.API = {
@@ -112,6 +115,10 @@ export function writePlatform(work) {
     suspend: window.API.cmi.suspend_data, initialized: window.API.isInitialized(),
     // Write-only to the content: read as the platform keeps it.
     exit: window.API.renderCommitCMI(false).cmi.core.exit,
+    committed: window.committed ? {
+      status: window.committed.core.lesson_status, raw: window.committed.core.score.raw,
+      suspend: window.committed.suspend_data,
+    } : null,
   } : null;
   window.keep = () => sessionStorage.setItem('cmi', JSON.stringify(window.API.renderCommitCMI(false)));
 </script></head>

@@ -84,6 +84,8 @@ try {
     r = await record();
     check(r.raw === '2' && r.status === 'incomplete' && /;1(;|$)/.test(r.suspend) && /;4:/.test(r.suspend),
           `activity 4 solved: score 2, the record says which (${r.suspend})`);
+    check(r.committed?.raw === '2' && r.committed.status === 'incomplete' && r.committed.suspend === r.suspend,
+          `and committed at once, kept were the tab closed now (${JSON.stringify(r.committed)})`);
     const s = await state(driven);
     check(s.labels[0].done && s.labels[3].done, 'numbers 1 and 4 are green');
     // Online by nature there: the page in the platform's frame asks for no offline copy (the
@@ -121,6 +123,8 @@ try {
     }
     const all = await record();
     check(all.raw === '12' && all.status === 'passed', `the whole set solved: passed, 12 out of 12 (${all.status})`);
+    check(all.committed?.raw === '12' && all.committed.status === 'passed',
+          `and committed before the page is left (${JSON.stringify(all.committed)})`);
     await page.evaluate(() => document.getElementById('sco').remove());
     const left = await record();
     check(left.exit === '', `leaving with the whole set solved is a plain exit, nothing to come back to ("${left.exit}")`);

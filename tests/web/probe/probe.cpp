@@ -10,9 +10,11 @@
 #include <emscripten/val.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
+#include <numbers>
 #include <string>
 
 #include "platform/web/WebBackend.h"
@@ -112,6 +114,14 @@ class Scene : public NativeWindowEvents {
         p.fillRect({-10, -10, 40, 40}, kRed);
         p.restore();
         p.fillEllipse({330, 50}, 8, 8, kBlue);
+        // A five-pointed star drawn in one stroke: its edges cross, and its middle, wound
+        // twice, is left empty as the desktop fills (even-odd).
+        PointF star[5];
+        for (int k = 0; k < 5; ++k) {
+            const double a = (-90 + 144 * k) * std::numbers::pi / 180;
+            star[k] = {260 + 40 * std::cos(a), 140 + 40 * std::sin(a)};
+        }
+        p.fillPolygon(star, 5, kRed);
     }
     void nativeResized(SizeI) override {}
     void nativeMoved(PointI) override {}
