@@ -30,7 +30,7 @@ export const kSolutions = [
 export const frame = (page) =>
   page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
 export const state = (page) => page.evaluate(() => trivellePage.state());
-const centre = (r) => ({ x: r.x + r.width / 2, y: r.y + r.height / 2 });
+export const centre = (r) => ({ x: r.x + r.width / 2, y: r.y + r.height / 2 });
 
 // Where a point of activity n's figure is on the page, in CSS pixels.
 export const toPage = (page, n, x, y) =>
@@ -73,4 +73,21 @@ export async function solve(page, n) {
   const test = await figureNumber(page, n, 'test');
   await pressTest(page);
   return test;
+}
+
+export const point = (page, n, name) =>
+  page.evaluate((n, name) => trivellePage.figurePoint(n, name), n, name);
+
+// The keyboard's stops along Tab until it reaches a figure's point (20 presses at most), and
+// the stops a window of the twelve should have on that way.
+export const kTabToM = [...Array(12).keys()].map((i) => `number${i}`).concat('point:M').join(' ');
+export async function tabToAPoint(page) {
+  const path = [];
+  for (let i = 0; i < 20; ++i) {
+    await page.keyboard.press('Tab');
+    const k = (await state(page)).keyboard;
+    path.push(k ? `${k.stop}${k.stop === 'point' ? ':' + k.point : k.index}` : 'none');
+    if (k && k.stop === 'point' && k.point) break;
+  }
+  return path.join(' ');
 }

@@ -17,7 +17,7 @@ import { serve } from './serve.mjs';
 import { kCan, kEngines, launch } from './browser.mjs';
 import { checks, pageProblems, guarded } from './report.mjs';
 import { boardChecks } from './board-checks.mjs';
-import { frame, openActivity, solve, state } from './drive.mjs';
+import { frame, kTabToM, openActivity, point, solve, state, tabToAPoint } from './drive.mjs';
 
 const [site, engine, out] = process.argv.slice(2);
 if (!site || !kEngines.includes(engine) || !out) {
@@ -33,7 +33,6 @@ const check = (ok, what) => checkAll(ok, `${engine}: ${what}`);
 const json = (v) => JSON.stringify(v);
 const distance = (a, b) => Math.hypot(a.x - b.x, a.y - b.y);
 const centre = (r) => ({ x: r.x + r.width / 2, y: r.y + r.height / 2 });
-const point = (page, n, name) => page.evaluate((n, name) => trivellePage.figurePoint(n, name), n, name);
 const ready = (page) => page.waitForSelector('canvas[data-ready="true"]', { timeout: 20000 });
 // The page describes its window in a task after the first frame: under load, later than ready.
 const described = (page) => page.waitForSelector('#mirror nav button', { timeout: 20000 }).catch(() => {});
@@ -192,15 +191,8 @@ await guarded(check, 'the test ran to its end', async () => {
   await ready(page);
   const M0 = await point(page, 1, 'M');
   await page.keyboard.press('Tab');
-  const path = [];
-  for (let i = 0; i < 20; ++i) {
-    await page.keyboard.press('Tab');
-    const k = (await state(page)).keyboard;
-    path.push(k ? `${k.stop}${k.stop === 'point' ? ':' + k.point : k.index}` : 'none');
-    if (k && k.stop === 'point' && k.point) break;
-  }
-  check(path.join(' ') === [...Array(12).keys()].map((i) => `number${i}`).concat('point:M').join(' '),
-        `Tab goes along the twelve numbers to the red point M (${path.join(' ')})`);
+  const path = await tabToAPoint(page);
+  check(path === kTabToM, `Tab goes along the twelve numbers to the red point M (${path})`);
   for (const [key, shift, dx, dy] of [['ArrowRight', false, 4, 0], ['ArrowDown', true, 0, 1]]) {
     const before = (await point(page, 1, 'M')).page;
     if (shift) await page.keyboard.down('Shift');

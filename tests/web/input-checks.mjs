@@ -11,14 +11,10 @@
 // page opened at a device pixel ratio of 2, and a phone held upright, whose viewport is narrower
 // than the smallest window. Every check reads what the window says of itself
 // (trivellePage.state(), tests/web/README.md) or what its canvas shows.
+import { centre, figureNumber as number, frame, kTabToM, point, state, tabToAPoint, toPage } from './drive.mjs';
+
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
-const frame = (page) => page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
-const state = (page) => page.evaluate(() => trivellePage.state());
-const centre = (r) => ({ x: r.x + r.width / 2, y: r.y + r.height / 2 });
 const distance = (a, b) => Math.hypot(a.x - b.x, a.y - b.y);
-const point = (page, n, name) => page.evaluate((n, name) => trivellePage.figurePoint(n, name), n, name);
-const toPage = (page, n, x, y) => page.evaluate((n, x, y) => trivellePage.figureToPage(n, x, y), n, x, y);
-const number = (page, n, name) => page.evaluate((n, name) => trivellePage.figureNumber(n, name), n, name);
 const json = (v) => JSON.stringify(v);
 
 // The tooltip the page shows, or '' for none.
@@ -136,15 +132,8 @@ export async function inputChecks(page, check, problems) {
   const M0 = await point(page, 1, 'M');
   await page.keyboard.press('Tab');
   check(await page.evaluate(() => document.activeElement?.id === 'window'), 'Tab from the page gives the canvas the focus');
-  const path = [];
-  for (let i = 0; i < 20; ++i) {
-    await page.keyboard.press('Tab');
-    const k = (await state(page)).keyboard;
-    path.push(k ? `${k.stop}${k.stop === 'point' ? ':' + k.point : k.index}` : 'none');
-    if (k && k.stop === 'point' && k.point) break;
-  }
-  check(path.join(' ') === [...Array(12).keys()].map((i) => `number${i}`).concat('point:M').join(' '),
-        `Tab goes along the twelve numbers to the red point M (${path.join(' ')})`);
+  const path = await tabToAPoint(page);
+  check(path === kTabToM, `Tab goes along the twelve numbers to the red point M (${path})`);
   const steps = [['ArrowRight', false, 4, 0], ['ArrowRight', true, 1, 0], ['ArrowDown', false, 0, 4], ['ArrowUp', true, 0, -1]];
   for (const [key, shift, dx, dy] of steps) {
     const before = (await point(page, 1, 'M')).page;
