@@ -19,6 +19,7 @@
 #include "figure/view/Footprints.h"
 #include "figure/view/Scene.h"
 #include "figure/view/ScenePainter.h"
+#include "graphics/NullPainter.h"
 
 namespace figure::view {
 namespace {
@@ -27,19 +28,11 @@ using testing::coloured;
 using testing::FakeScene;
 
 // Keeps every stroke's two ends; draws nothing.
-class StrokeLog final : public graphics::Painter {
+class StrokeLog final : public graphics::NullPainter {
   public:
     std::vector<std::pair<PointF, PointF>> strokes;
     std::vector<graphics::Colour> colours;  // each stroke's pen
 
-    double deviceRatio() const override { return 1; }
-    void save() override {}
-    void restore() override {}
-    void translate(double, double) override {}
-    void useDevicePixels() override {}
-    void clipRect(const RectF&) override {}
-    void fillRect(const RectF&, Colour) override {}
-    void drawRect(const RectF&, const graphics::Pen&) override {}
     void drawLine(PointF a, PointF b, const graphics::Pen& pen) override {
         strokes.push_back({a, b});
         colours.push_back(pen.colour);
@@ -50,15 +43,6 @@ class StrokeLog final : public graphics::Painter {
             colours.push_back(pen.colour);
         }
     }
-    void drawPolyline(const PointF*, int, const graphics::Pen&) override {}
-    void fillPolygon(const PointF*, int, Colour) override {}
-    void drawEllipse(PointF, double, double, const graphics::Pen&) override {}
-    void fillEllipse(PointF, double, double, Colour) override {}
-    void drawRoundedRect(const RectF&, double, double, const graphics::Pen&) override {}
-    void drawText(PointF, std::string_view, const graphics::FontSpec&, Colour) override {}
-    void drawText(const RectF&, unsigned, std::string_view, const graphics::FontSpec&,
-                  Colour) override {}
-    void drawImage(PointF, const graphics::Image&) override {}
 };
 
 double apart(PointF a, PointF b) {

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "graphics/NullPainter.h"
 #include "platform/Widget.h"
-#include "platform/stub/NullPainter.h"
 
 namespace platform {
 namespace {
@@ -21,7 +21,7 @@ struct Log {
     std::vector<std::string> events;
 };
 
-class LoggingPainter : public stub::NullPainter {
+class LoggingPainter : public graphics::NullPainter {
   public:
     explicit LoggingPainter(Log& log) : log_(log) {}
     void save() override { stack_.push_back(state_); }

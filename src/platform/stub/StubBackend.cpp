@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-#include "platform/stub/NullPainter.h"
+#include "graphics/NullPainter.h"
 
 namespace platform::stub {
 namespace {
@@ -59,7 +59,7 @@ bool within(const RectF& inner, const RectF& outer) {
 // Null for an image that is not the stub's.
 const std::vector<StubMark>* marksOf(const Image& image);
 
-class RecordingPainter : public NullPainter {
+class RecordingPainter : public graphics::NullPainter {
   public:
     RecordingPainter(double ratio, std::vector<std::string>* texts, int* images = nullptr,
                      std::vector<StubMark>* marks = nullptr)

@@ -6,9 +6,9 @@
 // A painter that draws nothing: the stub's recording painter, and the tests' own, override only
 // what they note.
 
-#include "platform/port/Backend.h"
+#include "graphics/Painter.h"
 
-namespace platform::stub {
+namespace graphics {
 
 class NullPainter : public Painter {
   public:
@@ -32,4 +32,4 @@ class NullPainter : public Painter {
     void drawImage(PointF, const Image&) override {}
 };
 
-}  // namespace platform::stub
+}  // namespace graphics
