@@ -330,19 +330,19 @@ export async function launchWebKit({
     shell.events.once('ready', resolve);
     child.once('exit', (code) => reject(new Error(`the WebKit shell ended (${code})`)));
   });
+  const open = async (options) => {
+    const id = await shell.send('newpage', options);
+    return new Page(browser, shell, id, { width, height, deviceScaleFactor: ratio }, profile);
+  };
   const browser = {
-    async newPage() {
-      const id = await shell.send('newpage');
-      return new Page(browser, shell, id, { width, height, deviceScaleFactor: ratio }, profile);
-    },
+    newPage: () => open(),
     // As puppeteer's: its pages in a context of their own, here each page in its own (its own web
     // process, nothing cached or stored), all closed with it.
     async createBrowserContext() {
       const pages = [];
       return {
         async newPage() {
-          const id = await shell.send('newpage', { fresh: true });
-          const page = new Page(browser, shell, id, { width, height, deviceScaleFactor: ratio }, profile);
+          const page = await open({ fresh: true });
           pages.push(page);
           return page;
         },
