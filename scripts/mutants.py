@@ -19,6 +19,7 @@ Not part of CI: a file takes minutes.
 """
 
 import argparse
+import bisect
 import json
 import random
 import re
@@ -86,8 +87,7 @@ def mutants(text, ops, lines):
             for m in re.finditer(pattern, text):
                 if not all(mask[m.start():m.end()]):
                     continue
-                line = next(k for k in range(len(starts) - 1, -1, -1)
-                            if starts[k] <= m.start()) + 1
+                line = bisect.bisect_right(starts, m.start())
                 if lines and not (lines[0] <= line <= lines[1]):
                     continue
                 if op == "rel" and any(m.start() in r for r in template_spans):
